@@ -1,0 +1,26 @@
+// The shared state of a generation: error flag, message and place, output style, rule list,
+// and the window of the last run. Every part of the compiler reads and sets these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "grammar/grammar_node.h"
+
+class TGrammarSource;
+
+extern uint8_t OutputStyle;            // 0: program, 1: unit; set by the output-style dialog
+extern bool GenError;                  // an error occurred in this run; cleared by BuildTree
+extern std::string GenErrorMsg;        // the message of the error; later errors replace it
+extern TSourcePos GenErrorPos;         // where that error was found in the grammar text
+extern TGrammarNode* RuleList;         // first rule node of the last run
+extern TGrammarSource* CompiledWindow; // grammar window of the last run; cleared when it closes
+
+// Clears GenError, GenErrorMsg and GenErrorPos (start of a run).
+void ClearGenError();
+// Sets GenError; Msg replaces GenErrorMsg and Where replaces GenErrorPos.
+void SetGenError(std::string_view Msg, TSourcePos Where);
+// An error found while writing the symbol of Node: its place in the text. Without a node
+// (no rule at all), the place is the end of the text.
+void SetGenError(std::string_view Msg, const TGrammarNode* Node);

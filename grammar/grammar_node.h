@@ -1,0 +1,73 @@
+// TGrammarNode, one node of the grammar tree, and TGrammarTree, the nodes of one run.
+// The parser makes the nodes; the code writers and the syntax tree window read them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+// Where a symbol or an error lies in the grammar text: line and column, both from 1.
+// Every line end (CR LF, a lone CR, a lone LF) starts a new line. {0, 0}: nowhere.
+struct TSourcePos {
+  uint32_t Line = 0;
+  uint32_t Col = 0;
+  bool operator==(const TSourcePos&) const = default;
+};
+
+struct TGrammarNode {
+  std::string Name;                    // symbol text, quoted text without apostrophes, or bracket
+  TGrammarNode* Child = nullptr;       // next node of the alternative; rule, "[", "{": first node
+  TGrammarNode* Alternative = nullptr; // rule: next rule; first node of an alternative: next one
+  bool IsTerminal = false;             // scanner's IsTerminal when made
+  bool IsMeta = false;                 // scanner's IsMeta when made: true for brackets
+  bool Emitted = false;                // rule nodes: procedure written in this run (code writers)
+  bool Expanded = false;               // shown expanded in the syntax tree window
+  bool IsRule = false;                 // made by a rule definition
+  TSourcePos Where;                    // where the symbol began in the text (parser)
+};
+
+// The nodes of one generation run, kept under shared ownership: the newest tree is
+// CurrentTree, and a window that still shows an older tree keeps that one alive.
+class TGrammarTree {
+public:
+  explicit TGrammarTree(size_t AMaxNodes = SIZE_MAX) : MaxNodes(AMaxNodes) {}
+  TGrammarTree(const TGrammarTree&) = delete;
+  TGrammarTree& operator=(const TGrammarTree&) = delete;
+
+  // A node with every field zero, or nullptr when no memory is left for one more.
+  TGrammarNode* NewNode() noexcept;
+  // Enters a rule node in the index by name; the first rule of a name keeps its place.
+  void AddRule(TGrammarNode* Rule);
+  // The first rule whose Name equals Name exactly, or nullptr.
+  TGrammarNode* FindRule(std::string_view Name) const;
+  size_t NodeCount() const { return Nodes.size(); }
+
+  TGrammarNode* First = nullptr;       // first rule of the run: what RuleList points to
+  TSourcePos End;                      // just past the last character of the text
+
+private:
+  std::deque<TGrammarNode> Nodes;      // stable addresses, released with the tree
+  std::unordered_map<std::string_view, TGrammarNode*> RuleIndex;  // keys view rule names
+  size_t MaxNodes;                     // a run with a memory cap (tests) stops here
+};
+
+// The tree of the newest run; RuleList points into it. Null before the first run.
+extern std::shared_ptr<TGrammarTree> CurrentTree;
+
+// The first rule named Name in the newest tree (by RuleList when no tree is made), or nullptr.
+TGrammarNode* FindRule(std::string_view Name);
+
+// The rules followed by one search through leading rule references: meeting one a second
+// time is left recursion.
+class TRuleTrail {
+public:
+  bool Follow(const TGrammarNode* Rule) { return Followed.insert(Rule).second; }  // false: met
+
+private:
+  std::unordered_set<const TGrammarNode*> Followed;
+};

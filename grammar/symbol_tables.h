@@ -1,0 +1,100 @@
+// The punctuation and key-word tables of a grammar window, and the look-ups on them:
+// CollectKeyWords fills the key words from the tree, SymbolName names a grammar symbol.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct TGrammarNode;
+
+class TPonctItem {
+public:
+  TPonctItem(std::string_view ASymbol, std::string_view AName);  // name cut to 80 characters
+  virtual ~TPonctItem() = default;
+  std::string Symbol;                  // the punctuation as the grammar writes it, unquoted
+  std::string Name;                    // identifier part the definition gives it
+};
+
+class TKeyWordItem {
+public:
+  explicit TKeyWordItem(std::string_view AName);                 // cut to 80 characters
+  virtual ~TKeyWordItem() = default;
+  std::string Name;                    // the key word's text; also its identifier part
+};
+
+// A collection that owns its items, grown by Delta when full. Items dropped by FreeAll
+// are freed at once: readers go through Count.
+template <class T>
+class TItemCollection {
+public:
+  TItemCollection(int ALimit, int ADelta) : Delta(ADelta) { SetLimit(ALimit); }
+  virtual ~TItemCollection() = default;
+  TItemCollection(const TItemCollection&) = delete;
+  TItemCollection& operator=(const TItemCollection&) = delete;
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  int Limit() const { return static_cast<int>(Items.capacity()); }
+  T* At(int Index) const {                               // nullptr outside 0 .. Count - 1
+    return Index >= 0 && Index < Count() ? Items[static_cast<size_t>(Index)].get() : nullptr;
+  }
+  virtual void Insert(std::unique_ptr<T> Item) { AtInsert(Count(), std::move(Item)); }
+  virtual void FreeAll() { Items.clear(); }
+  template <class F>
+  void ForEach(F&& Action) const {
+    for (const auto& Item : Items) Action(*Item);
+  }
+
+protected:
+  void AtInsert(int Index, std::unique_ptr<T> Item) {
+    if (Count() == Limit()) SetLimit(Limit() + Delta);
+    Items.insert(Items.begin() + Index, std::move(Item));
+  }
+
+private:
+  void SetLimit(int ALimit) { Items.reserve(static_cast<size_t>(ALimit)); }
+  std::vector<std::unique_ptr<T>> Items;
+  int Delta;
+};
+
+// PonctuationList: definition order, duplicates kept; capacity 30, growth 10.
+class TPonctCollection : public TItemCollection<TPonctItem> {
+public:
+  TPonctCollection() : TItemCollection(30, 10) {}
+  void Insert(std::unique_ptr<TPonctItem> Item) override;
+  void FreeAll() override;
+  // The first item whose Symbol equals Symbol, or nullptr.
+  const TPonctItem* FindSymbol(std::string_view Symbol) const;
+
+private:
+  std::unordered_map<std::string_view, const TPonctItem*> FirstBySymbol;  // keys view items
+};
+
+// KeyWordsList: sorted by name as unsigned bytes, no duplicates; capacity 100, growth 10.
+class TKeyWordsCollection : public TItemCollection<TKeyWordItem> {
+public:
+  TKeyWordsCollection() : TItemCollection(100, 10) {}
+  virtual int Compare(std::string_view Key1, std::string_view Key2) const;  // -1, 0, +1
+  virtual std::string_view KeyOf(const TKeyWordItem& Item) const { return Item.Name; }
+  // True when an item has the key; Index is its place, or where it would go.
+  bool Search(std::string_view Key, int& Index) const;
+  // Inserts at the sorted place; an item whose key is already there is dropped.
+  void Insert(std::unique_ptr<TKeyWordItem> Item) override;
+  bool Duplicates = false;
+};
+
+// Characters that begin a punctuation symbol: codes 32..64, 91..94, 123..126.
+bool IsPonctChar(char C);
+
+// Fills KeyWords with the capital-initial terminals reached from First (RuleList).
+void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords);
+
+// The identifier part written after Symb and Traite for a grammar symbol: the text itself,
+// or the Name of the punctuation item whose Symbol equals it. An undefined punctuation sets
+// the error "Undefined ponctuation: " + Text at the place of Where, and gives Text.
+std::string SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
+                       const TGrammarNode* Where);
+// The same, over the PonctuationList of CompiledWindow.
+std::string SymbolName(std::string_view Text, const TGrammarNode* Where);
