@@ -1,0 +1,63 @@
+// Where the code writers put the generated source, line by line: a file on
+// disk (TFileSink) or a string in memory (TMemorySink). No write ever throws.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A line sink. Every line ends with CR LF; a failed sink drops the lines that
+// follow and keeps the reason of its first failure (an errno text).
+class TOutputSink {
+ public:
+  virtual ~TOutputSink() = default;
+  TOutputSink(const TOutputSink&) = delete;
+  TOutputSink& operator=(const TOutputSink&) = delete;
+
+  // Indent blanks, the text, CR LF.
+  void WriteLine(std::string_view text, std::size_t indent = 0) noexcept;
+
+  bool Failed() const noexcept { return !Reason.empty(); }
+  const std::string& FailureReason() const noexcept { return Reason; }
+
+ protected:
+  explicit TOutputSink(std::size_t flushSize) noexcept : FlushSize(flushSize) {}
+
+  // Hands Pending on and empties it; a failure is recorded with Fail.
+  virtual void Drain() noexcept = 0;
+  void Fail(std::string_view reason) noexcept;
+
+  std::string Pending;  // bytes written and not yet drained
+
+ private:
+  std::size_t FlushSize;  // Pending is drained once it holds this much
+  std::string Reason;     // first failure, empty while all is well
+};
+
+// Creates the file, or empties it when it exists, and writes through a buffer.
+class TFileSink final : public TOutputSink {
+ public:
+  explicit TFileSink(const std::string& path) noexcept;
+  ~TFileSink() override;
+
+  // Writes what is buffered and closes the file; false when that or any
+  // earlier step failed (FailureReason says why).
+  bool Close() noexcept;
+
+ private:
+  void Drain() noexcept override;
+
+  int Descriptor = -1;  // the open file, -1 once closed or never opened
+};
+
+// Keeps the whole output in memory: tests, fuzzing, benchmarks.
+class TMemorySink final : public TOutputSink {
+ public:
+  TMemorySink() noexcept;
+
+  const std::string& Text() const noexcept { return Pending; }
+  void Clear() noexcept { Pending.clear(); }
+
+ private:
+  void Drain() noexcept override {}
+};
