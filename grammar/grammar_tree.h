@@ -2,8 +2,12 @@
 // Called by the generation run; the tests and the fuzz target call it directly.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 class TGrammarSource;
 
 // Makes or empties the window's tables, starts a new tree (CurrentTree, RuleList), clears
-// the error state, then parses the whole text, stopping at the first error.
-void BuildTree(TGrammarSource& Window);
+// the error state, then parses the whole text, stopping at the first error. MaxNodes caps
+// the nodes as the free memory would ("Not Enough Memory to Perform Task").
+void BuildTree(TGrammarSource& Window, size_t MaxNodes = SIZE_MAX) noexcept;

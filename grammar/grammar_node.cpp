@@ -1,0 +1,32 @@
+// The nodes of one run's grammar tree, their rule index, and the newest tree.
+#include "grammar/grammar_node.h"
+
+#include <new>
+
+#include "grammar/generation_state.h"
+
+std::shared_ptr<TGrammarTree> CurrentTree;
+
+TGrammarNode* TGrammarTree::NewNode() noexcept {
+  if (Nodes.size() >= MaxNodes) return nullptr;
+  try {
+    return &Nodes.emplace_back();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void TGrammarTree::AddRule(TGrammarNode* Rule) { RuleIndex.emplace(Rule->Name, Rule); }
+
+TGrammarNode* TGrammarTree::FindRule(std::string_view Name) const {
+  const auto It = RuleIndex.find(Name);
+  return It == RuleIndex.end() ? nullptr : It->second;
+}
+
+TGrammarNode* FindRule(std::string_view Name) {
+  if (CurrentTree && CurrentTree->First == RuleList) return CurrentTree->FindRule(Name);
+  for (TGrammarNode* Rule = RuleList; Rule; Rule = Rule->Alternative) {
+    if (Rule->Name == Name) return Rule;
+  }
+  return nullptr;
+}

@@ -1,0 +1,22 @@
+// TLineCounter: turns positions in a grammar text into lines and columns.
+// Positions asked for mostly grow, so it counts on from the last one it was asked for.
+#pragma once
+
+#include <cstdint>
+
+#include "grammar/grammar_node.h"
+#include "grammar/text_buffer.h"
+
+class TLineCounter {
+public:
+  explicit TLineCounter(const TTextBuffer& AText) : Text(AText) {}
+  // Line and column of the character at Pos; a position past the end counts as the end.
+  TSourcePos At(uint32_t Pos);
+
+private:
+  bool EndsLine(uint32_t Pos) const;   // the character at Pos is the last of its line
+
+  const TTextBuffer& Text;
+  uint32_t CountedTo = 0;              // position whose place is in Here
+  TSourcePos Here{1, 1};
+};

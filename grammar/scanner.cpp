@@ -1,0 +1,117 @@
+// The grammar scanner: blanks, @ comments @, identifiers, quoted strings, metasymbols
+// and the end mark, with the limits and messages of the notation.
+#include "grammar/scanner.h"
+
+#include "grammar/generation_state.h"
+
+namespace {
+
+constexpr uint32_t MaxSymbolLength = 80;
+
+unsigned Code(char C) { return static_cast<unsigned char>(C); }
+
+bool IsSkipChar(char C) { return C == '\t' || C == '\r' || C == ' ' || C == '@'; }
+
+bool IsIdentChar(char C) { return IsIdentStart(C) || C == '_'; }
+
+bool IsMetaChar(char C) {
+  return C == '=' || C == '[' || C == ']' || C == '{' || C == '|' || C == '}';
+}
+
+}  // namespace
+
+bool IsSmallInitial(char C) { return (C >= 'a' && C <= 'z') || (Code(C) >= 130 && Code(C) <= 151); }
+
+bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || IsSmallInitial(C); }
+
+TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
+
+TSourcePos TGrammarScanner::PosWhere() { return Lines.At(Pos); }
+
+void TGrammarScanner::Fail(const std::string& Msg) { SetGenError(Msg, PosWhere()); }
+
+void TGrammarScanner::SkipBlanksAndComments() {
+  while (Pos < Length() && IsSkipChar(CharAt(Pos))) {
+    if (CharAt(Pos) == '@') {
+      ++Pos;
+      while (CharAt(Pos) != '@' && Pos + 1 < Length()) ++Pos;
+    }
+    if (CharAt(Pos) == '\r') ++Pos;  // the character after CR is passed over unseen
+    ++Pos;
+  }
+}
+
+void TGrammarScanner::NextSymbol() {
+  SkipBlanksAndComments();
+  if (Pos >= Length()) {
+    AtEnd = true;
+    return;
+  }
+  AtEnd = false;
+  IsMeta = false;
+  IsTerminal = true;
+  const char C = CharAt(Pos);
+  if (IsIdentStart(C)) {
+    ReadIdentifier();
+  } else if (C == '\'') {
+    ReadString();
+  } else {
+    ReadOneChar();
+  }
+}
+
+// ident = letter { letter | "_" } .   (no digits; at most 80 characters)
+void TGrammarScanner::ReadIdentifier() {
+  const uint32_t Start = Pos;
+  ++Pos;
+  while (Pos < Length() && IsIdentChar(CharAt(Pos))) ++Pos;
+  const uint32_t N = Pos - Start;
+  if (N > MaxSymbolLength) {
+    Fail("Symbol too long");
+    return;
+  }
+  Symbol.clear();
+  for (uint32_t P = Start; P < Pos; ++P) Symbol += CharAt(P);
+  if (IsSmallInitial(Symbol[0])) IsTerminal = false;
+  SymbolStart = Start;
+  HaveSymbol = true;
+}
+
+// string = "'" any { any but "'" } "'" .   (the first character is never tested)
+void TGrammarScanner::ReadString() {
+  const uint32_t Quote = Pos;
+  ++Pos;
+  const uint32_t Start = Pos;
+  ++Pos;
+  while (Pos < Length() && CharAt(Pos) != '\'') ++Pos;
+  const uint32_t N = Pos - Start;
+  if (N > MaxSymbolLength) {
+    Fail("String Symbol too long");
+    return;
+  }
+  Symbol.clear();
+  for (uint32_t P = Start; P < Pos; ++P) Symbol += CharAt(P);
+  ++Pos;
+  SymbolStart = Quote;
+  HaveSymbol = true;
+}
+
+// A one-character symbol; the last character of the text is read again by the next call.
+void TGrammarScanner::ReadOneChar() {
+  const char C = CharAt(Pos);
+  const bool Reread = HaveSymbol && SymbolStart == Pos;
+  SymbolStart = Pos;
+  HaveSymbol = true;
+  Symbol.assign(1, C);
+  if (Pos + 1 < Length()) {
+    ++Pos;
+  } else if (Reread) {
+    AtEnd = true;
+  }
+  IsMeta = true;
+  if (C == '.') {
+    Symbol = "%";
+  } else if (!IsMetaChar(C)) {
+    Fail(std::string(">") + C + "< is not a metasymbol");
+  }
+}

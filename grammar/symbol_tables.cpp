@@ -1,0 +1,134 @@
+// The punctuation and key-word tables: their items, the sorted key-word collection,
+// CollectKeyWords over the tree and SymbolName over the punctuation.
+#include "grammar/symbol_tables.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "grammar/generation_state.h"
+#include "grammar/grammar_node.h"
+#include "grammar/grammar_source.h"
+
+namespace {
+
+constexpr size_t MaxNameLength = 80;
+
+std::string_view Cut80(std::string_view Text) { return Text.substr(0, MaxNameLength); }
+
+bool IsKeyWordCandidate(const TGrammarNode& Node) {
+  return Node.IsTerminal && !Node.Name.empty() && Node.Name[0] >= 'A' && Node.Name[0] <= 'Z';
+}
+
+}  // namespace
+
+TPonctItem::TPonctItem(std::string_view ASymbol, std::string_view AName)
+    : Symbol(ASymbol), Name(Cut80(AName)) {}
+
+TKeyWordItem::TKeyWordItem(std::string_view AName) : Name(Cut80(AName)) {}
+
+// ---- punctuation table ----
+
+void TPonctCollection::Insert(std::unique_ptr<TPonctItem> Item) {
+  const TPonctItem* Kept = Item.get();
+  TItemCollection::Insert(std::move(Item));
+  FirstBySymbol.emplace(Kept->Symbol, Kept);
+}
+
+void TPonctCollection::FreeAll() {
+  FirstBySymbol.clear();
+  TItemCollection::FreeAll();
+}
+
+const TPonctItem* TPonctCollection::FindSymbol(std::string_view Symbol) const {
+  const auto It = FirstBySymbol.find(Symbol);
+  return It == FirstBySymbol.end() ? nullptr : It->second;
+}
+
+// ---- key-word table ----
+
+int TKeyWordsCollection::Compare(std::string_view Key1, std::string_view Key2) const {
+  const size_t N = std::min(Key1.size(), Key2.size());
+  for (size_t I = 0; I < N; ++I) {
+    const auto A = static_cast<unsigned char>(Key1[I]);
+    const auto B = static_cast<unsigned char>(Key2[I]);
+    if (A != B) return A < B ? -1 : 1;
+  }
+  if (Key1.size() == Key2.size()) return 0;
+  return Key1.size() < Key2.size() ? -1 : 1;
+}
+
+bool TKeyWordsCollection::Search(std::string_view Key, int& Index) const {
+  int Low = 0;
+  int High = Count() - 1;
+  bool Found = false;
+  while (Low <= High) {
+    const int Mid = (Low + High) / 2;
+    const int C = Compare(KeyOf(*At(Mid)), Key);
+    if (C < 0) {
+      Low = Mid + 1;
+    } else {
+      High = Mid - 1;
+      if (C == 0) {
+        Found = true;
+        if (!Duplicates) Low = Mid;
+      }
+    }
+  }
+  Index = Low;
+  return Found;
+}
+
+void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) {
+  int Index = 0;
+  if (!Search(KeyOf(*Item), Index) || Duplicates) AtInsert(Index, std::move(Item));
+}
+
+// The walk visits a node, then everything reached through its Child, then its
+// Alternative; the pending alternatives wait on a stack instead of the call stack.
+void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
+  std::vector<std::string_view> Found;
+  std::unordered_set<std::string_view> Seen;
+  std::vector<const TGrammarNode*> Pending;
+  const TGrammarNode* Node = First;
+  while (Node || !Pending.empty()) {
+    if (!Node) {
+      Node = Pending.back();
+      Pending.pop_back();
+    }
+    int Index = 0;
+    if (IsKeyWordCandidate(*Node) && Seen.insert(Node->Name).second &&
+        !KeyWords.Search(Node->Name, Index)) {
+      Found.push_back(Node->Name);
+    }
+    if (Node->Alternative) Pending.push_back(Node->Alternative);
+    Node = Node->Child;
+  }
+  // Inserting in sorted order appends each item: the table fills in linear time.
+  std::sort(Found.begin(), Found.end(), [&KeyWords](std::string_view A, std::string_view B) {
+    return KeyWords.Compare(A, B) < 0;
+  });
+  for (std::string_view Name : Found) KeyWords.Insert(std::make_unique<TKeyWordItem>(Name));
+}
+
+// ---- symbol names ----
+
+bool IsPonctChar(char C) {
+  const auto Code = static_cast<unsigned char>(C);
+  return (Code >= 32 && Code <= 64) || (Code >= 91 && Code <= 94) || (Code >= 123 && Code <= 126);
+}
+
+std::string SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
+                       const TGrammarNode* Where) {
+  if (Text.empty() || !IsPonctChar(Text[0])) return std::string(Text);
+  if (const TPonctItem* Item = Ponctuation.FindSymbol(Text)) return Item->Name;
+  SetGenError("Undefined ponctuation: " + std::string(Text), Where);
+  return std::string(Text);
+}
+
+std::string SymbolName(std::string_view Text, const TGrammarNode* Where) {
+  static const TPonctCollection NoPonctuation;
+  const TPonctCollection* List =
+      CompiledWindow && CompiledWindow->PonctuationList ? CompiledWindow->PonctuationList.get()
+                                                        : &NoPonctuation;
+  return SymbolName(*List, Text, Where);
+}
