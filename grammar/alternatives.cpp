@@ -1,0 +1,349 @@
+// The writers of rule bodies: sequences and their terminal tests, if/else and case over
+// alternatives, options and repetitions, and the look-ups of leading terminals.
+#include "grammar/alternatives.h"
+
+#include "grammar/generation_state.h"
+#include "grammar/output_texts.h"
+
+namespace {
+
+bool IsOpening(const TGrammarNode* N) {
+  return N->IsMeta && !N->Name.empty() && (N->Name[0] == '[' || N->Name[0] == '{');
+}
+
+bool IsClosing(const TGrammarNode* N) {
+  return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
+}
+
+// Makes Group the running group for the lifetime of this object.
+class TRunningGroup {
+public:
+  TRunningGroup(TCodeWriter& AW, TGroup& Group) : W(AW), Outer(AW.Group) { W.Group = &Group; }
+  ~TRunningGroup() { W.Group = Outer; }
+  TRunningGroup(const TRunningGroup&) = delete;
+  TRunningGroup& operator=(const TRunningGroup&) = delete;
+
+private:
+  TCodeWriter& W;
+  TGroup* Outer;
+};
+
+// "end {Traite" + name + "}" and its error branch, for each test the sequence opened.
+void CloseTests(TCodeWriter& W, int StartDepth, int StartFirstTests) {
+  TRuleContext& C = *W.Context;
+  while (C.Depth > StartDepth + (C.FirstTests - StartFirstTests)) {
+    --C.Depth;
+    std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
+    WriteCodeLine(W, Cat({"end ", PascalComment(Cat({"Traite", Name}))}));
+    std::string Line = "else AfficheErreur('";
+    AppendQuoted(Line, Name);
+    Line.append(" attendu');");
+    WriteCodeLine(W, Line);
+  }
+}
+
+// An option's first test closes without an error branch.
+void CloseFirstTest(TCodeWriter& W, int StartFirstTests) {
+  TRuleContext& C = *W.Context;
+  while (C.FirstTests > StartFirstTests) {
+    --C.Depth;
+    std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
+    WriteCodeLine(W, Cat({"end; ", PascalComment(Cat({"Traite", Name}))}));
+    --C.FirstTests;
+  }
+}
+
+// Opens a terminal test: "begin" under its "if", then two more columns for the rest.
+void OpenTest(TCodeWriter& W, const TGrammarNode* Terminal, int Count) {
+  TRuleContext& C = *W.Context;
+  WriteCodeLine(W, "begin");
+  auto Depth = static_cast<std::size_t>(C.Depth);
+  if (C.TestNames.size() <= Depth) C.TestNames.resize(Depth + 1);
+  C.TestNames[Depth] = Terminal->Name;
+  ++C.Depth;
+  if (W.Group->Kind == 1 && Count == 1) ++C.FirstTests;
+}
+
+// The leading terminal's identifier part, or false when it cannot be had (the writer
+// then stops the statement it began).
+bool LeadName(TCodeWriter& W, const TGrammarNode* Alternative, std::string& Name) {
+  const TGrammarNode* Terminal = FirstTerminal(W, Alternative);
+  if (Terminal == nullptr) return false;
+  Name = SymbolNameOf(W, Terminal->Name, Terminal);
+  return !GenError;
+}
+
+// The group's closing bracket node: the first closing node along the Child chain from
+// First that no nested opening node claims. Closing nodes found on the way are kept, so
+// a group nested in one already written is stepped over.
+const TGrammarNode* FindCloser(TCodeWriter& W, const TGrammarNode* Open) {
+  std::vector<const TGrammarNode*> Nested;
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+    Last = N;
+    if (IsOpening(N)) {
+      auto Known = W.CloserOf.find(N);
+      if (Known != W.CloserOf.end()) {
+        N = Known->second;
+        Last = N;
+      } else {
+        Nested.push_back(N);
+      }
+    } else if (IsClosing(N)) {
+      if (Nested.empty()) {
+        W.CloserOf.emplace(Open, N);
+        return N;
+      }
+      W.CloserOf.emplace(Nested.back(), N);
+      Nested.pop_back();
+    }
+  }
+  return Last;  // no closing node: the sequence ends with the chain
+}
+
+// Stores what a search found for every rule it followed. Rules of a left-recursive
+// cycle name themselves; those leading into it name the rule where it was met.
+void RememberLeads(TCodeWriter& W, const std::vector<const TGrammarNode*>& Rules,
+                   const std::vector<const TGrammarNode*>& References, const TLeadOfRule& Lead,
+                   const TGrammarNode* CycleRule) {
+  std::size_t CycleStart = Rules.size();
+  for (std::size_t I = 0; I < Rules.size(); ++I) {
+    if (Rules[I] == CycleRule) CycleStart = I;
+    TLeadOfRule Own = Lead;
+    if (I > CycleStart) Own.ErrorAt = References[I];
+    W.LeadOfRule.emplace(Rules[I], Own);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lists of alternatives and sequences
+
+void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Closer, int Kind) {
+  if (First == nullptr) return;
+  TGroup Group{First, Closer, Kind};
+  TRunningGroup Running(W, Group);
+  if (First->Alternative == nullptr) {
+    EmitSequence(W, First, true);
+  } else if (First->Alternative->Alternative == nullptr) {
+    EmitIfElse(W);  // two alternatives read better as if/else
+  } else {
+    EmitCase(W);
+  }
+}
+
+void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
+  if (First == nullptr) return;
+  bool Guard = Single && W.Group->Kind <= 1;
+  std::string_view Closer = W.Group->Closer;
+  int StartDepth = W.Context->Depth;
+  int StartFirstTests = W.Context->FirstTests;
+  const TGrammarNode* Current = First;
+  int Count = 0;
+  do {
+    ++Count;
+    EmitElement(W, Current, Guard, Count);
+    Guard = true;
+    Current = Current->Child;
+  } while (Current != nullptr && Current->Name != Closer);
+  CloseTests(W, StartDepth, StartFirstTests);
+  CloseFirstTest(W, StartFirstTests);
+}
+
+void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int Count) {
+  const TGrammarNode* P = Current;
+  if (P->IsMeta) {
+    EmitOptionOrRepeat(W, P, Current);
+    return;
+  }
+  if (!P->IsTerminal) {
+    WriteCodeLine(W, Cat({"Traite", SymbolNameOf(W, P->Name, P), ";"}));
+    return;
+  }
+  if (Guard) {
+    WriteCodeLine(W, Cat({"if TypeSymbole = Symb", SymbolNameOf(W, P->Name, P), " then"}));
+    if (GenError) return;
+    if (W.Context->Depth >= MaxNesting) {
+      SetGenError(NestedTooDeeplyText, P);
+      return;
+    }
+    OpenTest(W, P, Count);
+  }
+  WriteCodeLine(W, PascalComment(Cat({"LisSymbole apr", std::string_view(&LetterEGrave, 1),
+                                      "s ", P->Name})));
+  WriteCodeLine(W, "LisSymbole;");
+}
+
+// ---------------------------------------------------------------------------
+// If/else and case
+
+void EmitIfElse(TCodeWriter& W) {
+  TGroup& Group = *W.Group;
+  TRuleContext& C = *W.Context;
+  std::string S1;
+  if (!LeadName(W, Group.First, S1)) return;
+  WriteCodeLine(W, Cat({"if TypeSymbole = Symb", S1, " then"}));
+  WriteCodeLine(W, "begin");
+  C.IfIndent += 2;
+  EmitSequence(W, Group.First, false);
+  C.IfIndent -= 2;
+  WriteCodeLine(W, Cat({"end ", PascalComment(S1)}));
+
+  Group.First = Group.First->Alternative;
+  std::string S2;
+  if (!LeadName(W, Group.First, S2)) return;
+  WriteCodeLine(W, "else");
+  WriteCodeLine(W, Cat({"if TypeSymbole = Symb", S2, " then"}));
+  WriteCodeLine(W, "begin");
+  C.IfIndent += 2;
+  EmitSequence(W, Group.First, false);
+  C.IfIndent -= 2;
+  if (Group.Kind != 0) {
+    WriteCodeLine(W, Cat({"end; ", PascalComment(S2)}));
+    return;
+  }
+  WriteCodeLine(W, Cat({"end ", PascalComment(S2)}));
+  std::string Line = "else AfficheErreur('";
+  AppendQuoted(Line, S1);
+  Line.append(" ou ");
+  AppendQuoted(Line, S2);
+  Line.append(" attendu');");
+  WriteCodeLine(W, Line);
+}
+
+void EmitCase(TCodeWriter& W) {
+  TGroup& Group = *W.Group;
+  TRuleContext& C = *W.Context;
+  WriteCodeLine(W, "case TypeSymbole of");
+  std::string Expected;  // the names for the else branch, quoted
+  for (; Group.First != nullptr; Group.First = Group.First->Alternative) {
+    std::string S;
+    if (!LeadName(W, Group.First, S)) return;
+    WriteCodeLine(W, Cat({"Symb", S, ": "}));
+    AppendQuoted(Expected, S);
+    WriteCodeLine(W, "begin");
+    C.CaseIndent = 2;  // set, not added: a nested case leaves it at 0
+    EmitSequence(W, Group.First, false);
+    C.CaseIndent = 0;
+    WriteCodeLine(W, Cat({"end; ", PascalComment(S)}));
+    if (Group.First->Alternative != nullptr) Expected.append(" ou ");
+  }
+  if (Group.Kind == 0) WriteCodeLine(W, Cat({"else Writeln('", Expected, " attendu');"}));
+  WriteCodeLine(W, "end; {Case}");
+}
+
+// ---------------------------------------------------------------------------
+// Options and repetitions
+
+void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current) {
+  if (!IsOpening(Open)) {
+    SetGenError(Cat({"Fatal Error. [ or { expected instead of ", Open->Name}), Open);
+    return;
+  }
+  const TGrammarNode* G = Open->Child;
+  TFirstSymbols Set;
+  CollectFirstSymbols(W, G, Set);
+  if (Open->Name[0] == '{') {
+    WriteCodeLine(W, Cat({"while TypeSymbole", FirstSymbolTest(Set), " do"}));
+    WriteCodeLine(W, "begin");
+    W.Context->Level += 2;
+    EmitGroup(W, G, "}", 2);
+    W.Context->Level -= 2;
+    WriteCodeLine(W, "end;");
+  } else {
+    EmitGroup(W, G, "]", 1);
+  }
+  Current = FindCloser(W, Open);
+}
+
+// ---------------------------------------------------------------------------
+// Leading terminals and first symbols
+
+const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
+  std::vector<const TGrammarNode*> Rules;       // followed in this search, in order
+  std::vector<const TGrammarNode*> References;  // the reference that led to each
+  TRuleTrail Trail;
+  TLeadOfRule Lead;
+  const TGrammarNode* CycleRule = nullptr;
+  bool Known = false;
+  while (Node != nullptr && (Node->IsMeta || !Node->IsTerminal)) {
+    if (Node->IsMeta) {
+      Node = Node->Child;
+      continue;
+    }
+    const TGrammarNode* Rule = FindRule(Node->Name);
+    if (Rule == nullptr) {
+      Lead.ErrorAt = Node;
+      break;
+    }
+    auto Found = W.LeadOfRule.find(Rule);
+    if (Found != W.LeadOfRule.end()) {
+      Lead = Found->second;
+      Known = true;
+      break;
+    }
+    if (!Trail.Follow(Rule)) {
+      Lead.ErrorAt = Node;
+      Lead.LeftRecursion = true;
+      CycleRule = Rule;
+      break;
+    }
+    Rules.push_back(Rule);
+    References.push_back(Node);
+    Node = Rule->Child;
+  }
+  if (Lead.ErrorAt == nullptr && !Known) Lead.Terminal = Node;
+  RememberLeads(W, Rules, References, Lead, CycleRule);
+  if (Lead.ErrorAt == nullptr) return Lead.Terminal;
+  if (Lead.LeftRecursion) {
+    SetGenError(Cat({"Left recursion in ", Lead.ErrorAt->Name}), Lead.ErrorAt);
+  } else {
+    SetGenError(Cat({"Terminal ", Lead.ErrorAt->Name, " not found"}), Lead.ErrorAt);
+  }
+  return nullptr;
+}
+
+// Walks the alternative lists with an explicit stack: a rule reference opens the list of
+// that rule's alternatives, and the calling list goes on after it whatever happened there.
+void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
+  uint32_t Group = ++W.SeenGroup;
+  std::vector<const TGrammarNode*> Lists{Node};  // next node of each open list
+  while (!Lists.empty()) {
+    const TGrammarNode* N = Lists.back();
+    if (N == nullptr) {
+      Lists.pop_back();
+      continue;
+    }
+    uint32_t& Seen = W.SeenIn[N->Name];
+    if (Seen == Group) {  // met before in this set: this list ends
+      Lists.pop_back();
+      continue;
+    }
+    Seen = Group;
+    Lists.back() = N->Alternative;
+    if (N->IsMeta) continue;  // a group's contents are not looked into
+    if (N->IsTerminal) {
+      if (!Set.Text.empty()) Set.Text.push_back(',');
+      Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
+      if (GenError) {
+        Lists.pop_back();
+      } else {
+        ++Set.Count;
+      }
+      continue;
+    }
+    const TGrammarNode* Rule = FindRule(N->Name);
+    if (Rule == nullptr) {
+      SetGenError(Cat({"SubRule ", N->Name, " not found"}), N);
+      Lists.pop_back();
+      continue;
+    }
+    Lists.push_back(Rule->Child);
+  }
+}
+
+std::string FirstSymbolTest(const TFirstSymbols& Set) {
+  if (Set.Count == 1) return Cat({"=", Set.Text});
+  return Cat({" in [", Set.Text, "]"});
+}

@@ -1,0 +1,28 @@
+// The fixed texts of the generated Pascal and of the writers' errors, and how grammar
+// text is put into a Pascal comment or string literal. Used by the code writers alone.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Errors found while writing.
+inline constexpr std::string_view NoRuleText = "No rule to generate";
+inline constexpr std::string_view NestedTooDeeplyText = "Grammar nested too deeply";
+inline constexpr std::string_view OutOfMemoryText = "Not Enough Memory to Perform Task";
+
+// Deepest nesting of rule procedures, and of open terminal tests in one procedure.
+inline constexpr int MaxNesting = 1000;
+
+// The letter è of "après", code page 437.
+inline constexpr char LetterEGrave = '\x8A';
+
+// The pieces joined into one string.
+std::string Cat(std::initializer_list<std::string_view> Pieces);
+
+// Text as a Pascal comment: {Text}, or (*Text*) when Text holds "}", with every "*)"
+// inside it written "* )".
+std::string PascalComment(std::string_view Text);
+
+// Appends Text to Literal with every apostrophe doubled, as inside a Pascal string.
+void AppendQuoted(std::string& Literal, std::string_view Text);

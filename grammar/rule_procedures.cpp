@@ -1,0 +1,78 @@
+// The rule procedures: WriteCodeLine, EmitRule and the walk that nests the procedures
+// of referenced rules inside the procedure of the rule that references them first.
+#include "grammar/rule_procedures.h"
+
+#include "grammar/alternatives.h"
+#include "grammar/generation_state.h"
+#include "grammar/output_sink.h"
+#include "grammar/output_texts.h"
+#include "grammar/symbol_tables.h"
+
+std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
+  return SymbolName(W.Ponctuation, Text, Where);
+}
+
+void WriteCodeLine(TCodeWriter& W, std::string_view Text) {
+  if (W.PendingBlank) W.Output.WriteLine("");
+  const TRuleContext& C = *W.Context;
+  int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
+  W.Output.WriteLine(Text, static_cast<std::size_t>(Indent));
+  W.PendingBlank = false;
+}
+
+void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
+  TRuleContext Context;
+  Context.Level = Level;
+  TRuleContext* Outer = W.Context;
+  W.Context = &Context;
+
+  Rule->Emitted = true;
+  EmitSubRules(W, Rule->Child);
+  std::string Heading = Cat({"Traite", Rule->Name});
+  WriteCodeLine(W, Cat({"begin ", PascalComment(Heading)}));
+  if (Level == 2) WriteCodeLine(W, "LisSymbole;");  // the first rule reads the first symbol
+  EmitGroup(W, Rule->Child, " ", 0);
+  if (Level == 2 && OutputStyle == 0) {
+    WriteCodeLine(W, "End.");
+  } else {
+    WriteCodeLine(W, Cat({"end; ", PascalComment(Heading)}));
+  }
+  W.PendingBlank = true;
+
+  W.Context = Outer;
+}
+
+// Depth first, a node before its Child chain and that before its Alternative. A visit
+// that leaves GenError set ends there: neither its Child nor its Alternative is walked.
+void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
+  if (Node == nullptr) return;
+  std::vector<const TGrammarNode*> Pending{Node};
+  while (!Pending.empty()) {
+    const TGrammarNode* N = Pending.back();
+    Pending.pop_back();
+    if (!N->IsTerminal) {
+      EmitSubRuleProc(W, N);
+      if (GenError) continue;
+    }
+    if (N->Alternative != nullptr) Pending.push_back(N->Alternative);
+    if (N->Child != nullptr) Pending.push_back(N->Child);
+  }
+}
+
+void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
+  TGrammarNode* Rule = FindRule(Reference->Name);
+  if (Rule == nullptr) {
+    SetGenError(Cat({"SubRule ", Reference->Name, " not found"}), Reference);
+    return;
+  }
+  if (Rule->Emitted) return;
+  W.PendingBlank = true;
+  WriteCodeLine(W, Cat({"procedure Traite", SymbolNameOf(W, Reference->Name, Reference), ";"}));
+  if (GenError) return;
+  int Level = W.Context->Level + 2;
+  if (Level / 2 - 1 > MaxNesting) {  // the first rule's block stands at level 2
+    SetGenError(NestedTooDeeplyText, Reference);
+    return;
+  }
+  EmitRule(W, Rule, Level);
+}

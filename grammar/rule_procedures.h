@@ -1,0 +1,71 @@
+// The rule procedure writer: one Traite procedure per rule reached from the first rule,
+// nested in the procedure that first references it, written through the indenting
+// WriteCodeLine. TCodeWriter holds the state of one GenerateCode call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "grammar/grammar_node.h"
+
+class TOutputSink;
+class TPonctCollection;
+
+// The rule procedure being written; one per EmitRule call.
+struct TRuleContext {
+  int Level = 0;                       // base indentation; +2 inside a repetition
+  int Depth = 0;                       // terminal tests open; 2 columns each
+  int IfIndent = 0;                    // extra indentation of if/else bodies
+  int CaseIndent = 0;                  // extra indentation of case bodies: set, not added
+  int FirstTests = 0;                  // open tests that are an option's first, no error branch
+  std::vector<std::string_view> TestNames;  // names of the open tests, by Depth when opened
+};
+
+// A list of alternatives being written (EmitGroup's arguments).
+struct TGroup {
+  const TGrammarNode* First;           // first node of the alternative at hand
+  std::string_view Closer;             // ends a sequence: " " rule body, "]" option, "}" repetition
+  int Kind;                            // 0 rule body, 1 option, 2 repetition
+};
+
+// What FirstTerminal found through a rule: the terminal, or where its search failed.
+struct TLeadOfRule {
+  const TGrammarNode* Terminal = nullptr;  // leading terminal of the rule's first alternative
+  const TGrammarNode* ErrorAt = nullptr;   // reference that failed; names the rule
+  bool LeftRecursion = false;              // ErrorAt meets a rule already followed
+};
+
+// The state of one GenerateCode call, shared by the rule-procedure and alternative writers.
+struct TCodeWriter {
+  TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
+      : Output(AOutput), Ponctuation(APonctuation) {}
+
+  TOutputSink& Output;
+  const TPonctCollection& Ponctuation; // the window's PonctuationList, for SymbolName
+  bool PendingBlank = false;           // an empty line is due before the next code line
+  TRuleContext* Context = nullptr;     // the innermost running EmitRule's
+  TGroup* Group = nullptr;             // the innermost running EmitGroup's
+
+  // The tree does not change while it is written, so these hold for the whole call.
+  std::unordered_map<const TGrammarNode*, TLeadOfRule> LeadOfRule;       // by rule node
+  std::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
+  std::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last group that saw it
+  uint32_t SeenGroup = 0;              // number of the first-symbol set being built
+};
+
+// The symbol's identifier part (SymbolName over the writer's punctuation table).
+std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where);
+
+// One line of a rule procedure, indented by the current context, after the empty line
+// that PendingBlank asks for.
+void WriteCodeLine(TCodeWriter& W, std::string_view Text);
+
+// One rule's block, after the procedures of the rules it references first.
+void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level);
+// Writes the procedures of the rules referenced under Node that are not written yet.
+void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node);
+// The procedure of the rule that Reference names, unless it is written or being written.
+void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference);
