@@ -1,0 +1,199 @@
+// Loading and the safe save: temp file, checked writes, fsync, then backup link and rename.
+#include "vision/editors/text_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <new>
+
+#include "dos/fsplit.h"
+
+namespace {
+
+// Closes a descriptor and removes a temporary file unless released.
+class TTempFile {
+public:
+  ~TTempFile() {
+    if (Fd >= 0) ::close(Fd);
+    if (!Name.empty()) ::unlink(Name.c_str());
+  }
+  bool Create(const std::string& Dir, const std::string& Base) {
+    std::string Pattern = Dir + "." + Base + ".XXXXXX";
+    Fd = ::mkstemp(Pattern.data());
+    if (Fd < 0) return false;
+    Name = Pattern;
+    return true;
+  }
+  bool CloseChecked() {
+    int F = Fd;
+    Fd = -1;
+    return ::close(F) == 0;
+  }
+  void Release() { Name.clear(); }
+
+  int Fd = -1;
+  std::string Name;
+};
+
+bool WriteAll(int Fd, std::string_view Data) {
+  while (!Data.empty()) {
+    ssize_t N = ::write(Fd, Data.data(), Data.size());
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return false;
+    Data.remove_prefix(static_cast<size_t>(N));
+  }
+  return true;
+}
+
+// Follows symbolic links to the file they finally name, which may not exist yet.
+std::string ResolveLinks(std::string Path) {
+  for (int Depth = 0; Depth < 40; ++Depth) {
+    struct stat St;
+    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
+    char Target[PATH_MAX];
+    ssize_t N = ::readlink(Path.c_str(), Target, sizeof Target - 1);
+    if (N < 0) return Path;
+    std::string Link(Target, static_cast<size_t>(N));
+    if (Link.front() == '/') {
+      Path = Link;
+    } else {
+      size_t Slash = Path.rfind('/');
+      Path = (Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1)) + Link;
+    }
+  }
+  return Path;
+}
+
+void SyncDirectory(const std::string& Dir) {
+  int Fd = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (Fd < 0) return;
+  ::fsync(Fd);
+  ::close(Fd);
+}
+
+// Without the right to give a file away the new one stays ours, with the old group if allowed.
+void KeepOwner(int Fd, const struct stat& Old) {
+  if (Old.st_uid == ::geteuid() && Old.st_gid == ::getegid()) return;
+  if (::fchown(Fd, Old.st_uid, Old.st_gid) == 0) return;
+  int Ignored = ::fchown(Fd, static_cast<uid_t>(-1), Old.st_gid);
+  (void)Ignored;
+}
+
+mode_t NewFileMode() {
+  mode_t Mask = ::umask(0);
+  ::umask(Mask);
+  return 0666 & ~Mask;
+}
+
+// A second name for the current file, made by a hard link where the file system has them and
+// by a copy elsewhere, so that it can later take the .BAK name in one rename.
+bool KeepPrevious(const std::string& Target, const std::string& Dir, const std::string& Base,
+                  const struct stat& Old, TTempFile& Keep) {
+  if (!Keep.Create(Dir, Base)) return false;
+  ::close(Keep.Fd);
+  Keep.Fd = -1;
+  ::unlink(Keep.Name.c_str());
+  if (::link(Target.c_str(), Keep.Name.c_str()) == 0) return true;
+  int In = ::open(Target.c_str(), O_RDONLY);
+  if (In < 0) return false;
+  Keep.Fd = ::open(Keep.Name.c_str(), O_WRONLY | O_CREAT | O_EXCL, Old.st_mode & 07777);
+  bool Ok = Keep.Fd >= 0;
+  char Block[16384];
+  for (ssize_t N; Ok && (N = ::read(In, Block, sizeof Block)) != 0;) {
+    if (N < 0 && errno == EINTR) continue;
+    Ok = N > 0 && WriteAll(Keep.Fd, {Block, static_cast<size_t>(N)});
+  }
+  ::close(In);
+  return Ok && ::fsync(Keep.Fd) == 0 && Keep.CloseChecked();
+}
+
+}  // namespace
+
+std::string NormalizeLineEnds(std::string_view Text) {
+  std::string Out;
+  Out.reserve(Text.size() + Text.size() / 32);
+  for (size_t I = 0; I < Text.size(); ++I) {
+    if (Text[I] == '\n' && (I == 0 || Text[I - 1] != '\r')) Out += '\r';
+    Out += Text[I];
+  }
+  return Out;
+}
+
+TLoadResult LoadTextFile(const std::string& Path, size_t MaxBytes, std::string& Text) noexcept {
+  int Fd = ::open(Path.c_str(), O_RDONLY);
+  if (Fd < 0) return TLoadResult::ReadError;
+  struct stat St;
+  TLoadResult Result = TLoadResult::Ok;
+  try {
+    if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+      Result = TLoadResult::ReadError;
+    } else {
+      std::string Raw;
+      char Block[16384];
+      for (ssize_t N; Result == TLoadResult::Ok && (N = ::read(Fd, Block, sizeof Block)) != 0;) {
+        if (N < 0 && errno == EINTR) continue;
+        if (N < 0) Result = TLoadResult::ReadError;
+        else if (Raw.append(Block, static_cast<size_t>(N)).size() > MaxBytes) Result = TLoadResult::TooLarge;
+      }
+      if (Result == TLoadResult::Ok) {
+        Text = NormalizeLineEnds(Raw);
+        if (Text.size() > MaxBytes) Result = TLoadResult::TooLarge;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    Result = TLoadResult::TooLarge;
+  }
+  ::close(Fd);
+  return Result;
+}
+
+std::string BackupFileName(const std::string& Path) {
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  return Dir + Name + ".BAK";
+}
+
+// The order: the new text goes to a temporary file beside the target, every write, the fsync
+// and the close checked; then the previous version gets a second name, the temporary file
+// takes the target's name, and that second name becomes NAME.BAK. Whatever fails undoes the
+// steps before it.
+TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::string_view Back,
+                         bool Backup) noexcept {
+  try {
+    std::string Target = ResolveLinks(Path);
+    size_t Slash = Target.rfind('/');
+    std::string Dir = Slash == std::string::npos ? std::string() : Target.substr(0, Slash + 1);
+    std::string Base = Target.substr(Slash == std::string::npos ? 0 : Slash + 1);
+    struct stat Old;
+    bool Exists = ::stat(Target.c_str(), &Old) == 0;
+    if (Exists && (!S_ISREG(Old.st_mode) || ::access(Target.c_str(), W_OK) != 0))
+      return TSaveResult::CreateError;
+
+    TTempFile New;
+    if (!New.Create(Dir, Base)) return TSaveResult::CreateError;
+    if (!WriteAll(New.Fd, Front) || !WriteAll(New.Fd, Back)) return TSaveResult::WriteError;
+    ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
+    if (Exists) KeepOwner(New.Fd, Old);
+    if (::fsync(New.Fd) != 0 || !New.CloseChecked()) return TSaveResult::WriteError;
+
+    std::string BakName = BackupFileName(Target);
+    bool MakeBackup = Backup && Exists && BakName != Target;
+    TTempFile Keep;
+    if (MakeBackup && !KeepPrevious(Target, Dir, Base, Old, Keep)) return TSaveResult::WriteError;
+    if (::rename(New.Name.c_str(), Target.c_str()) != 0) return TSaveResult::CreateError;
+    New.Release();
+    if (MakeBackup && ::rename(Keep.Name.c_str(), BakName.c_str()) != 0) {
+      if (::rename(Keep.Name.c_str(), Target.c_str()) == 0) Keep.Release();
+      SyncDirectory(Dir);
+      return TSaveResult::WriteError;
+    }
+    Keep.Release();
+    SyncDirectory(Dir);
+    return TSaveResult::Ok;
+  } catch (const std::bad_alloc&) {
+    return TSaveResult::WriteError;
+  }
+}
