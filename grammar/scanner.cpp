@@ -110,7 +110,7 @@ void TGrammarScanner::ReadOneChar() {
   }
   IsMeta = true;
   if (C == '.') {
-    Symbol = "%";
+    Symbol[0] = '%';  // the end mark
   } else if (!IsMetaChar(C)) {
     Fail(std::string(">") + C + "< is not a metasymbol");
   }

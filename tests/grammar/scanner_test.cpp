@@ -1,0 +1,159 @@
+// The grammar scanner: symbol sequences, flags, limits, messages and their places.
+#include "grammar/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grammar/generation_state.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+struct TToken {
+  std::string Symbol;
+  bool IsMeta;
+  bool IsTerminal;
+  bool operator==(const TToken&) const = default;
+};
+
+struct TScan {
+  std::vector<TToken> Tokens;          // every symbol returned before the end or the error
+  std::string Error;                   // GenErrorMsg, empty without error
+};
+
+// Calls NextSymbol until the end of the text, an error, or 20 symbols.
+TScan Scan(const std::string& Text) {
+  ClearGenError();
+  TStringBuffer Buffer(Text);
+  TGrammarScanner S(Buffer);
+  TScan Result;
+  for (int Calls = 0; Calls < 20; ++Calls) {
+    S.NextSymbol();
+    if (GenError) {
+      Result.Error = GenErrorMsg;
+      break;
+    }
+    if (S.AtEnd) break;
+    Result.Tokens.push_back({S.Symbol, S.IsMeta, S.IsTerminal});
+  }
+  return Result;
+}
+
+TToken Name(const std::string& S) { return {S, false, false}; }    // rule name
+TToken Term(const std::string& S) { return {S, false, true}; }     // terminal
+TToken Meta(const std::string& S) { return {S, true, true}; }
+
+struct TScanCase {
+  std::string Text;
+  std::vector<TToken> Tokens;
+  std::string Error;
+};
+
+TEST(Scanner, SymbolSequencesAndMessages) {
+  const std::string Letters80(80, 'A');
+  const std::string Quoted80(80, 'q');
+  const std::vector<TScanCase> Cases = {
+      {"Rule1", {Term("Rule")}, ">1< is not a metasymbol"},
+      {"_x", {}, ">_< is not a metasymbol"},
+      {"x_y", {Name("x_y")}, ""},
+      {Letters80, {Term(Letters80)}, ""},
+      {Letters80 + "A", {}, "Symbol too long"},
+      {"'" + Quoted80 + "'", {Term(Quoted80)}, ""},
+      {"'" + Quoted80 + "q'", {}, "String Symbol too long"},
+      {"'''", {Term("'")}, ""},
+      {"''x'", {Term("'x")}, ""},
+      {".", {Meta("%")}, ""},
+      {"%", {}, ">%< is not a metasymbol"},
+      {"= [ ] { | } .", {Meta("="), Meta("["), Meta("]"), Meta("{"), Meta("|"), Meta("}"), Meta("%")}, ""},
+      {"Expr expr", {Term("Expr"), Name("expr")}, ""},
+      {"\x82val \x90l\x82ment", {Name("\x82val"), Name("\x90l\x82ment")}, ""},
+      {"\x80\x85", {}, ">\x80< is not a metasymbol"},
+      {"\x98x", {}, ">\x98< is not a metasymbol"},
+      {"@ a comment\r\nover lines @ A @@B", {Term("A"), Term("B")}, ""},
+      {"'@' x", {Term("@"), Name("x")}, ""},
+      {"@ never closed", {}, ""},
+      {"A\nB", {Term("A")}, ">\n< is not a metasymbol"},
+      {"A\fB", {Term("A")}, ">\f< is not a metasymbol"},
+      {"\t A\r\nB", {Term("A"), Term("B")}, ""},
+      {"\rXAB", {Term("AB")}, ""},
+      {"'a\r\nb' c", {Term("a\r\nb"), Name("c")}, ""},
+      {"'runs to the end", {Term("runs to the end")}, ""},
+      {"'a\0b'"s, {Term("a\0b"s)}, ""},
+      {"Digits 1", {Term("Digits")}, ">1< is not a metasymbol"},
+  };
+  for (const TScanCase& C : Cases) {
+    const TScan Got = Scan(C.Text);
+    EXPECT_EQ(Got.Tokens, C.Tokens) << "text: " << C.Text;
+    EXPECT_EQ(Got.Error, C.Error) << "text: " << C.Text;
+  }
+}
+
+TEST(Scanner, EndOfTextKeepsTheLastSymbol) {
+  ClearGenError();
+  TStringBuffer Buffer("Abc  @ trailing comment @ \r\n");
+  TGrammarScanner S(Buffer);
+  S.NextSymbol();
+  EXPECT_FALSE(S.AtEnd);
+  S.NextSymbol();
+  EXPECT_TRUE(S.AtEnd);
+  EXPECT_EQ(S.Symbol, "Abc");
+  EXPECT_TRUE(S.IsTerminal);
+  EXPECT_GE(S.Pos, S.Length());
+  EXPECT_FALSE(GenError);
+}
+
+TEST(Scanner, LastOneCharacterSymbolIsReadAgain) {
+  ClearGenError();
+  TStringBuffer Buffer("x =");
+  TGrammarScanner S(Buffer);
+  S.NextSymbol();
+  S.NextSymbol();
+  EXPECT_EQ(S.Symbol, "=");
+  EXPECT_FALSE(S.AtEnd);  // first time at that place
+  EXPECT_EQ(S.Pos, 2u);
+  for (int Again = 0; Again < 3; ++Again) {
+    S.NextSymbol();
+    EXPECT_EQ(S.Symbol, "=");
+    EXPECT_TRUE(S.IsMeta);
+    EXPECT_TRUE(S.AtEnd);
+    EXPECT_EQ(S.Pos, 2u);
+  }
+}
+
+TEST(Scanner, ErrorsRecordThePlaceOfThePosition) {
+  struct TPlaceCase {
+    std::string Text;
+    TSourcePos Where;
+  };
+  const std::vector<TPlaceCase> Cases = {
+      {"A )", {1, 3}},                       // a last character leaves Pos on it
+      {"A\r\nB\r\n  ;", {3, 3}},
+      {"A\nB )", {2, 1}},                    // past the lone LF that is the bad symbol
+      {"A\rB\r\n )", {3, 2}},                // a lone CR ends a line too
+      {"@ x\r\n @ " + std::string(81, 'Z'), {2, 85}},
+      {"A )\r\n", {1, 4}},
+  };
+  for (const TPlaceCase& C : Cases) {
+    Scan(C.Text);
+    ASSERT_TRUE(GenError) << C.Text;
+    EXPECT_EQ(GenErrorPos, C.Where) << "text: " << C.Text << " at " << GenErrorPos.Line << ':'
+                                    << GenErrorPos.Col;
+  }
+}
+
+TEST(Scanner, SymbolsRecordWhereTheyBegin) {
+  ClearGenError();
+  TStringBuffer Buffer("@c@ abc\r\n  'x y' =");
+  TGrammarScanner S(Buffer);
+  S.NextSymbol();
+  EXPECT_EQ(S.SymbolWhere(), (TSourcePos{1, 5}));
+  S.NextSymbol();
+  EXPECT_EQ(S.SymbolWhere(), (TSourcePos{2, 3}));  // the opening apostrophe
+  S.NextSymbol();
+  EXPECT_EQ(S.SymbolWhere(), (TSourcePos{2, 9}));
+}
+
+}  // namespace
