@@ -1,0 +1,21 @@
+// The workbench's own command numbers (100 to 110) and the broadcasts that find windows
+// (208 to 211). Numbers below 100 are the framework's (vision/views/commands.h).
+#pragma once
+
+#include <cstdint>
+
+#include "inspectors/inspector_commands.h"  // cmFindSyntaxTree 209, cmFindPonctuation 210, cmFindKeyWords 211
+
+inline constexpr uint16_t cmAbout = 100;          // ≡, About: the about box
+inline constexpr uint16_t cmGenerate = 101;       // Generate, Generate; F9: the generation run
+inline constexpr uint16_t cmSyntaxTree = 102;     // Debug, Syntax Tree
+inline constexpr uint16_t cmPonctuation = 103;    // Debug, Ponctuation
+inline constexpr uint16_t cmShowClipboard = 104;  // Edit, Show Clipboard
+inline constexpr uint16_t cmVideoMode = 105;      // Options, Video: 25 / 43-50 lines
+inline constexpr uint16_t cmSaveDesktop = 106;    // Options, Save desktop
+inline constexpr uint16_t cmLoadDesktop = 107;    // Options, Load desktop
+inline constexpr uint16_t cmOutputStyle = 108;    // Generate, Options: program or unit
+inline constexpr uint16_t cmKeyWords = 109;       // Debug, Key Words
+inline constexpr uint16_t cmMake = 110;           // Generate, Make: compile the .PAS
+
+inline constexpr uint16_t cmFindGrammar = 208;    // answered by a grammar editor window

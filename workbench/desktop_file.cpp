@@ -1,0 +1,59 @@
+// Reading and writing VELDOR.DSK. The first line names the format; each window line holds
+// the bounds, the cursor and, after one blank, the file name to the end of the line.
+#include "workbench/desktop_file.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr const char* Header = "VELDOR desktop 1";
+
+bool ParseWindow(const std::string& Line, TDesktopWindow& Window) {
+  std::istringstream In(Line);
+  std::string Word;
+  if (!(In >> Word) || Word != "window") return false;
+  if (!(In >> Window.AX >> Window.AY >> Window.BX >> Window.BY >> Window.CursorX >> Window.CursorY))
+    return false;
+  if (In.get() != ' ') return false;
+  std::getline(In, Window.FileName);
+  return !Window.FileName.empty() && Window.AX < Window.BX && Window.AY < Window.BY &&
+         Window.CursorX >= 0 && Window.CursorY >= 0;
+}
+
+}  // namespace
+
+bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>& Windows) noexcept {
+  try {
+    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    Out << Header << '\n';
+    for (const auto& W : Windows) {
+      if (W.FileName.find('\n') != std::string::npos) continue;
+      Out << "window " << W.AX << ' ' << W.AY << ' ' << W.BX << ' ' << W.BY << ' ' << W.CursorX
+          << ' ' << W.CursorY << ' ' << W.FileName << '\n';
+    }
+    Out.close();
+    return !Out.fail();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ReadDesktopFile(const std::string& Path, std::vector<TDesktopWindow>& Windows) noexcept {
+  try {
+    std::ifstream In(Path, std::ios::binary);
+    std::string Line;
+    if (!std::getline(In, Line) || Line != Header) return false;
+    std::vector<TDesktopWindow> Read;
+    while (std::getline(In, Line)) {
+      if (Line.empty()) continue;
+      TDesktopWindow Window;
+      if (!ParseWindow(Line, Window)) return false;
+      Read.push_back(std::move(Window));
+    }
+    Windows = std::move(Read);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

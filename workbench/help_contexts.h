@@ -1,0 +1,22 @@
+// The workbench's own help contexts, carried by its menus and menu entries; the framework's
+// standard entries keep hcNew ... hcClose (vision/views/help_contexts.h).
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint16_t hcAbout = 1000;          // ≡ menu title and its About entry
+inline constexpr uint16_t hcFileMenu = 1010;       // File menu title
+inline constexpr uint16_t hcEditMenu = 1020;       // Edit menu title
+inline constexpr uint16_t hcGenerate = 1030;       // Generate menu title and its Generate entry
+inline constexpr uint16_t hcDebugMenu = 1040;      // Debug menu title
+inline constexpr uint16_t hcOptionsMenu = 1050;    // Options menu title
+inline constexpr uint16_t hcWindowMenu = 1060;     // Window menu title
+inline constexpr uint16_t hcShowClipboard = 2021;  // Edit, Show Clipboard
+inline constexpr uint16_t hcOutputStyle = 2031;    // Generate, Options
+inline constexpr uint16_t hcMake = 2032;           // Generate, Make
+inline constexpr uint16_t hcSyntaxTree = 2041;     // Debug, Syntax Tree
+inline constexpr uint16_t hcKeyWords = 2042;       // Debug, Key Words
+inline constexpr uint16_t hcPonctuation = 2043;    // Debug, Ponctuation
+inline constexpr uint16_t hcVideoMode = 2051;      // Options, Video
+inline constexpr uint16_t hcSaveDesktop = 2052;    // Options, Save desktop
+inline constexpr uint16_t hcLoadDesktop = 2053;    // Options, Load desktop
