@@ -1,0 +1,63 @@
+// The hint texts, one per menu title and menu entry, as the status line shows them.
+#include "workbench/hint_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "vision/views/help_contexts.h"
+#include "workbench/help_contexts.h"
+
+namespace {
+
+struct THint {
+  uint16_t HelpCtx;
+  const char* Text;
+};
+
+constexpr std::array<THint, 37> Hints = {{
+    {hcAbout, "Copyright & Version Information"},
+    {hcFileMenu, "Files Operations"},
+    {hcNew, "Open New File"},
+    {hcOpen, "Open (Grammar) File"},
+    {hcSave, "Save Current File to Disk"},
+    {hcSaveAs, "Save Current File and Specify Name, Path and Disk"},
+    {hcSaveAll, "Save All Opened Windows"},
+    {hcChangeDir, "Change Active Directory"},
+    {hcDosShell, "Temporary Exit to Dos"},
+    {hcExit, "Exit to Dos"},
+    {hcEditMenu, "Edit Operations"},
+    {hcUndo, "Undo Last Edit Operation"},
+    {hcCut, "Cut Selected Text to Clipboard"},
+    {hcCopy, "Copy Selected Text to Clipboard"},
+    {hcPaste, "Paste Clipboard Content at Cursor Position"},
+    {hcClear, "Clear Selected Text"},
+    {hcShowClipboard, "Show Clipboard Content"},
+    {hcGenerate, "Generate Code from Grammar File"},
+    {hcOutputStyle, "Set Output Style"},
+    {hcMake, "Make EXE/TPU file from PAS Output"},
+    {hcDebugMenu, "Debug Options"},
+    {hcSyntaxTree, "Show Last Generated Syntax Tree"},
+    {hcKeyWords, "Show Last Generated KeyWords List"},
+    {hcPonctuation, "Show Last Generated Ponctuation List"},
+    {hcOptionsMenu, "Screen & Desktop Options"},
+    {hcVideoMode, "Toggle 25/43 lines Modes"},
+    {hcSaveDesktop, "Save Desktop Configuration to Disk"},
+    {hcLoadDesktop, "Load Desktop Configuration from Disk"},
+    {hcWindowMenu, "Windows Operations"},
+    {hcTile, "Tile Opened File Windows"},
+    {hcCascade, "Cascade Opened File Windows"},
+    {hcCloseAll, "Close All Opened Windows"},
+    {hcResize, "Resize Active Window"},
+    {hcZoom, "Enlarge Active Window to Screen Size"},
+    {hcNext, "Select Next Window"},
+    {hcPrev, "Select Previous Window"},
+    {hcClose, "Close Active Window"},
+}};
+
+}  // namespace
+
+std::string HintText(uint16_t AHelpCtx) {
+  auto Found = std::find_if(Hints.begin(), Hints.end(),
+                            [AHelpCtx](const THint& Hint) { return Hint.HelpCtx == AHelpCtx; });
+  return Found == Hints.end() ? std::string() : std::string(Found->Text);
+}
