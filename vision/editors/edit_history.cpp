@@ -10,6 +10,16 @@ bool TEditHistory::Merge(size_t Start, const std::string& Removed, const std::st
   size_t LastEnd = Last.Start + Last.Inserted.size();
   size_t End = Start + Removed.size();
   if (Start > LastEnd || End < Last.Start) return false;
+  if (Start == LastEnd && Removed.empty()) {            // typing on: append
+    Last.Inserted += Inserted;
+    Bytes += Inserted.size();
+    return true;
+  }
+  if (End == LastEnd && Start >= Last.Start && Inserted.empty()) {   // backspace over it
+    Last.Inserted.erase(Start - Last.Start);
+    Bytes -= Removed.size();
+    return true;
+  }
   // Split the new change's removed text into the parts outside and inside the last change.
   size_t Head = Last.Start > Start ? Last.Start - Start : 0;
   size_t Tail = End > LastEnd ? End - LastEnd : 0;
