@@ -51,7 +51,7 @@ public:
       Previous = C;
     }
     if (Loaded.size() > MaxGrammarSize) {
-      Problem = Path + ": too large: over 65,520 bytes with CR LF line ends";
+      Problem = Path + ": file too large (more than 65,520 bytes with CR LF line ends)";
       return false;
     }
     Text = TStringBuffer(std::move(Loaded));

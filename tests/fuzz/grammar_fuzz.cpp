@@ -1,0 +1,44 @@
+// libFuzzer target: any text through BuildTree and GenerateCode into memory, as a
+// program and as a unit. Crashes, leaks, sanitizer reports and runaway output are faults.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "grammar/generation_state.h"
+#include "grammar/grammar_source.h"
+#include "grammar/grammar_tree.h"
+#include "grammar/output_frame.h"
+#include "grammar/output_sink.h"
+
+namespace {
+
+class TFuzzGrammar : public TGrammarSource {
+public:
+  explicit TFuzzGrammar(std::string AText) : Text(std::move(AText)) {}
+  std::string GrammarTitle() const override { return "/FUZZ/F.GRM"; }
+  const TTextBuffer& GrammarText() const override { return Text; }
+
+private:
+  TStringBuffer Text;
+};
+
+// Far above what any 64 KB grammar writes with the nesting bounds in place.
+constexpr size_t MaxOutput = 256u << 20;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  if (Size > 65520) return -1;
+  TFuzzGrammar Window(std::string(reinterpret_cast<const char*>(Data), Size));
+  for (uint8_t Style : {0, 1}) {
+    OutputStyle = Style;
+    BuildTree(Window);
+    if (GenError) return 0;
+    TMemorySink Output;
+    GenerateCode(Window, Output, "F");
+    if (Output.Text().size() > MaxOutput) std::abort();
+  }
+  CompiledWindow = nullptr;
+  return 0;
+}

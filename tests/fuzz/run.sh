@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the grammar fuzz target built in BUILD_DIR: first every kept regression input and
+# every byte-prefix of the example grammars once, then about 60 s of fuzzing from a seed
+# corpus of the examples, the golden grammars and the regressions.
+set -euo pipefail
+build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+fuzzer=$(cd "$build_dir" && pwd)/grammar_fuzz
+seconds=${FUZZ_SECONDS:-60}
+[ -x "$fuzzer" ] || { echo "fuzz: $fuzzer not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/checks" "$work/corpus" "$work/found"
+
+# Regression inputs and every prefix of every example, each run once (-runs=0).
+cp "$here"/regressions/* "$work/checks/"
+for grammar in "$root"/examples/*.GRM; do
+  size=$(stat -c %s "$grammar")
+  base=$(basename "$grammar" .GRM)
+  for ((n = 0; n <= size; n++)); do head -c "$n" "$grammar" >"$work/checks/$base.$n"; done
+done
+echo "fuzz: $(ls "$work/checks" | wc -l) regression and prefix inputs"
+"$fuzzer" -runs=0 -max_len=65520 -timeout=20 -rss_limit_mb=4096 "$work/checks" 2>"$work/checks.log" ||
+  { tail -40 "$work/checks.log" >&2; echo "fuzz: a regression input failed" >&2; exit 1; }
+
+# The bounded fuzz run; new inputs stay in the scratch corpus, crashes in found/.
+cp "$here"/regressions/* "$root"/examples/*.GRM "$work/corpus/"
+find "$root/tests/grammar" -name '*.GRM' -exec cp {} "$work/corpus/" \;
+"$fuzzer" -max_total_time="$seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+  -dict="$here/grammar.dict" -artifact_prefix="$work/found/" -print_final_stats=1 \
+  "$work/corpus" 2>"$work/fuzz.log" ||
+  { tail -60 "$work/fuzz.log" >&2
+    for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
+    echo "fuzz: failure; the input was copied to tests/fuzz/" >&2; exit 1; }
+grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/fuzz.log" | tail -2 || true
+echo "fuzz: no failure in ${seconds}s"

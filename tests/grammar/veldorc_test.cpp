@@ -1,0 +1,187 @@
+// veldorc end to end: exit codes, messages with line and column, and the files left
+// behind after each kind of ending, from the built program in a scratch directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TResult {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+  std::string LastErrLine() const {
+    std::string Text = Err;
+    if (!Text.empty() && Text.back() == '\n') Text.pop_back();
+    return Text.substr(Text.rfind('\n') + 1);
+  }
+};
+
+class Veldorc : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char Template[] = "/tmp/veldorc-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    Dir = Template;
+    fs::create_directory(Dir / "out");
+    fs::create_directory(Dir / "src");
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  static std::string Read(const fs::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+  }
+  void Write(const fs::path& Path, const std::string& Text) {
+    std::ofstream(Path, std::ios::binary) << Text;
+  }
+
+  // Runs veldorc with Args in Dir/out; stdout and stderr are kept in files there.
+  TResult Run(const std::vector<std::string>& Args) {
+    const fs::path OutFile = Dir / "stdout.txt";
+    const fs::path ErrFile = Dir / "stderr.txt";
+    const pid_t Child = fork();
+    if (Child == 0) {
+      const int Out = open(OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int Err = open(ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
+          chdir((Dir / "out").c_str()) != 0)
+        _exit(127);
+      std::vector<char*> Argv;
+      static std::string Program = VELDOR_BINARY_DIR "/veldorc";
+      Argv.push_back(Program.data());
+      std::vector<std::string> Copies = Args;
+      for (std::string& Arg : Copies) Argv.push_back(Arg.data());
+      Argv.push_back(nullptr);
+      execv(Program.c_str(), Argv.data());
+      _exit(127);
+    }
+    TResult Result;
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    Result.Out = Read(OutFile);
+    Result.Err = Read(ErrFile);
+    return Result;
+  }
+
+  fs::path Dir;
+};
+
+const std::string Exemple =
+    "';' = PointVirgule .\r\nphrase = 'LIRE' nom ';' .\r\nnom = 'A' | 'B' .\r\n";
+
+TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
+  Write(Dir / "src/EXEMPLE.GRM", Exemple);
+  const TResult R = Run({(Dir / "src/EXEMPLE.GRM").string()});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out + R.Err, "");
+  const std::string Output = Read(Dir / "out/EXEMPLE.PAS");
+  EXPECT_TRUE(Output.starts_with("Program EXEMPLE;\r\ntype TString80"));
+  EXPECT_FALSE(fs::exists(Dir / "src/EXEMPLE.PAS"));
+  EXPECT_EQ(Run({"--unit", (Dir / "src/EXEMPLE.GRM").string()}).Status, 0);
+  EXPECT_TRUE(Read(Dir / "out/EXEMPLE.PAS").starts_with("Unit EXEMPLE;\r\n\r\nInterface\r\n"));
+}
+
+TEST_F(Veldorc, LineFeedsAreReadAsCrLf) {
+  std::string LfOnly = Exemple;
+  for (size_t At; (At = LfOnly.find("\r\n")) != std::string::npos;) LfOnly.erase(At, 1);
+  Write(Dir / "src/CRLF.GRM", Exemple);
+  Write(Dir / "src/LF.GRM", LfOnly);
+  ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
+  ASSERT_EQ(Run({"../src/LF.GRM"}).Status, 0);
+  std::string FromLf = Read(Dir / "out/LF.PAS");
+  FromLf.replace(FromLf.find("LF;"), 3, "CRLF;");
+  EXPECT_EQ(FromLf, Read(Dir / "out/CRLF.PAS"));
+}
+
+TEST_F(Veldorc, NamesAndTheirExtensions) {
+  Write(Dir / "src/calc.grm", Exemple);
+  Write(Dir / "src/a.b.GRM", Exemple);
+  Write(Dir / "src/NOTES.TXT", Exemple);
+  EXPECT_EQ(Run({"../src/calc.grm"}).Status, 0);
+  EXPECT_TRUE(fs::exists(Dir / "out/calc.PAS"));
+  EXPECT_EQ(Run({"../src/a.b.GRM"}).Status, 0);
+  EXPECT_TRUE(Read(Dir / "out/a.b.PAS").starts_with("Program a.b;\r\n"));
+  const TResult R = Run({"../src/NOTES.TXT"});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_FALSE(fs::exists(Dir / "out/NOTES.PAS"));
+}
+
+TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
+  Write(Dir / "src/BAD.GRM", "s = X .\r\nt = [ Y ] ] .\r\n");
+  Write(Dir / "out/BAD.PAS", "earlier");
+  const TResult R = Run({"../src/BAD.GRM"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.LastErrLine(), "../src/BAD.GRM:2:12: ] expected");
+  EXPECT_EQ(Read(Dir / "out/BAD.PAS"), "earlier");
+  Write(Dir / "src/LFBAD.GRM", "s = X .\nt = Y )\n");
+  const TResult L = Run({"../src/LFBAD.GRM"});
+  EXPECT_EQ(L.LastErrLine(), "../src/LFBAD.GRM:2:8: >)< is not a metasymbol");
+  EXPECT_FALSE(fs::exists(Dir / "out/LFBAD.PAS"));
+  Write(Dir / "src/OPEN.GRM", "s = X .\r\nt = [ Y");
+  EXPECT_EQ(Run({"../src/OPEN.GRM"}).LastErrLine(), "../src/OPEN.GRM:2:8: Unexpected end of text");
+}
+
+TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {
+  Write(Dir / "src/PART.GRM", "s = 'A' a | b .\r\na = c .\r\nb = 'B' .\r\n");
+  const TResult R = Run({"../src/PART.GRM"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_TRUE(std::regex_match(R.LastErrLine(), std::regex(R"(\.\./src/PART\.GRM:2:5: SubRule c not found)")))
+      << R.LastErrLine();
+  const std::string Output = Read(Dir / "out/PART.PAS");
+  EXPECT_TRUE(Output.starts_with("Program PART;\r\n"));
+  EXPECT_NE(Output.find("procedure Traiteb;\r\n"), std::string::npos);
+}
+
+TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
+  fs::create_directory(Dir / "src/DIR.GRM");
+  Write(Dir / "src/BIG.GRM", std::string(65521, ' '));
+  Write(Dir / "src/GROWS.GRM", std::string(40000, '\n'));    // 80,000 bytes as CR LF
+  Write(Dir / "src/FULL.GRM", "s = X ." + std::string(65513, ' '));
+  Write(Dir / "src/BUSY.GRM", Exemple);
+  fs::create_directory(Dir / "out/BUSY.PAS");
+  struct TCase {
+    std::string Path;
+    std::string Named;
+  };
+  for (const TCase& C : std::vector<TCase>{{"../src/MISSING.GRM", "../src/MISSING.GRM"},
+                                           {"../src/DIR.GRM", "../src/DIR.GRM"},
+                                           {"../src/BIG.GRM", "../src/BIG.GRM"},
+                                           {"../src/GROWS.GRM", "../src/GROWS.GRM"},
+                                           {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()}}) {
+    const TResult R = Run({C.Path});
+    EXPECT_EQ(R.Status, 2) << C.Path;
+    EXPECT_NE(R.Err.find(C.Named), std::string::npos) << C.Path << ": " << R.Err;
+  }
+  EXPECT_FALSE(fs::exists(Dir / "out/BIG.PAS"));
+  EXPECT_EQ(Run({"../src/FULL.GRM"}).Status, 0);   // exactly 65,520 bytes
+}
+
+TEST_F(Veldorc, Usage) {
+  const TResult Help = Run({"--help"});
+  EXPECT_EQ(Help.Status, 0);
+  EXPECT_NE(Help.Out.find("usage: veldorc [--unit] PATH/NAME.GRM"), std::string::npos);
+  for (const std::vector<std::string>& Args :
+       {std::vector<std::string>{}, {"--bogus", "A.GRM"}, {"A.GRM", "B.GRM"}}) {
+    const TResult R = Run(Args);
+    EXPECT_EQ(R.Status, 2);
+    EXPECT_NE(R.Err.find("usage:"), std::string::npos);
+  }
+}
+
+}  // namespace
