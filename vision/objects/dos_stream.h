@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "vision/objects/object.h"
-
 // Open modes.
 constexpr uint16_t stCreate = 0x3C00;     // create or empty, read and write
 constexpr uint16_t stOpenRead = 0x3D00;   // an existing file, read only
@@ -22,13 +20,15 @@ constexpr int16_t stWriteError = -4;  // a write failed
 constexpr int16_t stGetError = -5;    // unknown object type read
 constexpr int16_t stPutError = -6;    // unregistered object type written
 
-class TDosStream : public TObject {
+class TDosStream {
  public:
   // Opens FileName in Mode; Status is stOk when the file is open, stInitError
   // (ErrorInfo holding the system's error number) when it is not. A directory
   // never opens.
   TDosStream(const std::string& FileName, uint16_t Mode) noexcept;
-  ~TDosStream() override;
+  virtual ~TDosStream();
+  TDosStream(const TDosStream&) = delete;
+  TDosStream& operator=(const TDosStream&) = delete;
 
   virtual void Error(int16_t Code, int16_t Info) noexcept;  // records the first error
   void Reset() noexcept;                                     // clears Status and ErrorInfo
