@@ -1,0 +1,86 @@
+// Hostile and truncated grammars: the kept fuzz regression inputs and every byte-prefix of
+// the examples go through BuildTree and GenerateCode without a fault and with bounded output.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "grammar/generation_state.h"
+#include "grammar/grammar_tree.h"
+#include "grammar/output_frame.h"
+#include "grammar/output_sink.h"
+#include "tests/grammar/grammar_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+// GenErrorMsg after a whole generation into memory, "" when it succeeded.
+std::string Generate(const std::string& Text, size_t& OutputSize) {
+  TGrammarFixture Window(Text);
+  BuildTree(Window);
+  OutputSize = 0;
+  if (GenError) return GenErrorMsg;
+  TMemorySink Output;
+  GenerateCode(Window, Output, "T");
+  OutputSize = Output.Text().size();
+  CompiledWindow = nullptr;
+  return GenError ? GenErrorMsg : "";
+}
+
+TEST(Robustness, FuzzRegressionInputs) {
+  const std::map<std::string, std::string> Expected = {
+      {"deep_rules.GRM", "Grammar nested too deeply"},
+      {"duplicate_definitions.GRM", ""},
+      {"left_recursion.GRM", "Left recursion in t"},
+      {"many_terminal_tests.GRM", "Grammar nested too deeply"},
+      {"name_80.GRM", ""},
+      {"name_81.GRM", "Symbol too long"},
+      {"nested_1000_groups.GRM", ""},
+      {"nested_1000_tests.GRM", ""},
+      {"nested_32760_braces.GRM", "Grammar nested too deeply"},
+      {"nested_32760_brackets.GRM", "Grammar nested too deeply"},
+      {"no_rule.GRM", "No rule to generate"},
+      {"nul_in_quoted_terminal.GRM", ""},
+      {"ponct_string_256.GRM", "String Symbol too long"},
+      {"string_256.GRM", "String Symbol too long"},
+  };
+  int Checked = 0;
+  for (const auto& Entry : fs::directory_iterator(VELDOR_SOURCE_DIR "/tests/fuzz/regressions")) {
+    const std::string Name = Entry.path().filename().string();
+    size_t Size = 0;
+    const std::string Message = Generate(ReadFile(Entry.path()), Size);
+    EXPECT_LT(Size, 64u << 20) << Name;
+    const auto It = Expected.find(Name);
+    if (It == Expected.end()) continue;  // kept for the fuzzer: no fault is all it checks
+    EXPECT_EQ(Message, It->second) << Name;
+    ++Checked;
+  }
+  EXPECT_EQ(Checked, static_cast<int>(Expected.size()));
+}
+
+TEST(Robustness, EveryPrefixOfTheExamples) {
+  for (const auto& Entry : fs::directory_iterator(VELDOR_SOURCE_DIR "/examples")) {
+    const std::string Text = ReadFile(Entry.path());
+    ASSERT_FALSE(Text.empty());
+    for (size_t N = 0; N <= Text.size(); ++N) {
+      size_t Size = 0;
+      Generate(Text.substr(0, N), Size);
+      ASSERT_LT(Size, 1u << 20) << Entry.path() << " cut at " << N;
+    }
+    size_t Size = 0;
+    EXPECT_EQ(Generate(Text, Size), "") << Entry.path();
+  }
+}
+
+}  // namespace
