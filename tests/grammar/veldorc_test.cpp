@@ -155,6 +155,8 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
   Write(Dir / "src/FULL.GRM", "s = X ." + std::string(65513, ' '));
   Write(Dir / "src/BUSY.GRM", Exemple);
   fs::create_directory(Dir / "out/BUSY.PAS");
+  Write(Dir / "src/DISK.GRM", Exemple);
+  fs::create_symlink("/dev/full", Dir / "out/DISK.PAS");     // every write fails: disk full
   struct TCase {
     std::string Path;
     std::string Named;
@@ -163,7 +165,9 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
                                            {"../src/DIR.GRM", "../src/DIR.GRM"},
                                            {"../src/BIG.GRM", "../src/BIG.GRM"},
                                            {"../src/GROWS.GRM", "../src/GROWS.GRM"},
-                                           {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()}}) {
+                                           {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()},
+                                           {"../src/DISK.GRM", (Dir / "out/DISK.PAS").string() +
+                                                                   ": No space left on device"}}) {
     const TResult R = Run({C.Path});
     EXPECT_EQ(R.Status, 2) << C.Path;
     EXPECT_NE(R.Err.find(C.Named), std::string::npos) << C.Path << ": " << R.Err;
