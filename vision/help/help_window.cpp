@@ -1,0 +1,32 @@
+// THelpWindow: the window, its scroll bars and its viewer.
+#include "vision/help/help_window.h"
+
+#include "vision/views/keys.h"
+
+namespace {
+
+constexpr TPalette CHelpWindow{"\x80\x81\x82\x83\x84\x85\x86\x87"};
+constexpr int kWidth = 50;
+constexpr int kHeight = 18;
+
+}  // namespace
+
+THelpWindow::THelpWindow(THelpFile* aHelpFile, uint16_t context)
+    : TWindow(TRect(0, 0, kWidth, kHeight), "Help", wnNoNumber) {
+  Options |= ofCentered;
+  TRect interior = GetExtent();
+  interior.Grow(-2, -1);
+  TScrollBar* hBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+  TScrollBar* vBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  Viewer = new THelpViewer(interior, hBar, vBar, aHelpFile, context);
+  Insert(Viewer);
+}
+
+const TPalette* THelpWindow::GetPalette() const { return &CHelpWindow; }
+
+void THelpWindow::HandleEvent(TEvent& event) {
+  if (event.What == evKeyDown && event.KeyCode == kbEsc) {
+    event = MakeCommandEvent(cmClose);
+  }
+  TWindow::HandleEvent(event);
+}
