@@ -216,6 +216,19 @@ TEST(GrammarTree, PartialTreeStaysAfterAnError) {
   EXPECT_EQ(Window.PonctuationList->Count(), 1);
 }
 
+TEST(GrammarTree, PunctuationNamesAreNotExamined) {
+  TGrammarFixture Window("'+' = [ .\r\n'-' = 'x y' ]\r\n] = Ferme .\r\n':=' = Affecte .");
+  ASSERT_EQ(Parse(Window), "");
+  const TPonctCollection& P = *Window.PonctuationList;
+  ASSERT_EQ(P.Count(), 4);
+  EXPECT_EQ(P.At(0)->Name, "[");
+  EXPECT_EQ(P.At(1)->Name, "x y");
+  EXPECT_EQ(P.At(2)->Symbol, "]");       // a metasymbol as the punctuation
+  EXPECT_EQ(P.At(2)->Name, "Ferme");
+  EXPECT_EQ(P.At(3)->Symbol, ":=");
+  EXPECT_EQ(RuleList, nullptr);
+}
+
 TEST(GrammarTree, MemoryRunsOut) {
   TGrammarFixture Window("A = x y z .");
   BuildTree(Window, 3);
