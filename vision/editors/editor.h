@@ -1,0 +1,74 @@
+// TEditor: the text editor view over TEditCore: drawing with tabs to 8 columns, the key map
+// (arrows, WordStar Ctrl letters, Ctrl+K and Ctrl+Q pairs), mouse, scroll bars, the clipboard
+// and find/replace. The global Clipboard is the editor that cut and copied text goes to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vision/editors/edit_core.h"
+#include "vision/views/view.h"
+
+class TScrollBar;
+class TIndicator;
+
+class TEditor : public TView, public TEditCore {
+public:
+  static constexpr int MaxLineLength = 256;   // columns the horizontal scroll bar covers
+
+  TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
+          TIndicator* aIndicator);
+  ~TEditor() override;
+
+  TScrollBar* HScrollBar;    // not owned: the window holds them
+  TScrollBar* VScrollBar;
+  TIndicator* Indicator;
+  TPoint Delta;              // column and line shown at the top left
+  TPoint Limit;              // columns and lines there are to scroll over
+  bool Selecting = false;    // Ctrl+K B: movement extends the selection until the block ends
+  int KeyState = 0;          // 0, or the prefix Ctrl+K (1) or Ctrl+Q (2) just typed
+
+  void Draw() override;
+  void HandleEvent(TEvent& event) override;
+  const TPalette* GetPalette() const override { return &CEditor; }
+  void SetState(uint16_t aState, bool enable) override;
+  void ChangeBounds(const TRect& bounds) override;
+  bool Valid(uint16_t command) override;
+
+  bool IsClipboard() const;
+  // Inserts the other editor's selection here (replacing this one's); the clipboard selects it.
+  bool InsertFrom(TEditor* editor);
+  void ClipCut();
+  void ClipCopy();
+  void ClipPaste();
+  void Find();
+  void Replace();
+  void DoSearchReplace();
+  bool Search(const std::string& findStr, uint16_t options);  // selects the next match
+  void ScrollTo(int x, int y);
+  void TrackCursor(bool center);
+  virtual void UpdateCommands();
+
+protected:
+  void SetCmdState(uint16_t command, bool enable);
+  void Update();   // scroll bars, indicator, caret and text brought in line with the buffer
+  void OutOfMemory() override;
+  void TextChanged() override { DrawPtrValid = false; }
+
+private:
+  bool ConvertEvent(TEvent& event);
+  bool ExecuteCommand(uint16_t command, bool extend);
+  void HandleMouse(TEvent& event);
+  void InsertPasted(std::string_view text);
+  void ToClipboard();
+  uint16_t MousePtr(TPoint global);
+  uint16_t LinePtr(int line);
+  void DrawLine(int row, uint16_t linePtr, uint16_t color);
+
+  uint16_t DrawPtr = 0;          // start of line DrawLine, while DrawPtrValid
+  int DrawLineNo = 0;
+  bool DrawPtrValid = false;
+};
+
+extern TEditor* Clipboard;   // the editor of the clipboard window; nullptr when there is none
