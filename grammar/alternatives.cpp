@@ -28,17 +28,21 @@ private:
   TGroup* Outer;
 };
 
+// Text with its apostrophes doubled, valid until the next call.
+std::string_view Quoted(TCodeWriter& W, std::string_view Text) {
+  W.QuotedText.clear();
+  AppendQuoted(W.QuotedText, Text);
+  return W.QuotedText;
+}
+
 // "end {Traite" + name + "}" and its error branch, for each test the sequence opened.
 void CloseTests(TCodeWriter& W, int StartDepth, int StartFirstTests) {
   TRuleContext& C = *W.Context;
   while (C.Depth > StartDepth + (C.FirstTests - StartFirstTests)) {
     --C.Depth;
     std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
-    WriteCodeLine(W, Cat({"end ", PascalComment(Cat({"Traite", Name}))}));
-    std::string Line = "else AfficheErreur('";
-    AppendQuoted(Line, Name);
-    Line.append(" attendu');");
-    WriteCodeLine(W, Line);
+    WriteCodeLine(W, {"end ", Comment(W, {"Traite", Name})});
+    WriteCodeLine(W, {"else AfficheErreur('", Quoted(W, Name), " attendu');"});
   }
 }
 
@@ -48,7 +52,7 @@ void CloseFirstTest(TCodeWriter& W, int StartFirstTests) {
   while (C.FirstTests > StartFirstTests) {
     --C.Depth;
     std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
-    WriteCodeLine(W, Cat({"end; ", PascalComment(Cat({"Traite", Name}))}));
+    WriteCodeLine(W, {"end; ", Comment(W, {"Traite", Name})});
     --C.FirstTests;
   }
 }
@@ -158,11 +162,11 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
     return;
   }
   if (!P->IsTerminal) {
-    WriteCodeLine(W, Cat({"Traite", SymbolNameOf(W, P->Name, P), ";"}));
+    WriteCodeLine(W, {"Traite", SymbolNameOf(W, P->Name, P), ";"});
     return;
   }
   if (Guard) {
-    WriteCodeLine(W, Cat({"if TypeSymbole = Symb", SymbolNameOf(W, P->Name, P), " then"}));
+    WriteCodeLine(W, {"if TypeSymbole = Symb", SymbolNameOf(W, P->Name, P), " then"});
     if (GenError) return;
     if (W.Context->Depth >= MaxNesting) {
       SetGenError(NestedTooDeeplyText, P);
@@ -170,8 +174,8 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
     }
     OpenTest(W, P, Count);
   }
-  WriteCodeLine(W, PascalComment(Cat({"LisSymbole apr", std::string_view(&LetterEGrave, 1),
-                                      "s ", P->Name})));
+  WriteCodeLine(W, Comment(W, {"LisSymbole apr", std::string_view(&LetterEGrave, 1), "s ",
+                               P->Name}));
   WriteCodeLine(W, "LisSymbole;");
 }
 
@@ -183,27 +187,27 @@ void EmitIfElse(TCodeWriter& W) {
   TRuleContext& C = *W.Context;
   std::string S1;
   if (!LeadName(W, Group.First, S1)) return;
-  WriteCodeLine(W, Cat({"if TypeSymbole = Symb", S1, " then"}));
+  WriteCodeLine(W, {"if TypeSymbole = Symb", S1, " then"});
   WriteCodeLine(W, "begin");
   C.IfIndent += 2;
   EmitSequence(W, Group.First, false);
   C.IfIndent -= 2;
-  WriteCodeLine(W, Cat({"end ", PascalComment(S1)}));
+  WriteCodeLine(W, {"end ", Comment(W, {S1})});
 
   Group.First = Group.First->Alternative;
   std::string S2;
   if (!LeadName(W, Group.First, S2)) return;
   WriteCodeLine(W, "else");
-  WriteCodeLine(W, Cat({"if TypeSymbole = Symb", S2, " then"}));
+  WriteCodeLine(W, {"if TypeSymbole = Symb", S2, " then"});
   WriteCodeLine(W, "begin");
   C.IfIndent += 2;
   EmitSequence(W, Group.First, false);
   C.IfIndent -= 2;
   if (Group.Kind != 0) {
-    WriteCodeLine(W, Cat({"end; ", PascalComment(S2)}));
+    WriteCodeLine(W, {"end; ", Comment(W, {S2})});
     return;
   }
-  WriteCodeLine(W, Cat({"end ", PascalComment(S2)}));
+  WriteCodeLine(W, {"end ", Comment(W, {S2})});
   std::string Line = "else AfficheErreur('";
   AppendQuoted(Line, S1);
   Line.append(" ou ");
@@ -220,16 +224,16 @@ void EmitCase(TCodeWriter& W) {
   for (; Group.First != nullptr; Group.First = Group.First->Alternative) {
     std::string S;
     if (!LeadName(W, Group.First, S)) return;
-    WriteCodeLine(W, Cat({"Symb", S, ": "}));
+    WriteCodeLine(W, {"Symb", S, ": "});
     AppendQuoted(Expected, S);
     WriteCodeLine(W, "begin");
     C.CaseIndent = 2;  // set, not added: a nested case leaves it at 0
     EmitSequence(W, Group.First, false);
     C.CaseIndent = 0;
-    WriteCodeLine(W, Cat({"end; ", PascalComment(S)}));
+    WriteCodeLine(W, {"end; ", Comment(W, {S})});
     if (Group.First->Alternative != nullptr) Expected.append(" ou ");
   }
-  if (Group.Kind == 0) WriteCodeLine(W, Cat({"else Writeln('", Expected, " attendu');"}));
+  if (Group.Kind == 0) WriteCodeLine(W, {"else Writeln('", Expected, " attendu');"});
   WriteCodeLine(W, "end; {Case}");
 }
 
@@ -245,7 +249,7 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
   TFirstSymbols Set;
   CollectFirstSymbols(W, G, Set);
   if (Open->Name[0] == '{') {
-    WriteCodeLine(W, Cat({"while TypeSymbole", FirstSymbolTest(Set), " do"}));
+    WriteCodeLine(W, {"while TypeSymbole", FirstSymbolTest(Set), " do"});
     WriteCodeLine(W, "begin");
     W.Context->Level += 2;
     EmitGroup(W, G, "}", 2);
@@ -261,9 +265,11 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
 // Leading terminals and first symbols
 
 const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
-  std::vector<const TGrammarNode*> Rules;       // followed in this search, in order
-  std::vector<const TGrammarNode*> References;  // the reference that led to each
-  TRuleTrail Trail;
+  std::vector<const TGrammarNode*>& Rules = W.LeadRules;
+  std::vector<const TGrammarNode*>& References = W.LeadReferences;
+  Rules.clear();
+  References.clear();
+  uint32_t Search = ++W.LeadSearch;
   TLeadOfRule Lead;
   const TGrammarNode* CycleRule = nullptr;
   bool Known = false;
@@ -283,12 +289,14 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
       Known = true;
       break;
     }
-    if (!Trail.Follow(Rule)) {
+    uint32_t& Followed = W.FollowedIn[Rule];
+    if (Followed == Search) {  // met again in this search: left recursion
       Lead.ErrorAt = Node;
       Lead.LeftRecursion = true;
       CycleRule = Rule;
       break;
     }
+    Followed = Search;
     Rules.push_back(Rule);
     References.push_back(Node);
     Node = Rule->Child;
@@ -308,7 +316,8 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
 // that rule's alternatives, and the calling list goes on after it whatever happened there.
 void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
   uint32_t Group = ++W.SeenGroup;
-  std::vector<const TGrammarNode*> Lists{Node};  // next node of each open list
+  std::vector<const TGrammarNode*>& Lists = W.OpenLists;  // next node of each open list
+  Lists.assign(1, Node);
   while (!Lists.empty()) {
     const TGrammarNode* N = Lists.back();
     if (N == nullptr) {

@@ -23,18 +23,18 @@ void WriteSymbolTypes(TGrammarSource& Window, TOutputSink& Output) {
   Output.WriteLine("type TString80 = String[80];");
   Output.WriteLine("     TSymbole  = (SymbInconnu,");
   auto Enumerator = [&Output](const auto& Item) {
-    Output.WriteLine(Cat({EnumIndent, "Symb", Item.Name, ","}));
+    Output.WriteLine({EnumIndent, "Symb", Item.Name, ","});
   };
   Window.PonctuationList->ForEach(Enumerator);
   CollectKeyWords(RuleList, *Window.KeyWordsList);
   Window.KeyWordsList->ForEach(Enumerator);
-  Output.WriteLine(Cat({EnumIndent, "SymbFin);"}));
+  Output.WriteLine({EnumIndent, "SymbFin);"});
 }
 
 void WriteHeader(TGrammarSource& Window, TOutputSink& Output, std::string_view Name) {
   bool Unit = OutputStyle == 1;
   if (Unit) {
-    Output.WriteLine(Cat({"Unit ", Name, ";"}));
+    Output.WriteLine({"Unit ", Name, ";"});
     Output.WriteLine("");
     Output.WriteLine("Interface");
     Output.WriteLine("uses {TP } Crt;");
@@ -45,7 +45,7 @@ void WriteHeader(TGrammarSource& Window, TOutputSink& Output, std::string_view N
     Output.WriteLine("Implementation");
     Output.WriteLine("");
   } else {
-    Output.WriteLine(Cat({"Program ", Name, ";"}));
+    Output.WriteLine({"Program ", Name, ";"});
   }
   WriteSymbolTypes(Window, Output);
   Output.WriteLine("var TypeSymbole : TSymbole;");

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -21,23 +22,34 @@ std::string_view ErrnoText(int code) noexcept { return std::strerror(code); }
 // ---------------------------------------------------------------------------
 // TOutputSink
 
-void TOutputSink::WriteLine(std::string_view text, std::size_t indent) noexcept {
+void TOutputSink::WriteLine(std::initializer_list<std::string_view> Pieces,
+                            std::size_t Indent) noexcept {
   if (Failed()) return;
+  std::size_t Size = Indent + LineEnd.size();
+  for (std::string_view Piece : Pieces) Size += Piece.size();
+  std::size_t At = Pending.size();
   try {
-    Pending.append(indent, ' ');
-    Pending.append(text);
-    Pending.append(LineEnd);
+    Pending.resize(At + Size, ' ');  // the blanks of the indent come with it
   } catch (const std::bad_alloc&) {
     Fail(OutOfMemory);
     return;
+  } catch (const std::length_error&) {
+    Fail(OutOfMemory);
+    return;
   }
+  char* Out = Pending.data() + At + Indent;
+  for (std::string_view Piece : Pieces) {
+    std::memcpy(Out, Piece.data(), Piece.size());
+    Out += Piece.size();
+  }
+  std::memcpy(Out, LineEnd.data(), LineEnd.size());
   if (Pending.size() >= FlushSize) Drain();
 }
 
-void TOutputSink::Fail(std::string_view reason) noexcept {
+void TOutputSink::Fail(std::string_view Why) noexcept {
   if (Failed()) return;
   try {
-    Reason = reason.empty() ? std::string_view("Unknown error") : reason;
+    Reason = Why.empty() ? std::string_view("Unknown error") : Why;
   } catch (const std::bad_alloc&) {
     Reason.clear();
     Reason.push_back('?');  // fits the small-string buffer, cannot throw
@@ -47,8 +59,8 @@ void TOutputSink::Fail(std::string_view reason) noexcept {
 // ---------------------------------------------------------------------------
 // TFileSink
 
-TFileSink::TFileSink(const std::string& path) noexcept : TOutputSink(FileBufferSize) {
-  Descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferSize) {
+  Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (Descriptor < 0) {
     Fail(ErrnoText(errno));
     return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,17 +16,21 @@ class TOutputSink {
   TOutputSink& operator=(const TOutputSink&) = delete;
 
   // Indent blanks, the text, CR LF.
-  void WriteLine(std::string_view text, std::size_t indent = 0) noexcept;
+  void WriteLine(std::string_view Text, std::size_t Indent = 0) noexcept {
+    WriteLine({Text}, Indent);
+  }
+  // Indent blanks, the pieces one after the other, CR LF.
+  void WriteLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent = 0) noexcept;
 
   bool Failed() const noexcept { return !Reason.empty(); }
   const std::string& FailureReason() const noexcept { return Reason; }
 
  protected:
-  explicit TOutputSink(std::size_t flushSize) noexcept : FlushSize(flushSize) {}
+  explicit TOutputSink(std::size_t AFlushSize) noexcept : FlushSize(AFlushSize) {}
 
   // Hands Pending on and empties it; a failure is recorded with Fail.
   virtual void Drain() noexcept = 0;
-  void Fail(std::string_view reason) noexcept;
+  void Fail(std::string_view Why) noexcept;
 
   std::string Pending;  // bytes written and not yet drained
 
@@ -37,7 +42,7 @@ class TOutputSink {
 // Creates the file, or empties it when it exists, and writes through a buffer.
 class TFileSink final : public TOutputSink {
  public:
-  explicit TFileSink(const std::string& path) noexcept;
+  explicit TFileSink(const std::string& Path) noexcept;
   ~TFileSink() override;
 
   // Writes what is buffered and closes the file; false when that or any

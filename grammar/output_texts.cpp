@@ -10,16 +10,26 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
   return Result;
 }
 
-std::string PascalComment(std::string_view Text) {
-  if (Text.find('}') == std::string_view::npos) return Cat({"{", Text, "}"});
-  // A "}" would end a brace comment early; "*)" would end the other kind.
-  std::string Result = "(*";
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    Result.push_back(Text[I]);
-    if (Text[I] == '*' && I + 1 < Text.size() && Text[I + 1] == ')') Result.push_back(' ');
+void AppendComment(std::string& Out, std::initializer_list<std::string_view> Text) {
+  bool Brace = false;
+  for (std::string_view Piece : Text) Brace = Brace || Piece.find('}') != std::string_view::npos;
+  if (!Brace) {
+    Out.push_back('{');
+    for (std::string_view Piece : Text) Out.append(Piece);
+    Out.push_back('}');
+    return;
   }
-  Result.append("*)");
-  return Result;
+  // A "}" would end a brace comment early; "*)" would end the other kind.
+  Out.append("(*");
+  char Previous = '\0';
+  for (std::string_view Piece : Text) {
+    for (char C : Piece) {
+      if (Previous == '*' && C == ')') Out.push_back(' ');
+      Out.push_back(C);
+      Previous = C;
+    }
+  }
+  Out.append("*)");
 }
 
 void AppendQuoted(std::string& Literal, std::string_view Text) {

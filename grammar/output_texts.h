@@ -20,9 +20,9 @@ inline constexpr char LetterEGrave = '\x8A';
 // The pieces joined into one string.
 std::string Cat(std::initializer_list<std::string_view> Pieces);
 
-// Text as a Pascal comment: {Text}, or (*Text*) when Text holds "}", with every "*)"
-// inside it written "* )".
-std::string PascalComment(std::string_view Text);
+// Appends the pieces of a text as one Pascal comment: {text}, or (*text*) when the text
+// holds "}", with every "*)" inside it written "* )".
+void AppendComment(std::string& Out, std::initializer_list<std::string_view> Text);
 
 // Appends Text to Literal with every apostrophe doubled, as inside a Pascal string.
 void AppendQuoted(std::string& Literal, std::string_view Text);

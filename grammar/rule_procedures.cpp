@@ -12,12 +12,18 @@ std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNo
   return SymbolName(W.Ponctuation, Text, Where);
 }
 
-void WriteCodeLine(TCodeWriter& W, std::string_view Text) {
+void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces) {
   if (W.PendingBlank) W.Output.WriteLine("");
   const TRuleContext& C = *W.Context;
   int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
-  W.Output.WriteLine(Text, static_cast<std::size_t>(Indent));
+  W.Output.WriteLine(Pieces, static_cast<std::size_t>(Indent));
   W.PendingBlank = false;
+}
+
+std::string_view Comment(TCodeWriter& W, std::initializer_list<std::string_view> Text) {
+  W.CommentText.clear();
+  AppendComment(W.CommentText, Text);
+  return W.CommentText;
 }
 
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
@@ -28,14 +34,13 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
 
   Rule->Emitted = true;
   EmitSubRules(W, Rule->Child);
-  std::string Heading = Cat({"Traite", Rule->Name});
-  WriteCodeLine(W, Cat({"begin ", PascalComment(Heading)}));
+  WriteCodeLine(W, {"begin ", Comment(W, {"Traite", Rule->Name})});
   if (Level == 2) WriteCodeLine(W, "LisSymbole;");  // the first rule reads the first symbol
   EmitGroup(W, Rule->Child, " ", 0);
   if (Level == 2 && OutputStyle == 0) {
     WriteCodeLine(W, "End.");
   } else {
-    WriteCodeLine(W, Cat({"end; ", PascalComment(Heading)}));
+    WriteCodeLine(W, {"end; ", Comment(W, {"Traite", Rule->Name})});
   }
   W.PendingBlank = true;
 
@@ -67,7 +72,7 @@ void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
   }
   if (Rule->Emitted) return;
   W.PendingBlank = true;
-  WriteCodeLine(W, Cat({"procedure Traite", SymbolNameOf(W, Reference->Name, Reference), ";"}));
+  WriteCodeLine(W, {"procedure Traite", SymbolNameOf(W, Reference->Name, Reference), ";"});
   if (GenError) return;
   int Level = W.Context->Level + 2;
   if (Level / 2 - 1 > MaxNesting) {  // the first rule's block stands at level 2

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,13 @@ struct TCodeWriter {
   std::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
   std::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last group that saw it
   uint32_t SeenGroup = 0;              // number of the first-symbol set being built
+  std::vector<const TGrammarNode*> LeadRules;       // FirstTerminal: rules followed so far
+  std::vector<const TGrammarNode*> LeadReferences;  // FirstTerminal: the reference to each
+  std::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
+  uint32_t LeadSearch = 0;             // number of the FirstTerminal search under way
+  std::vector<const TGrammarNode*> OpenLists;       // CollectFirstSymbols: next node of each list
+  std::string CommentText;             // the comment of the line being written
+  std::string QuotedText;              // the string literal text of the line being written
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
@@ -61,7 +69,10 @@ std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNo
 
 // One line of a rule procedure, indented by the current context, after the empty line
 // that PendingBlank asks for.
-void WriteCodeLine(TCodeWriter& W, std::string_view Text);
+void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces);
+inline void WriteCodeLine(TCodeWriter& W, std::string_view Text) { WriteCodeLine(W, {Text}); }
+// The pieces as a Pascal comment, valid until the next call.
+std::string_view Comment(TCodeWriter& W, std::initializer_list<std::string_view> Text);
 
 // One rule's block, after the procedures of the rules it references first.
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level);
