@@ -25,18 +25,20 @@ public:
   std::string Name;                    // the key word's text; also its identifier part
 };
 
-// A collection that owns its items, grown by Delta when full. Items dropped by FreeAll
-// are freed at once: readers go through Count.
+// A collection that owns its items; its Limit grows by Delta when full. Items dropped by
+// FreeAll are freed at once: readers go through Count.
 template <class T>
 class TItemCollection {
 public:
-  TItemCollection(int ALimit, int ADelta) : Delta(ADelta) { SetLimit(ALimit); }
+  TItemCollection(int ALimit, int ADelta) : LimitCount(ALimit), Delta(ADelta) {
+    Items.reserve(static_cast<size_t>(ALimit));
+  }
   virtual ~TItemCollection() = default;
   TItemCollection(const TItemCollection&) = delete;
   TItemCollection& operator=(const TItemCollection&) = delete;
 
   int Count() const { return static_cast<int>(Items.size()); }
-  int Limit() const { return static_cast<int>(Items.capacity()); }
+  int Limit() const { return LimitCount; }
   T* At(int Index) const {                               // nullptr outside 0 .. Count - 1
     return Index >= 0 && Index < Count() ? Items[static_cast<size_t>(Index)].get() : nullptr;
   }
@@ -49,14 +51,14 @@ public:
 
 protected:
   void AtInsert(int Index, std::unique_ptr<T> Item) {
-    if (Count() == Limit()) SetLimit(Limit() + Delta);
+    if (Count() == LimitCount) LimitCount += Delta;
     Items.insert(Items.begin() + Index, std::move(Item));
   }
 
 private:
-  void SetLimit(int ALimit) { Items.reserve(static_cast<size_t>(ALimit)); }
-  std::vector<std::unique_ptr<T>> Items;
-  int Delta;
+  std::vector<std::unique_ptr<T>> Items;  // grows geometrically underneath: no quadratic copying
+  int LimitCount;                      // the capacity the collection reports
+  int Delta;                           // growth of that capacity when full
 };
 
 // PonctuationList: definition order, duplicates kept; capacity 30, growth 10.

@@ -179,13 +179,16 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
 TEST_F(Veldorc, Usage) {
   const TResult Help = Run({"--help"});
   EXPECT_EQ(Help.Status, 0);
-  EXPECT_NE(Help.Out.find("usage: veldorc [--unit] PATH/NAME.GRM"), std::string::npos);
+  EXPECT_NE(Help.Out.find("usage: veldorc [--unit] [--] PATH/NAME.GRM"), std::string::npos);
   for (const std::vector<std::string>& Args :
-       {std::vector<std::string>{}, {"--bogus", "A.GRM"}, {"A.GRM", "B.GRM"}}) {
+       {std::vector<std::string>{}, {"--bogus", "A.GRM"}, {"-u", "A.GRM"}, {"A.GRM", "B.GRM"}}) {
     const TResult R = Run(Args);
     EXPECT_EQ(R.Status, 2);
     EXPECT_NE(R.Err.find("usage:"), std::string::npos);
   }
+  Write(Dir / "out/-x.GRM", Exemple);
+  EXPECT_EQ(Run({"--", "-x.GRM"}).Status, 0);
+  EXPECT_TRUE(fs::exists(Dir / "out/-x.PAS"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr int ExitGenError = 1;
 constexpr int ExitTrouble = 2;              // usage, the grammar file, the output file
 
 constexpr const char* UsageText =
-    "usage: veldorc [--unit] PATH/NAME.GRM\n"
+    "usage: veldorc [--unit] [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit   write a unit instead of a program\n"
     "  --help   show this text\n"
@@ -139,15 +139,18 @@ int Generate(const std::string& Path) {
 
 int main(int argc, char** argv) {
   std::string Path;
+  bool Options = true;                 // until "--": a name after it may begin with "-"
   for (int I = 1; I < argc; ++I) {
     const std::string_view Arg = argv[I];
-    if (Arg == "--help") {
+    if (Options && Arg == "--help") {
       std::cout << UsageText;
       return ExitDone;
     }
-    if (Arg == "--unit") {
+    if (Options && Arg == "--") {
+      Options = false;
+    } else if (Options && Arg == "--unit") {
       OutputStyle = 1;
-    } else if (Arg.starts_with("--") || !Path.empty()) {
+    } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
       std::cerr << UsageText;
       return ExitTrouble;
     } else {
