@@ -1,0 +1,87 @@
+// TDirListBox: the rows of the directory tree.
+#include "vision/stddlg/dir_list_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "vision/objects/collection.h"
+
+namespace {
+
+constexpr const char* kLastBranch = "\xC0\xC4";  // └─
+constexpr const char* kBranch = "\xC3\xC4";      // ├─
+constexpr int kIndent = 2;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::vector<std::string> SubDirectories(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    std::error_code statError;
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with('.') && it->is_directory(statError)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a), lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return names;
+}
+
+}  // namespace
+
+TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 1, aScrollBar) {}
+
+void TDirListBox::NewDirectory(const std::string& directory) {
+  const std::vector<std::string> parts = Components(directory);
+  auto* list = new TCollection(static_cast<int>(parts.size() + 8));
+  list->Insert(new TDirEntry("/", "/"));
+  std::string path;
+  int level = 0;
+  for (const std::string& part : parts) {
+    path += "/" + part;
+    list->Insert(new TDirEntry(std::string(static_cast<std::size_t>(kIndent * level), ' ') + kLastBranch + part, path));
+    ++level;
+  }
+  Dir = path.empty() ? "/" : path;
+  Cur = static_cast<int>(parts.size());
+  const std::vector<std::string> subdirs = SubDirectories(Dir);
+  const std::string indent(static_cast<std::size_t>(kIndent * level), ' ');
+  for (std::size_t i = 0; i < subdirs.size(); ++i) {
+    const char* branch = i + 1 == subdirs.size() ? kLastBranch : kBranch;
+    list->Insert(new TDirEntry(indent + branch + subdirs[i], (path.empty() ? "" : path) + "/" + subdirs[i]));
+  }
+  NewList(list);
+  FocusItemNum(Cur);
+  DrawView();
+}
+
+const TDirEntry* TDirListBox::EntryAt(int item) const {
+  return List != nullptr ? static_cast<const TDirEntry*>(List->At(item)) : nullptr;
+}
+
+std::string TDirListBox::GetText(int item, int maxLen) {
+  const TDirEntry* entry = EntryAt(item);
+  if (entry == nullptr) return "";
+  return entry->DisplayText.substr(0, static_cast<std::size_t>(std::max(maxLen, 0)));
+}
+
+bool TDirListBox::IsSelected(int item) { return item == Cur; }
