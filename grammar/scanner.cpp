@@ -12,6 +12,11 @@ unsigned Code(char C) { return static_cast<unsigned char>(C); }
 
 bool IsSkipChar(char C) { return C == '\t' || C == '\r' || C == ' ' || C == '@'; }
 
+// An identifier's small initial (a..z or the code-page-437 letters 130..151) makes it a rule name.
+bool IsSmallInitial(char C) { return (C >= 'a' && C <= 'z') || (Code(C) >= 130 && Code(C) <= 151); }
+
+bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || IsSmallInitial(C); }
+
 bool IsIdentChar(char C) { return IsIdentStart(C) || C == '_'; }
 
 bool IsMetaChar(char C) {
@@ -19,10 +24,6 @@ bool IsMetaChar(char C) {
 }
 
 }  // namespace
-
-bool IsSmallInitial(char C) { return (C >= 'a' && C <= 'z') || (Code(C) >= 130 && Code(C) <= 151); }
-
-bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || IsSmallInitial(C); }
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 

@@ -38,8 +38,3 @@ private:
   uint32_t SymbolStart = 0;            // position of the current symbol's first character
   bool HaveSymbol = false;             // a call has returned a symbol
 };
-
-// Letters of the notation: A..Z, a..z and code-page-437 letters 130..151.
-bool IsIdentStart(char C);
-// An identifier's small initial (a..z or 130..151) makes it a rule name.
-bool IsSmallInitial(char C);
