@@ -68,7 +68,8 @@ class MemoryBackend : public Backend {
   int Height;
   std::vector<TCell> Presented;
   std::deque<Entry> Script;
-  std::string PasteText;  // owned text of the last paste event handed out
+  std::deque<std::string> Pastes;  // texts of the paste entries, in script order
+  std::string PasteText;  // text of the last paste event handed out
   TPoint Caret;
   TCaretShape Shape = TCaretShape::Hidden;
   int Fallbacks = 0;

@@ -32,7 +32,7 @@ class TGroup : public TView {
   void ForEach(const std::function<void(TView*)>& action);
   TView* FirstThat(const std::function<bool(TView*)>& test) const;
   TView* FirstMatch(uint16_t aState, uint16_t aOptions) const;
-  int IndexOf(const TView* p) const;          // 1-based from the back, 0 when absent
+  int IndexOf(const TView* p) const;          // 1-based from the front, 0 when absent
   TView* At(int index) const;                 // inverse of IndexOf
 
   // ---- focus
@@ -47,6 +47,7 @@ class TGroup : public TView {
   void DrawSubViews(TView* p, TView* bottom); // from p towards the back, stopping before bottom
   void Lock();
   void Unlock();
+  TRect ClipRect() const;                     // the extent, narrowed while a redraw under a rectangle runs
   void ResetCursor() override;                // the current subview's
 
   // ---- modal execution
@@ -71,6 +72,8 @@ class TGroup : public TView {
   void RemoveView(TView* p);
 
  private:
+  friend class TView;
+  bool ClipActive = false;  // Clip narrowed by a redraw under a rectangle
   void FocusView(TView* p, bool enable);
   void SelectView(TView* p, bool enable);
   TView* FindNext(bool forwards) const;
