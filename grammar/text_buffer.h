@@ -20,6 +20,7 @@ public:
   }
   uint16_t BufLen() const override { return static_cast<uint16_t>(Text.size()); }
   char BufChar(uint16_t Pos) const override { return Pos < Text.size() ? Text[Pos] : '\0'; }
+  const std::string& Str() const { return Text; }
 
 private:
   std::string Text;
