@@ -54,7 +54,6 @@ private:
 
 // grammar = { ponctuation | rule } .
 void TGrammarParser::ParseGrammar() {
-  Tree.End = TLineCounter(S.Text).At(S.Length());
   S.NextSymbol();
   while (!GenError && S.Pos + 1 < S.Length()) {
     if (IsPonctChar(FirstChar(S.Symbol))) {
@@ -63,6 +62,7 @@ void TGrammarParser::ParseGrammar() {
       ParseRule();
     }
   }
+  Tree.End = S.EndWhere();
 }
 
 // ponctuation = symbol "=" name any .

@@ -1,25 +1,23 @@
 // Lines and columns of positions in a grammar text: LF, CR LF and a lone CR end a line.
 #include "grammar/line_counter.h"
 
-bool TLineCounter::EndsLine(uint32_t Pos) const {
-  const char C = Text.BufChar(static_cast<uint16_t>(Pos));
-  if (C == '\n') return true;
-  return C == '\r' && (Pos + 1 >= Text.BufLen() || Text.BufChar(static_cast<uint16_t>(Pos + 1)) != '\n');
-}
-
 TSourcePos TLineCounter::At(uint32_t Pos) {
   if (Pos > Text.BufLen()) Pos = Text.BufLen();
   if (Pos < CountedTo) {
     CountedTo = 0;
     Here = {1, 1};
+    Previous = '\0';
   }
+  // A CR starts the next line at once; the LF of a CR LF then takes no column.
   for (; CountedTo < Pos; ++CountedTo) {
-    if (EndsLine(CountedTo)) {
+    const char C = Text.BufChar(static_cast<uint16_t>(CountedTo));
+    if (C == '\r' || (C == '\n' && Previous != '\r')) {
       ++Here.Line;
       Here.Col = 1;
-    } else {
+    } else if (C != '\n') {
       ++Here.Col;
     }
+    Previous = C;
   }
   return Here;
 }

@@ -14,9 +14,8 @@ public:
   TSourcePos At(uint32_t Pos);
 
 private:
-  bool EndsLine(uint32_t Pos) const;   // the character at Pos is the last of its line
-
   const TTextBuffer& Text;
   uint32_t CountedTo = 0;              // position whose place is in Here
   TSourcePos Here{1, 1};
+  char Previous = '\0';                // the character before CountedTo
 };

@@ -29,6 +29,8 @@ TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 
 TSourcePos TGrammarScanner::PosWhere() { return Lines.At(Pos); }
 
+TSourcePos TGrammarScanner::EndWhere() { return Lines.At(Length()); }
+
 void TGrammarScanner::Fail(const std::string& Msg) { SetGenError(Msg, PosWhere()); }
 
 void TGrammarScanner::SkipBlanksAndComments() {

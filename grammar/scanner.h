@@ -18,6 +18,7 @@ public:
   uint32_t Length() const { return Text.BufLen(); }
   TSourcePos SymbolWhere();            // where the current symbol began
   TSourcePos PosWhere();               // where Pos is: the place of a scanner or parser error
+  TSourcePos EndWhere();               // just past the last character
 
   const TTextBuffer& Text;             // the grammar being read
   uint32_t Pos = 0;                    // next character to examine; may pass the end by two
