@@ -1,0 +1,47 @@
+// ShowSyntaxTree, ShowKeyWords, ShowPonctuation: one pattern. Refuse without a generated
+// grammar, refuse a second window for it, otherwise make the window and put it on the desktop.
+#include "inspectors/debug_menu.h"
+
+#include <string>
+
+#include "grammar/generation_state.h"
+#include "inspectors/inspector_commands.h"
+#include "inspectors/symbol_list_windows.h"
+#include "inspectors/syntax_tree_window.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/dialogs/message_box.h"
+
+namespace {
+
+template <class TInspector, class TMake>
+void ShowInspector(uint16_t FindCommand, const char* Label, TMake Make) {
+  if (CompiledWindow == nullptr) {
+    MessageBox(NotCompiledText, mfError | mfOKButton);
+    return;
+  }
+  if (TView* Open = Message(DeskTop, evBroadcast, FindCommand, nullptr)) {
+    auto* Inspector = static_cast<TInspector*>(Open);
+    MessageBox("\x03" + Inspector->GetGrammarName() + Label + "\x0D\x03" "already opened",
+               mfError | mfOKButton);
+    return;
+  }
+  Application->InsertWindow(Make());
+}
+
+}  // namespace
+
+void ShowSyntaxTree() {
+  ShowInspector<TSyntaxTreeWindow>(cmFindSyntaxTree, " Syntax Tree Window",
+                                   [] { return new TSyntaxTreeWindow(); });
+}
+
+void ShowKeyWords() {
+  ShowInspector<TSymbolListWindow>(cmFindKeyWords, " Key Words Window",
+                                   [] { return new TKeyWordsWindow(CompiledWindow); });
+}
+
+void ShowPonctuation() {
+  ShowInspector<TSymbolListWindow>(cmFindPonctuation, " Ponctuation List Window",
+                                   [] { return new TPonctuationWindow(CompiledWindow); });
+}

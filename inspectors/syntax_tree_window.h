@@ -1,0 +1,48 @@
+// TSyntaxTreeWindow and TSyntaxOutline: the grammar tree of the last generation as an
+// outline under a "Root" line. The window keeps the tree it shows alive while it is open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "grammar/grammar_node.h"
+#include "vision/outline/outline_viewer.h"
+#include "vision/views/window.h"
+
+class TSyntaxOutline : public TOutlineViewer {
+public:
+  TSyntaxOutline(const TRect& Bounds, TScrollBar* AHScrollBar, TScrollBar* AVScrollBar,
+                 TGrammarNode* ARuleList);
+
+  void Adjust(void* Node, bool Expand) override;
+  void* GetChild(void* Node, int I) override;
+  int GetNumChildren(void* Node) override;
+  void* GetRoot() override;
+  std::string GetText(void* Node) override;
+  bool HasChildren(void* Node) override;
+  bool IsExpanded(void* Node) override;
+
+  // A fresh, collapsed root over ARuleList, the first rule of the newest tree.
+  void NewRoot(TGrammarNode* ARuleList);
+
+  TGrammarNode* Root;                  // the outline's own record; its Alternative is the first rule
+
+private:
+  TGrammarNode* FirstChild(TGrammarNode* Node);
+  TGrammarNode* NextChild(TGrammarNode* Node, TGrammarNode* Child);
+  std::unique_ptr<TGrammarNode> OwnRoot;   // what Root points to
+  std::shared_ptr<TGrammarTree> Tree;      // the nodes under Root, kept while shown
+};
+
+class TSyntaxTreeWindow : public TWindow {
+public:
+  // Reads CompiledWindow, which must be set, and RuleList.
+  TSyntaxTreeWindow();
+  void HandleEvent(TEvent& Event) override;
+  const std::string& GetGrammarName() const { return GrammarName; }
+  // Shows the newest tree, collapsed to "Root".
+  void RefreshTree();
+
+  std::string GrammarName;             // grammar name when made; never changes
+  TSyntaxOutline* OutlineView;         // the interior; a subview
+};
