@@ -119,6 +119,7 @@ void TEditor::Draw() {
 }
 
 void TEditor::ScrollTo(int x, int y) {
+  Limit = {MaxLineLength, LineCount()};
   Delta.X = std::max(0, std::min(x, Limit.X - Size.X));
   Delta.Y = std::max(0, std::min(y, Limit.Y - Size.Y));
 }
@@ -133,7 +134,6 @@ void TEditor::TrackCursor(bool center) {
 
 // Brings scroll bars, indicator, caret and the text on screen in line with the buffer.
 void TEditor::Update() {
-  Limit = {MaxLineLength, LineCount()};
   ScrollTo(Delta.X, Delta.Y);
   if (HScrollBar) HScrollBar->SetParams(Delta.X, 0, std::max(0, Limit.X - Size.X), std::max(1, Size.X / 2), 1);
   if (VScrollBar) VScrollBar->SetParams(Delta.Y, 0, std::max(0, Limit.Y - Size.Y), std::max(1, Size.Y - 1), 1);

@@ -1,0 +1,191 @@
+// TFileEditor on the test screen: loading and its refusals, the save questions and their
+// answers, the .BAK rule, a failed save that keeps the text modified, and the emergency copy
+// that SIGHUP and SIGTERM leave behind, in a child process.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor_fixture.h"
+#include "vision/platform/termination.h"
+#include "vision/views/keys.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+class FileEditor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veldor-fileeditor-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    Dir = pattern;
+    File = Dir / "CALC.GRM";
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(Dir, fs::perms::all, ignored);
+    fs::remove_all(Dir, ignored);
+  }
+  fs::path Dir, File;
+};
+
+TEST_F(FileEditor, LoadsWithCrLfAndSavesByteIdentical) {
+  WriteFile(File, "a\nb\r\n\tc");
+  {
+    TEditorScreen s(File.string());
+    EXPECT_TRUE(s.Editor().IsValid);
+    EXPECT_EQ(s.Editor().Text(), "a\r\nb\r\n\tc");
+    EXPECT_EQ(s.Window->GetTitle(80), File.string());
+    s.Command(cmSave);
+    EXPECT_TRUE(s.Dialogs.Asked.empty());
+  }
+  EXPECT_EQ(ReadAll(File), "a\r\nb\r\n\tc");
+  EXPECT_EQ(ReadAll(Dir / "CALC.BAK"), "a\nb\r\n\tc");
+}
+
+TEST_F(FileEditor, MissingAndOversizedFilesAreRefused) {
+  {
+    TEditorScreen s((Dir / "NONE.GRM").string());
+    EXPECT_FALSE(s.Editor().IsValid);
+    EXPECT_FALSE(s.Window->Valid(cmValid));
+    ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
+    EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edReadError);
+    EXPECT_EQ(s.Dialogs.Asked[0].Text, (Dir / "NONE.GRM").string());
+  }
+  WriteFile(File, std::string(65521, 'x'));
+  TEditorScreen s(File.string());
+  EXPECT_FALSE(s.Window->Valid(cmValid));
+  ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edOutOfMemory);
+}
+
+TEST_F(FileEditor, TheModifiedQuestionAndItsThreeAnswers) {
+  WriteFile(File, "old");
+  struct { uint16_t Answer; bool Valid; std::string OnDisk; bool Modified; } cases[] = {
+      {cmYes, true, "xold", false},
+      {cmNo, true, "old", false},
+      {cmCancel, false, "old", true},
+  };
+  for (const auto& c : cases) {
+    WriteFile(File, "old");
+    TEditorScreen s(File.string());
+    s.Type("x");
+    s.Dialogs.Answers = {c.Answer};
+    EXPECT_EQ(s.Window->Valid(cmClose), c.Valid) << c.Answer;
+    ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
+    EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edSaveModify);
+    EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
+    EXPECT_EQ(ReadAll(File), c.OnDisk) << c.Answer;
+    EXPECT_EQ(s.Editor().Modified, c.Modified) << c.Answer;
+  }
+}
+
+TEST_F(FileEditor, AnUntitledTextAsksThenTakesAName) {
+  TEditorScreen s;
+  EXPECT_EQ(s.Window->GetTitle(80), "Untitled");
+  s.Type("rule");
+  s.Dialogs.Answers = {cmYes, cmOK};
+  s.Dialogs.SaveAsName = File.string();
+  EXPECT_TRUE(s.Window->Valid(cmQuit));
+  ASSERT_EQ(s.Dialogs.Asked.size(), 2u);
+  EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edSaveUntitled);
+  EXPECT_EQ(s.Dialogs.Asked[1].Dialog, edSaveAs);
+  EXPECT_EQ(ReadAll(File), "rule");
+  EXPECT_EQ(s.Editor().FileName, File.string());
+  EXPECT_EQ(s.Window->GetTitle(80), File.string());
+  EXPECT_FALSE(fs::exists(Dir / "CALC.BAK"));
+}
+
+TEST_F(FileEditor, TheClipboardNeverAsksAndHidesOnClose) {
+  TClipboardScreen s;
+  ASSERT_TRUE(s.Editor().SetText("abc"));
+  s.Editor().SetSelect(0, 3, false);
+  s.Key(kbCtrlIns);
+  EXPECT_TRUE(Clipboard->Modified);
+  EXPECT_TRUE(s.ClipWindow->Valid(cmQuit));
+  EXPECT_TRUE(s.Dialogs.Asked.empty());
+  EXPECT_EQ(s.ClipWindow->GetTitle(80), "Clipboard");
+  s.ClipWindow->Show();
+  s.ClipWindow->Close();
+  EXPECT_FALSE(s.ClipWindow->GetState(sfVisible));
+  EXPECT_EQ(Clipboard, s.ClipWindow->Editor);
+}
+
+TEST_F(FileEditor, AFailedSaveKeepsTextModifiedAndFilesAsTheyWere) {
+  WriteFile(File, "old");
+  WriteFile(Dir / "CALC.BAK", "older");
+  TEditorScreen s(File.string());
+  s.Type("new ");
+  ::chmod(File.c_str(), 0444);                       // a read-only file is not replaced
+  bool unprivileged = ::geteuid() != 0;
+  if (!unprivileged) {
+    // Root may replace a read-only file: make it immutable instead.
+    std::string chattr = "chattr +i '" + File.string() + "' 2>/dev/null";
+    if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "needs chattr +i when running as root";
+  }
+  s.Dialogs.Answers = {cmOK};
+  s.Command(cmSave);
+  if (!unprivileged) std::system(("chattr -i '" + File.string() + "'").c_str());
+  ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
+  EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edCreateError);
+  EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
+  EXPECT_TRUE(s.Editor().Modified);
+  EXPECT_EQ(s.Editor().Text(), "new old");
+  EXPECT_EQ(ReadAll(File), "old");
+  EXPECT_EQ(ReadAll(Dir / "CALC.BAK"), "older");
+  s.Dialogs.Answers = {cmCancel};
+  EXPECT_FALSE(s.Window->Valid(cmQuit));             // quitting still asks
+}
+
+// A child edits two texts, gets the signal, and runs the emergency actions as the event
+// loop does once it sees the request.
+void EmergencyChild(const fs::path& file, int signal) {
+  TEditorScreen named(file.string());
+  named.Type("unsaved ");
+  TEditorScreen untitled;
+  untitled.Type("scratch");
+  TEditorScreen clean(file.string());
+  InstallTerminationHandlers();
+  ::raise(signal);
+  if (!TerminationRequested()) ::_exit(2);
+  RunEmergencyActions();
+  ::_exit(0);
+}
+
+TEST_F(FileEditor, SighupAndSigtermLeaveEmergencyCopies) {
+  for (int signal : {SIGHUP, SIGTERM}) {
+    WriteFile(File, "saved\r\n");
+    fs::remove(Dir / "CALC.SAV");
+    fs::remove(Dir / "UNTITLED.SAV");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      fs::current_path(Dir);
+      EmergencyChild(File, signal);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << signal;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << signal;
+    EXPECT_EQ(ReadAll(Dir / "CALC.SAV"), "unsaved saved\r\n") << signal;
+    EXPECT_EQ(ReadAll(Dir / "UNTITLED.SAV"), "scratch") << signal;
+    EXPECT_EQ(ReadAll(File), "saved\r\n") << signal;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 3) << signal;
+  }
+}
+
+}  // namespace
