@@ -29,4 +29,9 @@ void THelpWindow::HandleEvent(TEvent& event) {
     event = MakeCommandEvent(cmClose);
   }
   TWindow::HandleEvent(event);
+  // A modal window's close comes back as cmCancel, which ends the modal run.
+  if (event.What == evCommand && event.Command == cmCancel && GetState(sfModal)) {
+    EndModal(cmCancel);
+    ClearEvent(event);
+  }
 }

@@ -16,5 +16,5 @@ class THelpWindow : public TWindow {
   THelpViewer* Viewer;
 
   const TPalette* GetPalette() const override;  // the help colours, 128-135 of the application
-  void HandleEvent(TEvent& event) override;
+  void HandleEvent(TEvent& event) override;  // Esc closes; closing ends a modal run
 };
