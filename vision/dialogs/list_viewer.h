@@ -1,6 +1,7 @@
 // TListViewer: a scrolling list of rows in one or more columns, drawn from the
-// virtual GetText; keeps a focused row tied to its scroll bars. Space or a
-// double click selects the focused row (broadcast cmListItemSelected).
+// virtual GetText; keeps a focused row tied to its scroll bars. Keys, clicks and
+// the wheel move the focus; Space or a double click selects the focused row
+// (broadcast cmListItemSelected).
 #pragma once
 
 #include <string>
