@@ -156,4 +156,19 @@ TEST(Scanner, SymbolsRecordWhereTheyBegin) {
   EXPECT_EQ(S.SymbolWhere(), (TSourcePos{2, 9}));
 }
 
+TEST(LineCounter, PlacesInAnyOrder) {
+  const TStringBuffer Text("ab\r\ncd\ne\rf\r\n");
+  TLineCounter Lines(Text);
+  struct TPlace {
+    uint32_t Pos;
+    TSourcePos Where;
+  };
+  // Forward, then back to the start, then past the end.
+  for (const TPlace& P : std::vector<TPlace>{{1, {1, 2}}, {4, {2, 1}}, {7, {3, 1}}, {9, {4, 1}},
+                                             {0, {1, 1}}, {8, {3, 2}}, {12, {5, 1}}, {99, {5, 1}},
+                                             {5, {2, 2}}}) {
+    EXPECT_EQ(Lines.At(P.Pos), P.Where) << "position " << P.Pos;
+  }
+}
+
 }  // namespace
