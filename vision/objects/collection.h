@@ -34,7 +34,9 @@ class TCollection : public TObject {
   void* FirstThat(const std::function<bool(void*)>& test) const;  // nullptr when none
   void* LastThat(const std::function<bool(void*)>& test) const;
 
-  // Releases one item; items of a plain collection must be TObjects.
+  // Releases one item; items of a plain collection must be TObjects. A class that
+  // overrides it calls FreeAll in its own destructor: by the time ~TCollection runs,
+  // the override is gone.
   virtual void FreeItem(void* item);
 
  private:

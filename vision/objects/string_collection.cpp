@@ -5,6 +5,8 @@
 
 TStringCollection::TStringCollection(int aLimit, int aDelta) : TSortedCollection(aLimit, aDelta) {}
 
+TStringCollection::~TStringCollection() { FreeAll(); }
+
 int TStringCollection::Compare(void* key1, void* key2) {
   const auto& a = *static_cast<const std::string*>(key1);
   const auto& b = *static_cast<const std::string*>(key2);

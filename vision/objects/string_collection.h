@@ -10,6 +10,7 @@
 class TStringCollection : public TSortedCollection {
  public:
   explicit TStringCollection(int aLimit = 10, int aDelta = 10);
+  ~TStringCollection() override;  // frees the strings while FreeItem is still this class's
 
   int Compare(void* key1, void* key2) override;
   void FreeItem(void* item) override;

@@ -13,6 +13,8 @@ class TPalette {
   // From a string literal of entries; embedded zero bytes count.
   template <std::size_t N>
   constexpr TPalette(const char (&entries)[N]) : Entries(entries, N - 1) {}
+  // Over entries kept alive by the caller, for palettes built at run time.
+  constexpr explicit TPalette(std::string_view entries) : Entries(entries) {}
 
   constexpr int Size() const { return static_cast<int>(Entries.size()); }
   constexpr uint8_t operator[](int index) const {  // 1-based, as on the platform

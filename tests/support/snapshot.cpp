@@ -1,0 +1,77 @@
+// Snapshot files: compare, keep the actual text on a mismatch, update on request.
+#include "tests/support/snapshot.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// "line N: expected ... / actual ..." for the first line that differs.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream e(expected);
+  std::istringstream a(actual);
+  std::string le;
+  std::string la;
+  for (int line = 1;; ++line) {
+    const bool moreE = static_cast<bool>(std::getline(e, le));
+    const bool moreA = static_cast<bool>(std::getline(a, la));
+    if (!moreE && !moreA) {
+      return "";
+    }
+    if (!moreE || !moreA || le != la) {
+      return "line " + std::to_string(line) + ":\n  expected: " + (moreE ? le : "<end>") +
+             "\n  actual:   " + (moreA ? la : "<end>");
+    }
+  }
+}
+
+bool UpdateRequested() {
+  const char* v = std::getenv("VELDOR_UPDATE_SNAPSHOTS");
+  return v != nullptr && std::strcmp(v, "1") == 0;
+}
+
+}  // namespace
+
+std::string CheckSnapshot(const std::string& dir, const std::string& name,
+                          const std::string& actual) {
+  const std::filesystem::path base =
+      std::filesystem::path(VELDOR_SOURCE_DIR) / "tests" / dir / "snapshots";
+  const std::filesystem::path expectedPath = base / (name + ".screen");
+  const std::filesystem::path actualPath = base / (name + ".screen.actual");
+  if (UpdateRequested()) {
+    WriteText(expectedPath, actual);
+    std::filesystem::remove(actualPath);
+    return "";
+  }
+  const std::optional<std::string> expected = ReadText(expectedPath);
+  if (expected && *expected == actual) {
+    std::filesystem::remove(actualPath);
+    return "";
+  }
+  WriteText(actualPath, actual);
+  if (!expected) {
+    return "no snapshot " + expectedPath.string() + "; actual written to " + actualPath.string() +
+           " (VELDOR_UPDATE_SNAPSHOTS=1 accepts it)";
+  }
+  return "screen differs from " + expectedPath.string() + " (actual in " + actualPath.string() +
+         ")\n" + FirstDifference(*expected, actual);
+}
