@@ -4,6 +4,7 @@
 
 #include "grammar/generation_state.h"
 #include "grammar/output_texts.h"
+#include "grammar/symbol_tables.h"
 
 namespace {
 
@@ -119,6 +120,81 @@ void RememberLeads(TCodeWriter& W, const std::vector<const TGrammarNode*>& Rules
   }
 }
 
+// SymbolName sets its error for this text.
+bool IsUndefinedPonctuation(const TCodeWriter& W, std::string_view Text) {
+  return !Text.empty() && IsPonctChar(Text[0]) && W.Ponctuation.FindSymbol(Text) == nullptr;
+}
+
+// Walks the alternative lists with an explicit stack: a rule reference opens the list of
+// that rule's alternatives, and the calling list goes on after it whatever happened there.
+// Gives the node of the last error that the walk set, or nullptr.
+const TGrammarNode* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
+  const TGrammarNode* ErrorAt = nullptr;
+  uint32_t Group = ++W.SeenGroup;
+  std::vector<const TGrammarNode*>& Lists = W.OpenLists;  // next node of each open list
+  Lists.assign(1, Node);
+  while (!Lists.empty()) {
+    const TGrammarNode* N = Lists.back();
+    if (N == nullptr) {
+      Lists.pop_back();
+      continue;
+    }
+    uint32_t& Seen = W.SeenIn[N->Name];
+    if (Seen == Group) {  // met before in this set: this list ends
+      Lists.pop_back();
+      continue;
+    }
+    Seen = Group;
+    Lists.back() = N->Alternative;
+    if (N->IsMeta) continue;  // a group's contents are not looked into
+    if (N->IsTerminal) {
+      if (!Set.Text.empty()) Set.Text.push_back(',');
+      Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
+      if (IsUndefinedPonctuation(W, N->Name)) ErrorAt = N;
+      if (GenError) {
+        Lists.pop_back();
+      } else {
+        ++Set.Count;
+      }
+      continue;
+    }
+    const TGrammarNode* Rule = FindRule(N->Name);
+    if (Rule == nullptr) {
+      SetGenError(Cat({"SubRule ", N->Name, " not found"}), N);
+      ErrorAt = N;
+      Lists.pop_back();
+      continue;
+    }
+    Lists.push_back(Rule->Child);
+  }
+  return ErrorAt;
+}
+
+// What a walk of CollectFirstSymbols depends on: whether an error stands already, and the
+// kind and name of the first node of each alternative of the list.
+void ListKey(std::string& Key, const TGrammarNode* Node) {
+  Key.assign(1, GenError ? 'E' : '-');
+  for (const TGrammarNode* N = Node; N != nullptr; N = N->Alternative) {
+    Key.push_back(N->IsMeta ? 'M' : N->IsTerminal ? 'T' : 'R');
+    Key.append(N->Name);
+    Key.push_back('\0');
+  }
+}
+
+// Index of Item among the list's alternatives, or -1 when it lies inside a rule.
+int ItemIndex(const TGrammarNode* Node, const TGrammarNode* Item) {
+  int Index = 0;
+  for (const TGrammarNode* N = Node; N != nullptr; N = N->Alternative, ++Index) {
+    if (N == Item) return Index;
+  }
+  return -1;
+}
+
+const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
+  while (Index-- > 0) Node = Node->Alternative;
+  return Node;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -157,6 +233,7 @@ void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
 
 void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int Count) {
   const TGrammarNode* P = Current;
+  W.Writing = P;
   if (P->IsMeta) {
     EmitOptionOrRepeat(W, P, Current);
     return;
@@ -247,7 +324,7 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
   }
   const TGrammarNode* G = Open->Child;
   TFirstSymbols Set;
-  CollectFirstSymbols(W, G, Set);
+  if (!W.OutputFull) CollectFirstSymbols(W, G, Set);  // the set only shows in the output
   if (Open->Name[0] == '{') {
     WriteCodeLine(W, {"while TypeSymbole", FirstSymbolTest(Set), " do"});
     WriteCodeLine(W, "begin");
@@ -312,44 +389,26 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
   return nullptr;
 }
 
-// Walks the alternative lists with an explicit stack: a rule reference opens the list of
-// that rule's alternatives, and the calling list goes on after it whatever happened there.
 void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
-  uint32_t Group = ++W.SeenGroup;
-  std::vector<const TGrammarNode*>& Lists = W.OpenLists;  // next node of each open list
-  Lists.assign(1, Node);
-  while (!Lists.empty()) {
-    const TGrammarNode* N = Lists.back();
-    if (N == nullptr) {
-      Lists.pop_back();
-      continue;
+  ListKey(W.SetKey, Node);
+  auto Found = W.SetOf.find(W.SetKey);
+  if (Found != W.SetOf.end()) {
+    const TStoredSet& Stored = Found->second;
+    Set.Text = Stored.Text;
+    Set.Count = Stored.Count;
+    if (!Stored.ErrorMsg.empty()) {
+      SetGenError(Stored.ErrorMsg, Stored.ErrorItem < 0 ? Stored.ErrorAt
+                                                        : ListItem(Node, Stored.ErrorItem));
     }
-    uint32_t& Seen = W.SeenIn[N->Name];
-    if (Seen == Group) {  // met before in this set: this list ends
-      Lists.pop_back();
-      continue;
-    }
-    Seen = Group;
-    Lists.back() = N->Alternative;
-    if (N->IsMeta) continue;  // a group's contents are not looked into
-    if (N->IsTerminal) {
-      if (!Set.Text.empty()) Set.Text.push_back(',');
-      Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
-      if (GenError) {
-        Lists.pop_back();
-      } else {
-        ++Set.Count;
-      }
-      continue;
-    }
-    const TGrammarNode* Rule = FindRule(N->Name);
-    if (Rule == nullptr) {
-      SetGenError(Cat({"SubRule ", N->Name, " not found"}), N);
-      Lists.pop_back();
-      continue;
-    }
-    Lists.push_back(Rule->Child);
+    return;
   }
+  const TGrammarNode* ErrorAt = WalkFirstSymbols(W, Node, Set);
+  TStoredSet Stored{Set.Text, Set.Count, {}, -1, ErrorAt};
+  if (ErrorAt != nullptr) {
+    Stored.ErrorMsg = GenErrorMsg;
+    Stored.ErrorItem = ItemIndex(Node, ErrorAt);
+  }
+  W.SetOf.emplace(W.SetKey, std::move(Stored));
 }
 
 std::string FirstSymbolTest(const TFirstSymbols& Set) {

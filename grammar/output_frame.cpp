@@ -85,6 +85,8 @@ void GenerateCode(TGrammarSource& Window, TOutputSink& Output, std::string_view 
       return;
     }
     EmitRule(Writer, RuleList, 2);
+    // Later errors replace the message; the one that stopped the output is the one to see.
+    if (Writer.OutputFull) SetGenError(TooLargeText, Writer.FullAt);
     if (!GenError) WriteFooter(Output);
   } catch (const std::bad_alloc&) {
     SetGenError(OutOfMemoryText, nullptr);

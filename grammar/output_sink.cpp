@@ -43,6 +43,7 @@ void TOutputSink::WriteLine(std::initializer_list<std::string_view> Pieces,
     Out += Piece.size();
   }
   std::memcpy(Out, LineEnd.data(), LineEnd.size());
+  Total += Size;
   if (Pending.size() >= FlushSize) Drain();
 }
 

@@ -23,6 +23,7 @@ class TOutputSink {
   void WriteLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent = 0) noexcept;
 
   bool Failed() const noexcept { return !Reason.empty(); }
+  std::size_t Written() const noexcept { return Total; }  // bytes of every line accepted
   const std::string& FailureReason() const noexcept { return Reason; }
 
  protected:
@@ -37,6 +38,7 @@ class TOutputSink {
  private:
   std::size_t FlushSize;  // Pending is drained once it holds this much
   std::string Reason;     // first failure, empty while all is well
+  std::size_t Total = 0;  // bytes accepted so far
 };
 
 // Creates the file, or empties it when it exists, and writes through a buffer.

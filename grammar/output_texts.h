@@ -2,6 +2,7 @@
 // text is put into a Pascal comment or string literal. Used by the code writers alone.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,9 +11,15 @@
 inline constexpr std::string_view NoRuleText = "No rule to generate";
 inline constexpr std::string_view NestedTooDeeplyText = "Grammar nested too deeply";
 inline constexpr std::string_view OutOfMemoryText = "Not Enough Memory to Perform Task";
+inline constexpr std::string_view TooLargeText = "Generated code too large";
 
 // Deepest nesting of rule procedures, and of open terminal tests in one procedure.
 inline constexpr int MaxNesting = 1000;
+
+// Most bytes of rule procedures written for one grammar. Each bracket group repeats the
+// first symbols of the rules it begins with, so the output can grow with the square of
+// the grammar; far below this bound a parser is already too large to compile.
+inline constexpr std::size_t MaxOutputSize = std::size_t{64} << 20;
 
 // The letter è of "après", code page 437.
 inline constexpr char LetterEGrave = '\x8A';

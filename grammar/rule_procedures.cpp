@@ -13,6 +13,13 @@ std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNo
 }
 
 void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces) {
+  if (W.OutputFull) return;
+  if (W.Output.Written() > MaxOutputSize) {
+    W.OutputFull = true;
+    W.FullAt = W.Writing;
+    SetGenError(TooLargeText, W.FullAt);
+    return;
+  }
   if (W.PendingBlank) W.Output.WriteLine("");
   const TRuleContext& C = *W.Context;
   int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
@@ -34,6 +41,7 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
 
   Rule->Emitted = true;
   EmitSubRules(W, Rule->Child);
+  W.Writing = Rule;
   WriteCodeLine(W, {"begin ", Comment(W, {"Traite", Rule->Name})});
   if (Level == 2) WriteCodeLine(W, "LisSymbole;");  // the first rule reads the first symbol
   EmitGroup(W, Rule->Child, " ", 0);

@@ -39,6 +39,16 @@ struct TLeadOfRule {
   bool LeftRecursion = false;              // ErrorAt meets a rule already followed
 };
 
+// A first-symbol set as a walk of CollectFirstSymbols built it, with the last error the
+// walk set: the same list of alternatives (kinds and names) gives the same set.
+struct TStoredSet {
+  std::string Text;                    // "Symb" names separated by commas
+  int Count = 0;                       // names in Text
+  std::string ErrorMsg;                // empty: the walk set no error
+  int ErrorItem = -1;                  // the error's node: the list's alternative of this index,
+  const TGrammarNode* ErrorAt = nullptr;  // or, when -1, this node inside a rule
+};
+
 // The state of one GenerateCode call, shared by the rule-procedure and alternative writers.
 struct TCodeWriter {
   TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
@@ -60,6 +70,11 @@ struct TCodeWriter {
   std::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
   uint32_t LeadSearch = 0;             // number of the FirstTerminal search under way
   std::vector<const TGrammarNode*> OpenLists;       // CollectFirstSymbols: next node of each list
+  std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
+  std::string SetKey;                  // key of the list at hand
+  const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
+  bool OutputFull = false;             // MaxOutputSize reached: no more lines are written
+  const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
   std::string CommentText;             // the comment of the line being written
   std::string QuotedText;              // the string literal text of the line being written
 };

@@ -203,3 +203,45 @@ TEST(Alternatives, LongSetsAndCaseTextsAreWrittenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A set built once serves every later list of the same kinds and names: it must give what
+// a walk of its own would, errors and their places included.
+TEST(Alternatives, RepeatedListsGiveTheSetsAndErrorsOfTheirOwnWalk) {
+  struct TRepeatCase {
+    const char* Grammar;
+    std::vector<std::string> Loops;    // the while lines, in order
+    const char* Message;
+    TSourcePos Where;
+  };
+  const TRepeatCase Cases[] = {
+      // the error between them stops the second walk at its first terminal
+      {"s = { 'A' | 'B' } '+' { 'A' | 'B' } .",
+       {"  while TypeSymbole in [SymbA,SymbB] do", "  while TypeSymbole in [SymbA] do"},
+       "Undefined ponctuation: +",
+       {1, 19}},
+      // an error at a list's own alternative is placed at the second list's
+      {"s = { '+' } { '+' } .",
+       {"  while TypeSymbole in [Symb+] do", "  while TypeSymbole in [Symb+] do"},
+       "Undefined ponctuation: +",
+       {1, 15}},
+      // an error inside a rule is placed there every time, after the one between them
+      {"s = { a } '-' { a } .\na = '+' | 'X' .",
+       {"  while TypeSymbole in [Symb+] do", "  while TypeSymbole in [Symb+] do"},
+       "Undefined ponctuation: +",
+       {2, 5}},
+  };
+  for (const TRepeatCase& Case : Cases) {
+    TGenerated G = GenerateFrom(WithCrLf(Case.Grammar));
+    std::vector<std::string> Loops;
+    for (const std::string& Line : G.Lines) {
+      if (Line.find("while") != std::string::npos) Loops.push_back(Line);
+    }
+    EXPECT_EQ(Loops, Case.Loops) << Case.Grammar;
+    EXPECT_EQ(G.Message, Case.Message) << Case.Grammar;
+    EXPECT_EQ(G.Where, Case.Where) << Case.Grammar << " at " << G.Where.Line << ":" << G.Where.Col;
+  }
+}
+
+}  // namespace

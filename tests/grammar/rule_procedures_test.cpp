@@ -143,3 +143,26 @@ TEST(RuleProcedures, TestsOpenMoreThanAThousandDeepAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every loop repeats the first symbols of the rule it begins with: thousands of loops over
+// a wide rule would write hundreds of megabytes. The output stops at its bound.
+TEST(RuleProcedures, OutputStopsAtItsBound) {
+  std::string Alternatives;
+  for (int I = 0; I < 2000; ++I) {
+    std::string Name = RuleName(I);
+    Name[0] = 'K';
+    Alternatives += (I ? " | '" : "'") + Name + "'";
+  }
+  std::string Loops;
+  while (Loops.size() + Alternatives.size() < 64000) Loops += "{a}";
+  TGenerated G = GenerateFrom("s = " + Loops + " .\r\na = " + Alternatives + " .\r\n");
+  EXPECT_EQ(G.Message, "Generated code too large");
+  EXPECT_EQ(G.Where.Line, 1u);
+  EXPECT_GT(G.Text.size(), std::size_t{64} << 20);
+  EXPECT_LT(G.Text.size(), (std::size_t{64} << 20) + 64 * 1024);
+  EXPECT_EQ(G.Lines.back().find("while"), 2u);  // cut after a whole line, no "End."
+}
+
+}  // namespace
