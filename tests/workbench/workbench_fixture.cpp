@@ -1,0 +1,73 @@
+// The workbench test fixture: a fresh directory, a fresh application, fresh shared state.
+#include "workbench_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "grammar/generation_state.h"
+#include "vision/views/keys.h"
+#include "workbench/commands.h"
+#include "workbench/file_commands.h"
+#include "workbench/grammar_edit_window.h"
+
+namespace fs = std::filesystem;
+
+void WorkbenchTest::SetUp() {
+  static int Tests = 0;
+  OldDir = fs::current_path();
+  Dir = fs::temp_directory_path() / ("workbench_test_" + std::to_string(::getpid()) + "_" + std::to_string(++Tests));
+  fs::remove_all(Dir);
+  fs::create_directories(Dir);
+  fs::current_path(Dir);
+  CompiledWindow = nullptr;
+  OutputStyle = 0;
+  MakeApp();
+}
+
+void WorkbenchTest::TearDown() {
+  Application_.reset();
+  CompiledWindow = nullptr;
+  OutputStyle = 0;
+  fs::current_path(OldDir);
+  fs::remove_all(Dir);
+}
+
+void WorkbenchTest::MakeApp(int Width, int Height) {
+  Application_.reset();
+  auto Memory = std::make_unique<MemoryBackend>(Width, Height);
+  Screen = Memory.get();
+  Application_ = std::make_unique<TGrammarApp>(std::move(Memory));
+}
+
+TGrammarApp& WorkbenchTest::App() { return *Application_; }
+
+std::string WorkbenchTest::ScreenText() const {
+  std::string Text;
+  for (int Y = 0; Y < Screen->Size().Y; ++Y) Text += Screen->RowText(Y) + "\n";
+  return Text;
+}
+
+std::string WorkbenchTest::WriteFile(const std::string& Name, const std::string& Text) const {
+  std::ofstream(Dir / Name, std::ios::binary) << Text;
+  return (Dir / Name).string();
+}
+
+std::string WorkbenchTest::ReadFile(const std::string& Name) const {
+  std::ifstream In(Dir / Name, std::ios::binary);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+TGrammarEditWindow* WorkbenchTest::OpenGrammar(const std::string& Name) {
+  TGrammarEditWindow* Window = OpenGrammarWindow(NewWindowBounds(), (Dir / Name).string());
+  EnableGrammarCommands();
+  return Window;
+}
+
+void WorkbenchTest::GenerateAndConfirm() {
+  Command(cmGenerate);
+  Key(kbEnter);
+}

@@ -1,0 +1,55 @@
+// The whole workbench on the memory screen, run in a directory of its own: a script of
+// events and checks, then Run; checks read the screen and the application's state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "vision/platform/memory_backend.h"
+#include "workbench/grammar_app.h"
+
+class TGrammarEditWindow;
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new application on a Width by Height screen; SetUp makes one of 80 by 25.
+  void MakeApp(int Width = 80, int Height = 25);
+  TGrammarApp& App();
+
+  void Check(std::function<void()> Action) { Screen->PushCheck(std::move(Action)); }
+  void Key(uint16_t KeyCode) { Screen->PushKey(KeyCode); }
+  void Command(uint16_t Command) { Screen->PushCommand(Command); }
+  void Run() { App().Run(); }
+
+  std::string ScreenText() const;                  // every row, one line each
+  bool Shows(const std::string& Text) const { return ScreenText().find(Text) != std::string::npos; }
+  std::string Row(int Y) const { return Screen->RowText(Y); }
+
+  // A file in the test's directory; its full path.
+  std::string WriteFile(const std::string& Name, const std::string& Text) const;
+  std::string ReadFile(const std::string& Name) const;
+  // Opens Name of the test's directory in a grammar window, as Open does (inside a check).
+  TGrammarEditWindow* OpenGrammar(const std::string& Name);
+  // Generates the active window and waits out "Done." with a key (inside a script).
+  void GenerateAndConfirm();
+
+  std::filesystem::path Dir;
+  std::filesystem::path OldDir;
+  MemoryBackend* Screen = nullptr;
+  std::unique_ptr<TGrammarApp> Application_;
+};
+
+inline constexpr const char* ExprGrammar =
+    "@ A small expression grammar @\r\n"
+    "'+' = Plus .\r\n"
+    "'(' = LParen .\r\n"
+    "')' = RParen .\r\n"
+    "expr = term { '+' term } .\r\n"
+    "term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n";

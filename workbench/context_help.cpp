@@ -1,0 +1,57 @@
+// The help request and the search for the help file.
+#include "workbench/context_help.h"
+
+#include "dos/dos_version.h"
+#include "dos/fsearch.h"
+#include "dos/fsplit.h"
+#include "dos/get_env.h"
+#include "dos/program_path.h"
+#include "vision/app/program.h"
+#include "vision/dialogs/message_box.h"
+#include "vision/help/help_file.h"
+#include "vision/help/help_window.h"
+#include "vision/objects/dos_stream.h"
+
+bool HelpActive = false;
+
+namespace {
+
+constexpr const char* OldProgramName = "VELDOR20.EXE";
+constexpr const char* InstalledHelpDir = "../share/veldor";
+
+// The program's own directory, without its trailing "/".
+std::string ProgramDirectory() {
+  std::string Program = (DosVersion() & 0xFF) < 3 ? FSearch(OldProgramName, GetEnv("PATH")) : ProgramPath();
+  std::string Dir, Name, Ext;
+  FSplit(Program, Dir, Name, Ext);
+  if (Dir.size() > 1 && Dir.back() == '/') Dir.pop_back();
+  return Dir;
+}
+
+}  // namespace
+
+std::string LocateHelpFile() {
+  std::string Dir = ProgramDirectory();
+  std::string Found = FSearch(HelpFileName, Dir);
+  if (Found.empty() && !Dir.empty()) Found = FSearch(HelpFileName, Dir + "/" + InstalledHelpDir);
+  return Found;
+}
+
+void ServeHelpRequest(TEvent& Event) {
+  if (HelpActive) return;
+  HelpActive = true;
+  auto* HelpFile = new THelpFile(new TDosStream(LocateHelpFile(), stOpenRead));
+  if (HelpFile->Stream->Status != stOk) {
+    MessageBox(NoHelpFileText, mfError | mfOKButton);
+    delete HelpFile;
+  } else {
+    TView* Window = Application->ValidView(new THelpWindow(HelpFile, Application->GetHelpCtx()));
+    if (Window != nullptr) {
+      Window->HelpCtx = hcNoContext;
+      Application->ExecView(Window);
+      Destroy(Window);
+    }
+    Application->ClearEvent(Event);
+  }
+  HelpActive = false;
+}

@@ -1,0 +1,83 @@
+// The generation run as the workbench shows it.
+#include "workbench/generation_ui.h"
+
+#include <cctype>
+
+#include "grammar/generation_state.h"
+#include "inspectors/inspector_commands.h"
+#include "inspectors/symbol_list_windows.h"
+#include "inspectors/syntax_tree_window.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/dialogs/message_box.h"
+#include "workbench/commands.h"
+#include "workbench/generating_window.h"
+#include "workbench/grammar_edit_window.h"
+
+TWorkbenchGenerationUI::~TWorkbenchGenerationUI() { CloseProgress(); }
+
+TGrammarSource* TWorkbenchGenerationUI::FindGrammar() {
+  if (DeskTop->Current == nullptr) return nullptr;
+  TView* Window = Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr);
+  return dynamic_cast<TGrammarEditWindow*>(Window);
+}
+
+bool TWorkbenchGenerationUI::IsGrammarExtension(std::string_view Ext) const {
+  constexpr std::string_view Grammar = ".GRM";
+  if (Ext.size() != Grammar.size()) return false;
+  for (size_t I = 0; I < Ext.size(); ++I)
+    if (std::toupper(static_cast<unsigned char>(Ext[I])) != Grammar[I]) return false;
+  return true;
+}
+
+void TWorkbenchGenerationUI::OpenProgress(const std::string& FileText, const std::string& DirText) {
+  Progress = static_cast<TGeneratingWindow*>(
+      Application->InsertWindow(new TGeneratingWindow(FileText, DirText)));
+}
+
+void TWorkbenchGenerationUI::ShowProgress(const std::string& Text, bool WaitHint) {
+  if (Progress != nullptr) ::ShowProgress(Text, WaitHint, Progress);
+}
+
+void TWorkbenchGenerationUI::WaitForKeyOrClick() {
+  TEvent Event;
+  do Application->GetEvent(Event);
+  while (Event.What != evKeyDown && Event.What != evMouseDown);
+}
+
+void TWorkbenchGenerationUI::CloseProgress() {
+  if (Progress == nullptr) return;
+  Destroy(Progress);
+  Progress = nullptr;
+}
+
+void TWorkbenchGenerationUI::ShowError(const std::string& Text) {
+  MessageBox(Text, mfError | mfOKButton);
+}
+
+void TWorkbenchGenerationUI::ShowOutputFailure(const std::string& Path, const std::string& Reason) {
+  MessageBox("\x03" "Cannot write " + Path + "\x0D\x03" + Reason, mfError | mfOKButton);
+}
+
+void TWorkbenchGenerationUI::RefreshInspectors() {
+  if (auto* Window = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, cmFindPonctuation, nullptr)))
+    Window->RefreshList();
+  if (auto* Window = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, cmFindKeyWords, nullptr)))
+    Window->RefreshList();
+  if (auto* Window = dynamic_cast<TSyntaxTreeWindow*>(Message(DeskTop, evBroadcast, cmFindSyntaxTree, nullptr)))
+    Window->RefreshTree();
+}
+
+void TWorkbenchGenerationUI::EnableCommands() {
+  TView::EnableCommands({cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake});
+}
+
+void GenerateGrammar() {
+  TGenerationOutcome Outcome;
+  {
+    TWorkbenchGenerationUI UI;
+    Outcome = RunGeneration(UI);
+  }
+  if (Outcome != TGenerationOutcome::TreeError && Outcome != TGenerationOutcome::WriteError) return;
+  if (auto* Window = dynamic_cast<TGrammarEditWindow*>(CompiledWindow)) Window->MoveCursorTo(GenErrorPos);
+}

@@ -1,0 +1,34 @@
+// The workbench's side of a generation run: the grammar window, the progress window, the
+// wait, the message boxes, the refresh of the inspectors and the commands it enables.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "grammar/generation_run.h"
+
+class TGeneratingWindow;
+
+class TWorkbenchGenerationUI : public TGenerationUI {
+public:
+  ~TWorkbenchGenerationUI() override;
+  TGrammarSource* FindGrammar() override;
+  // ".GRM" in any case: Linux file names keep the case they were given.
+  bool IsGrammarExtension(std::string_view Ext) const override;
+  void OpenProgress(const std::string& FileText, const std::string& DirText) override;
+  void ShowProgress(const std::string& Text, bool WaitHint) override;
+  void WaitForKeyOrClick() override;
+  void CloseProgress() override;
+  void ShowError(const std::string& Text) override;
+  void ShowOutputFailure(const std::string& Path, const std::string& Reason) override;
+  void RefreshInspectors() override;
+  void EnableCommands() override;
+
+private:
+  TGeneratingWindow* Progress = nullptr;  // on the desktop while the run shows it
+};
+
+// The Generate command: runs the generation on the active window; after a failed run the
+// grammar window's cursor goes to where the error was found.
+void GenerateGrammar();

@@ -1,0 +1,96 @@
+// TGrammarApp: start-up (clipboard window, greyed commands), the palette, the event source
+// with its help request, and the dispatch of the workbench's commands to their operations.
+#include "workbench/grammar_app.h"
+
+#include "dos/print_str.h"
+#include "inspectors/debug_menu.h"
+#include "vision/app/desktop.h"
+#include "vision/editors/edit_window.h"
+#include "vision/editors/editor.h"
+#include "vision/editors/editor_dialog.h"
+#include "vision/editors/std_editor_dialog.h"
+#include "vision/help/help_file.h"
+#include "vision/views/commands.h"
+#include "workbench/about_box.h"
+#include "workbench/commands.h"
+#include "workbench/context_help.h"
+#include "workbench/desktop_commands.h"
+#include "workbench/file_commands.h"
+#include "workbench/generation_ui.h"
+#include "workbench/make_command.h"
+#include "workbench/output_style.h"
+#include "workbench/screen_mode.h"
+
+namespace {
+
+constexpr const char* ShellMessage = "Type Exit to return to VELDOR ...";
+
+// CAppColor's 127 entries, then CHelpColor's 8, and the closing NUL the palette skips.
+struct TAppHelpColors {
+  char Entries[136] = {};
+  TAppHelpColors() {
+    for (int I = 1; I <= CAppColor.Size(); ++I) Entries[I - 1] = static_cast<char>(CAppColor[I]);
+    for (int I = 1; I <= CHelpColor.Size(); ++I)
+      Entries[CAppColor.Size() + I - 1] = static_cast<char>(CHelpColor[I]);
+  }
+};
+
+}  // namespace
+
+TGrammarApp::TGrammarApp(std::unique_ptr<Backend> ABackend) : TApplication(std::move(ABackend)) {
+  EditorDialog = StdEditorDialog;
+  InitViews();
+  RegisterHelpFile();
+  MakeClipboardWindow();
+  DisableCommands({cmSave, cmSaveAs, cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree,
+                   cmPonctuation, cmKeyWords, cmMake});
+}
+
+void TGrammarApp::MakeClipboardWindow() {
+  auto* Window = new TEditWindow(DeskTop->GetExtent(), "", wnNoNumber);
+  if (ValidView(Window) == nullptr) return;
+  Window->Hide();
+  InsertWindow(Window);
+  ClipboardWindow = Window;
+  Clipboard = Window->Editor;
+  Clipboard->CanUndo = false;
+}
+
+const TPalette* TGrammarApp::GetPalette() const {
+  static const TAppHelpColors Colors;
+  static const TPalette Palette(Colors.Entries);
+  return &Palette;
+}
+
+void TGrammarApp::GetEvent(TEvent& Event) {
+  TApplication::GetEvent(Event);
+  if (Event.What == evCommand && Event.Command == cmHelp) ServeHelpRequest(Event);
+  if (Event.What == evMouseDown && Event.Buttons != mbLeftButton) Event.What = evNothing;
+}
+
+void TGrammarApp::HandleEvent(TEvent& Event) {
+  TApplication::HandleEvent(Event);
+  if (Event.What != evCommand) return;
+  switch (Event.Command) {
+    case cmAbout: ShowAbout(); break;
+    case cmGenerate: GenerateGrammar(); break;
+    case cmSyntaxTree: ShowSyntaxTree(); break;
+    case cmPonctuation: ShowPonctuation(); break;
+    case cmShowClipboard: ShowClipboard(ClipboardWindow); break;
+    case cmVideoMode: ToggleVideoMode(); break;
+    case cmSaveDesktop: SaveDesktop(); break;
+    case cmLoadDesktop: LoadDesktop(ClipboardWindow); break;
+    case cmOutputStyle: ChooseOutputStyle(); break;
+    case cmKeyWords: ShowKeyWords(); break;
+    case cmMake: MakeGeneratedFile(); break;
+    case cmNew: NewGrammarWindow(); break;
+    case cmOpen: OpenGrammarFile(); break;
+    case cmSaveAll: SaveAll(); break;
+    case cmChangeDir: ChangeDir(); break;
+    case cmCloseAll: CloseAll(ClipboardWindow); break;
+    default: break;
+  }
+  ClearEvent(Event);
+}
+
+void TGrammarApp::WriteShellMsg() { PrintStr(ShellMessage); }

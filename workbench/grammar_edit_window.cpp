@@ -1,0 +1,86 @@
+// TGrammarEditWindow: answering cmFindGrammar, the close cascade to the inspectors, and the
+// greying of the grammar commands once the last window has gone.
+#include "workbench/grammar_edit_window.h"
+
+#include "grammar/generation_state.h"
+#include "inspectors/symbol_list_windows.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/editors/editor.h"
+#include "vision/editors/file_editor.h"
+#include "vision/objects/command_set.h"
+#include "vision/views/commands.h"
+#include "workbench/commands.h"
+
+namespace {
+
+// Titles are asked for whole: a path longer than the 80 characters of DOS is kept entire.
+constexpr int TitleLimit = 4096;
+
+// The editor position of line and column (both from 1) in Buffer; each CR LF, lone CR or
+// lone LF ends a line. A place past the end of its line or of the text stops there.
+uint16_t PositionOf(const TTextBuffer& Buffer, TSourcePos Where) {
+  uint16_t Pos = 0, Len = Buffer.BufLen();
+  for (uint32_t Line = 1; Line < Where.Line && Pos < Len; ++Pos) {
+    char C = Buffer.BufChar(Pos);
+    if (C == '\r' && Buffer.BufChar(static_cast<uint16_t>(Pos + 1)) == '\n') ++Pos;
+    if (C == '\r' || C == '\n') ++Line;
+  }
+  for (uint32_t Col = 1; Col < Where.Col && Pos < Len; ++Col, ++Pos) {
+    char C = Buffer.BufChar(Pos);
+    if (C == '\r' || C == '\n') break;
+  }
+  return Pos;
+}
+
+}  // namespace
+
+uint16_t TEditorText::BufLen() const { return Editor->BufLen(); }
+
+char TEditorText::BufChar(uint16_t Pos) const { return Editor->BufChar(Pos); }
+
+TGrammarEditWindow::TGrammarEditWindow(const TRect& Bounds, const std::string& AFileName,
+                                       int ANumber)
+    : TEditWindow(Bounds, AFileName, ANumber), Text(Editor) {}
+
+TGrammarEditWindow::~TGrammarEditWindow() {
+  if (CompiledWindow == this) CompiledWindow = nullptr;
+  ForgetGrammarWindow(this);
+}
+
+std::string TGrammarEditWindow::GrammarTitle() const {
+  return const_cast<TGrammarEditWindow*>(this)->GetTitle(TitleLimit);
+}
+
+void TGrammarEditWindow::CloseInspectors() {
+  TGrammarSource* Remembered = CompiledWindow;
+  CompiledWindow = this;
+  for (uint16_t Find : {cmFindSyntaxTree, cmFindKeyWords, cmFindPonctuation})
+    if (TView* Inspector = Message(DeskTop, evBroadcast, Find, nullptr))
+      Message(Inspector, evCommand, cmClose, nullptr);
+  CompiledWindow = Remembered == this ? nullptr : Remembered;
+}
+
+void TGrammarEditWindow::HandleEvent(TEvent& Event) {
+  if (Event.What == evCommand && Event.Command == cmClose &&
+      (Event.InfoPtr == nullptr || Event.InfoPtr == this))
+    CloseInspectors();
+  if (Event.What == evBroadcast && Event.Command == cmFindGrammar) ClearEvent(Event);
+  TEditWindow::HandleEvent(Event);  // may close and destroy this window
+  if (DeskTop->Current == nullptr) DisableGrammarCommands();
+}
+
+void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
+  if (Where.Line == 0) return;
+  Editor->SetCurPtr(PositionOf(Text, Where), false);
+  Editor->TrackCursor(true);
+  Editor->DrawView();
+}
+
+void DisableGrammarCommands() {
+  TCommandSet Commands;
+  for (uint16_t Command : {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation,
+                           cmKeyWords, cmMake})
+    Commands += Command;
+  TView::DisableCommands(Commands);
+}

@@ -1,0 +1,45 @@
+// TGrammarEditWindow: the editor window of a grammar file. It holds the punctuation and
+// key-word tables of its last generation, answers cmFindGrammar, and closes its inspectors.
+#pragma once
+
+#include <string>
+
+#include "grammar/grammar_node.h"
+#include "grammar/grammar_source.h"
+#include "grammar/text_buffer.h"
+#include "vision/editors/edit_window.h"
+
+class TEditor;
+
+// The editor's text as the grammar compiler reads it, in place.
+class TEditorText : public TTextBuffer {
+public:
+  explicit TEditorText(const TEditor* AEditor) : Editor(AEditor) {}
+  uint16_t BufLen() const override;
+  char BufChar(uint16_t Pos) const override;
+
+private:
+  const TEditor* Editor;
+};
+
+class TGrammarEditWindow : public TEditWindow, public TGrammarSource {
+public:
+  // AFileName is cut to 79 characters; an empty name makes an "Untitled" window.
+  TGrammarEditWindow(const TRect& Bounds, const std::string& AFileName, int ANumber);
+  ~TGrammarEditWindow() override;
+
+  void HandleEvent(TEvent& Event) override;
+
+  std::string GrammarTitle() const override;
+  const TTextBuffer& GrammarText() const override { return Text; }
+
+  // Puts the cursor on Where (line and column from 1) and shows it.
+  void MoveCursorTo(TSourcePos Where);
+
+private:
+  void CloseInspectors();
+  TEditorText Text;
+};
+
+// The commands that need a grammar window, greyed once none is left.
+void DisableGrammarCommands();
