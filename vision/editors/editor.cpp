@@ -134,6 +134,7 @@ void TEditor::TrackCursor(bool center) {
 
 // Brings scroll bars, indicator, caret and the text on screen in line with the buffer.
 void TEditor::Update() {
+  if (LockCount > 0) return;
   ScrollTo(Delta.X, Delta.Y);
   if (HScrollBar) HScrollBar->SetParams(Delta.X, 0, std::max(0, Limit.X - Size.X), std::max(1, Size.X / 2), 1);
   if (VScrollBar) VScrollBar->SetParams(Delta.Y, 0, std::max(0, Limit.Y - Size.Y), std::max(1, Size.Y - 1), 1);

@@ -66,6 +66,7 @@ private:
   uint16_t LinePtr(int line);
   void DrawLine(int row, uint16_t linePtr, uint16_t color);
 
+  int LockCount = 0;             // while above 0 Update waits: replace-all draws once at its end
   uint16_t DrawPtr = 0;          // start of line DrawLine, while DrawPtrValid
   int DrawLineNo = 0;
   bool DrawPtrValid = false;

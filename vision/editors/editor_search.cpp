@@ -36,7 +36,9 @@ void TEditor::Replace() {
 void TEditor::DoSearchReplace() {
   bool replacing = EditorFlags & efDoReplace, all = replacing && (EditorFlags & efReplaceAll);
   int found = 0;
+  bool quiet = all && !(EditorFlags & efPromptOnReplace);
   if (all) BeginGroup();
+  if (quiet) ++LockCount;
   for (;;) {
     if (!Search(FindStr, EditorFlags)) {
       if (found == 0) EditorDialog(edSearchFailed, nullptr);
@@ -56,6 +58,8 @@ void TEditor::DoSearchReplace() {
     }
     if (answer == cmCancel || !all) break;
   }
+  if (quiet) --LockCount;
   if (all) EndGroup();
+  TrackCursor(false);
   Update();
 }
