@@ -63,6 +63,7 @@ TFileDialog::TFileDialog(const std::string& aWildCard, const std::string& title,
   InfoPane = new TFileInfoPane(TRect(1, 16, 48, 18));
   Insert(InfoPane);
   ReadDirectory();
+  FileName->SetData(&WildCard);  // the list's first focus wrote its entry there
   FileName->Select();
 }
 
