@@ -27,8 +27,8 @@ bool TGapBuffer::Reserve(size_t Needed) noexcept {
   try {
     std::vector<char> Grown(NewSize);
     size_t BackLen = Data.size() - GapEnd;
-    std::memcpy(Grown.data(), Data.data(), GapStart);
-    std::memcpy(Grown.data() + NewSize - BackLen, Data.data() + GapEnd, BackLen);
+    if (GapStart > 0) std::memcpy(Grown.data(), Data.data(), GapStart);
+    if (BackLen > 0) std::memcpy(Grown.data() + NewSize - BackLen, Data.data() + GapEnd, BackLen);
     GapEnd = NewSize - BackLen;
     Data.swap(Grown);
   } catch (const std::bad_alloc&) {
@@ -46,7 +46,7 @@ bool TGapBuffer::Replace(size_t From, size_t To, std::string_view Text) noexcept
   if (Text.size() > Removed && !Reserve(Text.size() - Removed)) return false;
   MoveGap(To);
   GapStart = From;
-  std::memcpy(Data.data() + GapStart, Text.data(), Text.size());
+  if (!Text.empty()) std::memcpy(Data.data() + GapStart, Text.data(), Text.size());
   GapStart += Text.size();
   return true;
 }
