@@ -248,6 +248,26 @@ void TProgram::ResizeToScreen() {
   const TPoint size = backend_->Size();
   if (size == Size && screen_.Width() == size.X && screen_.Height() == size.Y) return;
   screen_.Resize(size.X, size.Y);
+  Lock();
   ChangeBounds(TRect(TPoint{0, 0}, size));
+  PlaceStandardViews();
+  Unlock();
   Redraw();
+}
+
+// Grow modes cannot keep the lines right through a screen of one row, so the bar,
+// the status line and the desktop between them are placed from the size itself.
+void TProgram::PlaceStandardViews() {
+  TRect desk = GetExtent();
+  if (MenuBar != nullptr) {
+    MenuBar->ChangeBounds(TRect(0, 0, Size.X, MenuBar->Size.Y));
+    desk.A.Y = MenuBar->Size.Y;
+  }
+  if (StatusLine != nullptr) {
+    const int height = StatusLine->Size.Y;
+    StatusLine->ChangeBounds(TRect(0, Size.Y - height, Size.X, Size.Y));
+    desk.B.Y = Size.Y - height;
+  }
+  if (desk.B.Y < desk.A.Y) desk.B.Y = desk.A.Y;
+  if (DeskTop != nullptr) DeskTop->ChangeBounds(desk);
 }

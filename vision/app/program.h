@@ -78,6 +78,7 @@ class TProgram : public TGroup {
   void FlushScreen();
 
  private:
+  void PlaceStandardViews();
   void RouteToStatusLine(TEvent& event);
   void TerminateNow();
 
