@@ -152,4 +152,24 @@ TEST_F(EditorApp, QuittingAsksAndCancelKeepsTheApplication) {
   EXPECT_FALSE(w->Editor->Modified);
 }
 
+TEST_F(EditorApp, SavingAnUntitledTextAsksForANameInTheFileDialog) {
+  auto app = Driver.Start<TEditorApp>();
+  TEditWindow* w = app->Open("");
+  ASSERT_NE(w, nullptr);
+  fs::path target = Dir / "NEW.GRM";
+  MemoryBackend& s = Driver.Script();
+  s.PushText("new text");
+  s.PushCommand(cmSave);
+  s.PushCheck([&] { EXPECT_TRUE(OnScreen("Save file as")); });
+  s.PushText(target.string());
+  s.PushKey(kbEnter);
+  s.PushCheck([&] {
+    EXPECT_EQ(ReadAll(target), "new text");
+    EXPECT_EQ(w->Editor->FileName, target.string());
+    EXPECT_TRUE(OnScreen("NEW.GRM"));                // the title follows the name
+  });
+  s.PushCommand(cmQuit);
+  Driver.Run(*app);
+}
+
 }  // namespace
