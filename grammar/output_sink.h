@@ -34,11 +34,11 @@ class TOutputSink {
   void Fail(std::string_view Why) noexcept;
 
   std::string Pending;  // bytes written and not yet drained
+  std::size_t Total = 0;  // bytes accepted so far
 
  private:
   std::size_t FlushSize;  // Pending is drained once it holds this much
   std::string Reason;     // first failure, empty while all is well
-  std::size_t Total = 0;  // bytes accepted so far
 };
 
 // Creates the file, or empties it when it exists, and writes through a buffer.
@@ -63,7 +63,10 @@ class TMemorySink final : public TOutputSink {
   TMemorySink() noexcept;
 
   const std::string& Text() const noexcept { return Pending; }
-  void Clear() noexcept { Pending.clear(); }
+  void Clear() noexcept {
+    Pending.clear();
+    Total = 0;
+  }
 
  private:
   void Drain() noexcept override {}

@@ -8,13 +8,16 @@
 #include "grammar/output_texts.h"
 #include "grammar/symbol_tables.h"
 
+TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
+    : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation) {}
+
 std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);
 }
 
 void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces) {
   if (W.OutputFull) return;
-  if (W.Output.Written() > MaxOutputSize) {
+  if (W.Output.Written() - W.OutputStart > MaxOutputSize) {
     W.OutputFull = true;
     W.FullAt = W.Writing;
     SetGenError(TooLargeText, W.FullAt);

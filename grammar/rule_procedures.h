@@ -51,10 +51,10 @@ struct TStoredSet {
 
 // The state of one GenerateCode call, shared by the rule-procedure and alternative writers.
 struct TCodeWriter {
-  TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
-      : Output(AOutput), Ponctuation(APonctuation) {}
+  TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation);
 
   TOutputSink& Output;
+  std::size_t OutputStart;             // bytes the sink held before this call
   const TPonctCollection& Ponctuation; // the window's PonctuationList, for SymbolName
   bool PendingBlank = false;           // an empty line is due before the next code line
   TRuleContext* Context = nullptr;     // the innermost running EmitRule's

@@ -161,7 +161,7 @@ TEST(RuleProcedures, OutputStopsAtItsBound) {
   EXPECT_EQ(G.Message, "Generated code too large");
   EXPECT_EQ(G.Where.Line, 1u);
   EXPECT_GT(G.Text.size(), std::size_t{64} << 20);
-  EXPECT_LT(G.Text.size(), (std::size_t{64} << 20) + 64 * 1024);
+  EXPECT_LT(G.Text.size(), (std::size_t{64} << 20) + 256 * 1024);  // the frame, one more line
   EXPECT_EQ(G.Lines.back().find("while"), 2u);  // cut after a whole line, no "End."
 }
 
