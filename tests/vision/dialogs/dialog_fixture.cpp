@@ -5,11 +5,23 @@
 #include "vision/dialogs/history_list.h"
 #include "vision/platform/code_page_437.h"
 #include "vision/views/view.h"
+#include "tests/support/screen_dump.h"
+
+namespace {
+
+// Draws with attributes that name the application palette entry asked for.
+class IndexedApp : public TApplication {
+ public:
+  using TApplication::TApplication;
+  const TPalette* GetPalette() const override { return &IdentityAppPalette(); }
+};
+
+}  // namespace
 
 void DialogFixture::SetUp() {
   auto backend = std::make_unique<MemoryBackend>(80, 25);
   screen_ = backend.get();
-  app_ = std::make_unique<TApplication>(std::move(backend));
+  app_ = std::make_unique<IndexedApp>(std::move(backend));
   app_->InitViews();
   ClearHistory();
 }

@@ -1,5 +1,6 @@
 // A whole application on an 80×25 memory screen for the dialog tests: a test
 // scripts keys, clicks and checks, then runs a dialog modally on the desktop.
+// Attributes on screen are application palette indices.
 #pragma once
 
 #include <gtest/gtest.h>
