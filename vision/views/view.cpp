@@ -39,11 +39,12 @@ void PassSiblings(const TGroup* g, const TView* s, const TView* target, int y, i
     }
     const TRect b = s->GetBounds();
     if (y >= b.A.Y && y < b.B.Y && b.A.X < x2 && b.B.X > x1) {
+      // The parts beside s go on from s itself: they may still lie in its shadow.
       if (x1 < b.A.X) {
-        PassSiblings(g, s->Next, target, y, x1, b.A.X, span, shadow);
+        PassSiblings(g, s, target, y, x1, b.A.X, span, shadow);
       }
       if (b.B.X < x2) {
-        PassSiblings(g, s->Next, target, y, b.B.X, x2, span, shadow);
+        PassSiblings(g, s, target, y, b.B.X, x2, span, shadow);
       }
       return;
     }
