@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "vision/objects/collection.h"
@@ -46,28 +48,47 @@ std::vector<std::string> SubDirectories(const std::string& dir) {
   return names;
 }
 
-}  // namespace
+void Add(TCollection& list, std::string text, std::string directory) {
+  auto entry = std::make_unique<TDirEntry>(std::move(text), std::move(directory));
+  list.Insert(entry.get());
+  entry.release();
+}
 
-TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 1, aScrollBar) {}
-
-void TDirListBox::NewDirectory(const std::string& directory) {
+// The rows for Directory; sets Dir to its full path and Cur to its row.
+std::unique_ptr<TCollection> TreeRows(const std::string& directory, std::string& dir, int& cur) {
   const std::vector<std::string> parts = Components(directory);
-  auto* list = new TCollection(static_cast<int>(parts.size() + 8));
-  list->Insert(new TDirEntry("/", "/"));
+  auto list = std::make_unique<TCollection>(static_cast<int>(parts.size() + 8));
+  Add(*list, "/", "/");
   std::string path;
   int level = 0;
   for (const std::string& part : parts) {
     path += "/" + part;
-    list->Insert(new TDirEntry(std::string(static_cast<std::size_t>(kIndent * level), ' ') + kLastBranch + part, path));
+    Add(*list, std::string(static_cast<std::size_t>(kIndent * level), ' ') + kLastBranch + part, path);
     ++level;
   }
-  Dir = path.empty() ? "/" : path;
-  Cur = static_cast<int>(parts.size());
-  const std::vector<std::string> subdirs = SubDirectories(Dir);
+  dir = path.empty() ? "/" : path;
+  cur = static_cast<int>(parts.size());
+  const std::vector<std::string> subdirs = SubDirectories(dir);
   const std::string indent(static_cast<std::size_t>(kIndent * level), ' ');
   for (std::size_t i = 0; i < subdirs.size(); ++i) {
     const char* branch = i + 1 == subdirs.size() ? kLastBranch : kBranch;
-    list->Insert(new TDirEntry(indent + branch + subdirs[i], (path.empty() ? "" : path) + "/" + subdirs[i]));
+    Add(*list, indent + branch + subdirs[i], path + "/" + subdirs[i]);
+  }
+  return list;
+}
+
+}  // namespace
+
+TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 1, aScrollBar) {}
+
+TDirListBox::~TDirListBox() { delete List; }
+
+void TDirListBox::NewDirectory(const std::string& directory) {
+  TCollection* list = nullptr;
+  try {
+    list = TreeRows(directory, Dir, Cur).release();
+  } catch (const std::bad_alloc&) {
+    list = nullptr;  // an empty tree rather than an exception in the event loop
   }
   NewList(list);
   FocusItemNum(Cur);

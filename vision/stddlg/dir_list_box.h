@@ -17,6 +17,7 @@ struct TDirEntry : public TObject {
 class TDirListBox : public TListBox {
  public:
   TDirListBox(const TRect& bounds, TScrollBar* aScrollBar);
+  ~TDirListBox() override;  // disposes of the entries
 
   std::string Dir;  // the directory shown, a full path
   int Cur = 0;      // its row

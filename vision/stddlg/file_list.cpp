@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "vision/objects/collection.h"
@@ -28,12 +30,22 @@ bool NameBefore(const TSearchRec* a, const TSearchRec* b) {
   return la != lb ? la < lb : a->Name < b->Name;
 }
 
-}  // namespace
+using Entries = std::vector<std::unique_ptr<TSearchRec>>;
 
-TFileList::TFileList(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 2, aScrollBar) {}
+void SortByName(Entries& entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const std::unique_ptr<TSearchRec>& a, const std::unique_ptr<TSearchRec>& b) { return NameBefore(a.get(), b.get()); });
+}
 
-void TFileList::ReadDirectory(const std::string& dir, const std::string& wildCard) {
-  std::vector<TSearchRec*> files, dirs;
+void MoveInto(TCollection& list, Entries& entries) {
+  for (std::unique_ptr<TSearchRec>& rec : entries) {
+    list.Insert(rec.get());
+    rec.release();
+  }
+}
+
+std::unique_ptr<TCollection> ReadEntries(const std::string& dir, const std::string& wildCard) {
+  Entries files, dirs;
   const bool showHidden = wildCard.starts_with('.');
   std::error_code error;
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
@@ -42,17 +54,37 @@ void TFileList::ReadDirectory(const std::string& dir, const std::string& wildCar
     struct stat info {};
     if (stat(it->path().c_str(), &info) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
-      dirs.push_back(new TSearchRec(name, true, 0, info.st_mtime));
+      dirs.push_back(std::make_unique<TSearchRec>(name, true, 0, info.st_mtime));
     } else if (WildcardMatch(wildCard, name)) {
-      files.push_back(new TSearchRec(name, false, static_cast<int64_t>(info.st_size), info.st_mtime));
+      files.push_back(std::make_unique<TSearchRec>(name, false, static_cast<int64_t>(info.st_size), info.st_mtime));
     }
   }
-  std::sort(files.begin(), files.end(), NameBefore);
-  std::sort(dirs.begin(), dirs.end(), NameBefore);
-  auto* list = new TCollection(static_cast<int>(files.size() + dirs.size() + 1));
-  for (TSearchRec* rec : files) list->Insert(rec);
-  for (TSearchRec* rec : dirs) list->Insert(rec);
-  if (dir != "/") list->Insert(new TSearchRec("..", true, 0, 0));
+  SortByName(files);
+  SortByName(dirs);
+  auto list = std::make_unique<TCollection>(static_cast<int>(files.size() + dirs.size() + 1));
+  MoveInto(*list, files);
+  MoveInto(*list, dirs);
+  if (dir != "/") {
+    Entries up;
+    up.push_back(std::make_unique<TSearchRec>("..", true, 0, 0));
+    MoveInto(*list, up);
+  }
+  return list;
+}
+
+}  // namespace
+
+TFileList::TFileList(const TRect& bounds, TScrollBar* aScrollBar) : TListBox(bounds, 2, aScrollBar) {}
+
+TFileList::~TFileList() { delete List; }
+
+void TFileList::ReadDirectory(const std::string& dir, const std::string& wildCard) {
+  TCollection* list = nullptr;
+  try {
+    list = ReadEntries(dir, wildCard).release();
+  } catch (const std::bad_alloc&) {
+    list = nullptr;  // an empty list rather than an exception in the event loop
+  }
   NewList(list);
 }
 

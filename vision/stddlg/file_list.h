@@ -22,6 +22,7 @@ struct TSearchRec : public TObject {
 class TFileList : public TListBox {
  public:
   TFileList(const TRect& bounds, TScrollBar* aScrollBar);
+  ~TFileList() override;  // disposes of the entries
 
   // Lists the directory Dir (ending in "/") for the wildcard; the entries are
   // sorted by name ignoring case. Names beginning with "." are left out
