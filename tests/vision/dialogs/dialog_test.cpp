@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
+#include "vision/app/program.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/button.h"
 #include "vision/dialogs/check_boxes.h"
@@ -208,6 +209,45 @@ TEST_F(DialogTest, AMouseClickOnAButtonPressesItOnlyWhenReleasedOverIt) {
   Screen().PushDrag(At(d.ok, 3, 0), At(d.ok, 3, 5));  // slid off: no press
   Screen().PushClick(At(d.cancel, 3, 0));
   EXPECT_EQ(Run(d.dialog.get()), cmCancel);
+}
+
+// The output-style dialog's shape: a label, two radio buttons, OK and Cancel.
+TDialog* StyleDialog() {
+  auto* dialog = new TDialog(TRect(0, 0, 30, 10), "Generate Options");
+  dialog->Options |= ofCentered;
+  auto* buttons = new TRadioButtons(TRect(2, 4, 28, 6), {"as Program", "as Unit   "});
+  dialog->Insert(new TLabel(TRect(2, 2, 28, 3), "~G~enerate Output ...", buttons));
+  dialog->Insert(buttons);
+  dialog->Insert(new TButton(TRect(2, 7, 12, 9), "~O~K", cmOK, bfDefault));
+  dialog->Insert(new TButton(TRect(18, 7, 28, 9), "Cancel", cmCancel, bfNormal));
+  return dialog;
+}
+
+TEST_F(DialogTest, ExecuteDialogShowsTheRecordAndTakesItBackOnlyAfterOK) {
+  struct Case {
+    uint16_t start;
+    std::vector<uint16_t> keys;
+    uint16_t command;
+    uint16_t after;
+  };
+  const std::vector<Case> cases = {
+      {0, {kbAltG, kbDown, kbEnter}, cmOK, 1},
+      {1, {kbAltG, kbUp, kbAltO}, cmOK, 0},
+      {1, {kbAltG, kbUp, kbEsc}, cmCancel, 1},
+      {0, {kbAltG, kbDown, kbTab, kbTab, kbEnter}, cmCancel, 0},  // Enter on the focused Cancel
+  };
+  for (const Case& c : cases) {
+    uint16_t style = c.start;
+    Screen().PushCheck([&] {
+      EXPECT_NE(Row(DeskTop->Origin.Y + (DeskTop->Size.Y - 10) / 2 + 4 + c.start)
+                    .find("(•)"),
+                std::string::npos)
+          << "the record's item is marked when the dialog opens";
+    });
+    for (const uint16_t key : c.keys) Screen().PushKey(key);
+    EXPECT_EQ(Application->ExecuteDialog(StyleDialog(), &style), c.command);
+    EXPECT_EQ(style, c.after) << "start " << c.start << ", " << c.keys.size() << " keys";
+  }
 }
 
 }  // namespace
