@@ -1,12 +1,12 @@
 // The file and memory sinks of the code writers.
 #include "grammar/output_sink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <new>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -27,24 +27,32 @@ void TOutputSink::WriteLine(std::initializer_list<std::string_view> Pieces,
   if (Failed()) return;
   std::size_t Size = Indent + LineEnd.size();
   for (std::string_view Piece : Pieces) Size += Piece.size();
-  std::size_t At = Pending.size();
-  try {
-    Pending.resize(At + Size, ' ');  // the blanks of the indent come with it
-  } catch (const std::bad_alloc&) {
-    Fail(OutOfMemory);
-    return;
-  } catch (const std::length_error&) {
-    Fail(OutOfMemory);
-    return;
-  }
-  char* Out = Pending.data() + At + Indent;
+  if (Capacity - Used < Size && !Reserve(Size)) return;
+  char* Out = Buffer.get() + Used;
+  std::memset(Out, ' ', Indent);
+  Out += Indent;
   for (std::string_view Piece : Pieces) {
     std::memcpy(Out, Piece.data(), Piece.size());
     Out += Piece.size();
   }
-  std::memcpy(Out, LineEnd.data(), LineEnd.size());
+  Out[0] = '\r';
+  Out[1] = '\n';
+  Used += Size;
   Total += Size;
-  if (Pending.size() >= FlushSize) Drain();
+  if (Used >= FlushSize) Drain();
+}
+
+bool TOutputSink::Reserve(std::size_t Extra) noexcept {
+  std::size_t Wanted = std::max(Used + Extra, std::max<std::size_t>(2 * Capacity, 4096));
+  char* Grown = new (std::nothrow) char[Wanted];
+  if (Grown == nullptr) {
+    Fail(OutOfMemory);
+    return false;
+  }
+  if (Used > 0) std::memcpy(Grown, Buffer.get(), Used);
+  Buffer.reset(Grown);
+  Capacity = Wanted;
+  return true;
 }
 
 void TOutputSink::Fail(std::string_view Why) noexcept {
@@ -66,33 +74,27 @@ TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferS
     Fail(ErrnoText(errno));
     return;
   }
-  try {
-    Pending.reserve(FileBufferSize + 4096);
-  } catch (const std::bad_alloc&) {
-    Fail(OutOfMemory);
-  }
 }
 
 TFileSink::~TFileSink() { Close(); }
 
 void TFileSink::Drain() noexcept {
-  std::size_t done = 0;
-  while (done < Pending.size()) {
-    ssize_t n = ::write(Descriptor, Pending.data() + done, Pending.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      Fail(ErrnoText(n < 0 ? errno : ENOSPC));
-      Pending.clear();
-      return;
+  std::string_view Bytes = Pending();
+  while (!Bytes.empty()) {
+    ssize_t N = ::write(Descriptor, Bytes.data(), Bytes.size());
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) {
+      Fail(ErrnoText(N < 0 ? errno : ENOSPC));
+      break;
     }
-    done += static_cast<std::size_t>(n);
+    Bytes.remove_prefix(static_cast<std::size_t>(N));
   }
-  Pending.clear();
+  ClearPending();
 }
 
 bool TFileSink::Close() noexcept {
   if (Descriptor < 0) return !Failed();
-  if (!Failed() && !Pending.empty()) Drain();
+  if (!Failed() && !Pending().empty()) Drain();
   if (::close(Descriptor) != 0) Fail(ErrnoText(errno));
   Descriptor = -1;
   return !Failed();

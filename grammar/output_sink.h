@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,16 +30,22 @@ class TOutputSink {
  protected:
   explicit TOutputSink(std::size_t AFlushSize) noexcept : FlushSize(AFlushSize) {}
 
-  // Hands Pending on and empties it; a failure is recorded with Fail.
+  // Hands the pending bytes on and empties them; a failure is recorded with Fail.
   virtual void Drain() noexcept = 0;
   void Fail(std::string_view Why) noexcept;
 
-  std::string Pending;  // bytes written and not yet drained
+  std::string_view Pending() const noexcept { return {Buffer.get(), Used}; }
+  void ClearPending() noexcept { Used = 0; }
   std::size_t Total = 0;  // bytes accepted so far
 
  private:
-  std::size_t FlushSize;  // Pending is drained once it holds this much
-  std::string Reason;     // first failure, empty while all is well
+  bool Reserve(std::size_t Extra) noexcept;  // room for Extra more bytes, or a failure
+
+  std::unique_ptr<char[]> Buffer;  // bytes written and not yet drained
+  std::size_t Used = 0;            // of Buffer
+  std::size_t Capacity = 0;        // of Buffer
+  std::size_t FlushSize;           // the bytes are drained once this many are pending
+  std::string Reason;              // first failure, empty while all is well
 };
 
 // Creates the file, or empties it when it exists, and writes through a buffer.
@@ -62,9 +69,9 @@ class TMemorySink final : public TOutputSink {
  public:
   TMemorySink() noexcept;
 
-  const std::string& Text() const noexcept { return Pending; }
+  std::string_view Text() const noexcept { return Pending(); }
   void Clear() noexcept {
-    Pending.clear();
+    ClearPending();
     Total = 0;
   }
 
