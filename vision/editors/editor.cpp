@@ -118,8 +118,9 @@ void TEditor::Draw() {
   }
 }
 
+// The text is as wide as its longest line may be, and wider where the cursor has gone further.
 void TEditor::ScrollTo(int x, int y) {
-  Limit = {MaxLineLength, LineCount()};
+  Limit = {std::max(MaxLineLength, CurColumn() + 1), LineCount()};
   Delta.X = std::max(0, std::min(x, Limit.X - Size.X));
   Delta.Y = std::max(0, std::min(y, Limit.Y - Size.Y));
 }

@@ -83,6 +83,11 @@ TEST_F(EditorApp, MouseDragSelectsAndCopyReachesTheTerminalClipboard) {
     });
     Driver.Script().PushClick({beta.X - 6, beta.Y + 1});   // row of "gamma", column 0
     Driver.Script().PushCheck([&] { EXPECT_EQ(w->Editor->CurPtr, 12); });
+    Driver.Script().PushMouse(evMouseDown, {beta.X - 3, beta.Y + 1}, mbLeftButton, true);
+    Driver.Script().PushMouse(evMouseUp, {beta.X - 3, beta.Y + 1});
+    Driver.Script().PushCheck([&] {                       // a double click takes the word
+      EXPECT_EQ(w->Editor->GetText(w->Editor->SelStart, w->Editor->SelEnd), "gamma");
+    });
     Driver.Script().PushCommand(cmQuit);
   });
   Driver.Run(*app);

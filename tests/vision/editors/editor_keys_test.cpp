@@ -122,4 +122,13 @@ TEST(EditorKeys, PageDownMovesCursorAndViewByAPage) {
   EXPECT_EQ(s.Editor().Delta.Y, 0);
 }
 
+TEST(EditorKeys, TheViewFollowsTheCursorPastTheUsualLineWidth) {
+  TEditorScreen s("", 40, 12);
+  ASSERT_TRUE(s.Editor().SetText(std::string(300, 'a') + "END"));
+  s.Key(kbEnd);
+  EXPECT_EQ(s.Editor().CurColumn(), 303);
+  EXPECT_GT(s.Editor().Delta.X, 303 - 38);
+  EXPECT_NE(s.Row(1).find("END"), std::string::npos);
+}
+
 }  // namespace

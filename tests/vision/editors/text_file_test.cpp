@@ -127,6 +127,17 @@ TEST_F(TextFile, SavingKeepsModeAndFollowsLinks) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(TextFile, SavingKeepsTheOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  WriteFile(File, "old");
+  ASSERT_EQ(::chown(File.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(Save("new"), TSaveResult::Ok);
+  struct stat St;
+  ASSERT_EQ(::stat(File.c_str(), &St), 0);
+  EXPECT_EQ(St.st_uid, 65534u);
+  EXPECT_EQ(St.st_gid, 65534u);
+}
+
 TEST_F(TextFile, ANewFileGetsTheUmaskMode) {
   mode_t Old = ::umask(022);
   EXPECT_EQ(Save("x"), TSaveResult::Ok);
