@@ -69,17 +69,24 @@ void TFrame::Draw() {
   b.putChar(0, f.TopLeft);
   b.putChar(width - 1, f.TopRight);
   if (window != nullptr) {
-    const std::string title = window->GetTitle(std::max(width - 10, 0));
-    if (!title.empty()) {
-      const int l = std::min(static_cast<int>(title.size()), std::max(width - 10, 0));
-      const int x = (width - l) / 2;
+    const bool numbered = window->Number > 0 && window->Number < 10;
+    const int numberX = width - ((window->Flags & wfZoom) != 0 ? 7 : 3);
+    if (numbered) {
+      b.putChar(numberX, static_cast<char>('0' + window->Number));
+    }
+    // The title with a blank each side fits between the close icon and the number or
+    // zoom icon, centred when there is room.
+    const int left = (window->Flags & wfClose) != 0 ? CloseIconX + IconWidth : 1;
+    const int right = numbered ? numberX - 1
+                               : ((window->Flags & wfZoom) != 0 ? width - ZoomIconFromRight : width - 1);
+    const int room = right - left - 2;
+    const std::string title = window->GetTitle(std::max(room, 0));
+    if (!title.empty() && room > 0) {
+      const int l = std::min(static_cast<int>(title.size()), room);
+      const int x = std::clamp((width - l) / 2, left + 1, right - 1 - l);
       b.moveChar(x - 1, ' ', titleAttr, 1);
       b.moveStr(x, std::string_view(title).substr(0, static_cast<size_t>(l)), titleAttr);
       b.moveChar(x + l, ' ', titleAttr, 1);
-    }
-    if (window->Number != wnNoNumber && window->Number > 0 && window->Number < 10) {
-      const int x = width - ((window->Flags & wfZoom) != 0 ? 7 : 3);
-      b.putChar(x, static_cast<char>('0' + window->Number));
     }
     if (active && (window->Flags & wfClose) != 0) {
       b.moveCStr(CloseIconX, CloseIcon, cFrame);
