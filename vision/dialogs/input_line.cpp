@@ -80,6 +80,21 @@ void TInputLine::Draw() {
 
 // ---------------------------------------------------------------- editing
 
+// The start of the word before pos: blanks, then the word, are skipped leftwards.
+int TInputLine::WordStart(int pos) const {
+  while (pos > 0 && Data[static_cast<std::size_t>(pos - 1)] == ' ') --pos;
+  while (pos > 0 && Data[static_cast<std::size_t>(pos - 1)] != ' ') --pos;
+  return pos;
+}
+
+// The start of the word after pos: the rest of this word, then blanks, are skipped.
+int TInputLine::NextWordStart(int pos) const {
+  const int len = static_cast<int>(Data.size());
+  while (pos < len && Data[static_cast<std::size_t>(pos)] != ' ') ++pos;
+  while (pos < len && Data[static_cast<std::size_t>(pos)] == ' ') ++pos;
+  return pos;
+}
+
 void TInputLine::ScrollToCursor() {
   if (CurPos < FirstPos) FirstPos = CurPos;
   if (CurPos - FirstPos >= Width()) FirstPos = CurPos - Width() + 1;
@@ -126,6 +141,8 @@ bool TInputLine::HandleEditKey(TEvent& event) {
     case kbRight: move = std::min(CurPos + 1, len); break;
     case kbHome: move = 0; break;
     case kbEnd: move = len; break;
+    case kbCtrlLeft: move = WordStart(CurPos); break;
+    case kbCtrlRight: move = NextWordStart(CurPos); break;
     case kbBack:
       if (SelStart == SelEnd && CurPos > 0) SelStart = --CurPos, SelEnd = CurPos + 1;
       DeleteSelect();

@@ -31,6 +31,8 @@ class TInputLine : public TView {
 
  private:
   int Width() const { return Size.X - 2; }
+  int WordStart(int pos) const;
+  int NextWordStart(int pos) const;
   int MousePos(const TEvent& event) const;
   void AdjustSelect(int anchor);
   void DeleteSelect();

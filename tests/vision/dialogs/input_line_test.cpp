@@ -51,6 +51,9 @@ TEST_F(InputLineTest, EditingKeys) {
       {"abcd", {{kbEnd}, {kbLeft, kbShift}, {kbLeft, kbShift}, {kbBack}}, "", "ab", 2},
       {"abcd", {{kbCtrlY}}, "z", "z", 1},
       {"abcd", {{kbRight}}, "", "abcd", 4},              // an arrow drops the selection
+      {"one two  three", {{kbCtrlLeft}, {kbCtrlLeft}}, "|", "one |two  three", 5},
+      {"one two  three", {{kbHome}, {kbCtrlRight}, {kbCtrlRight}}, "|", "one two  |three", 10},
+      {"one two", {{kbEnd}, {kbCtrlLeft, kbShift}}, "", "one two", 4},
   };
   for (const Case& c : cases) {
     LineDialog d(20);
@@ -69,7 +72,7 @@ TEST_F(InputLineTest, EditingKeys) {
 
 TEST_F(InputLineTest, TextStopsAtTheMaximumLengthAndControlBytesAreNotInserted) {
   LineDialog d(5);
-  Screen().PushText("abc\x01\x02[de");
+  Screen().PushText("abc\x0b\x0e[de");  // Ctrl+K and Ctrl+N mean nothing here
   Screen().PushText("fgh");
   Screen().PushCheck([&] { EXPECT_EQ(d.line->Data, "abc[d"); });
   Screen().PushKey(kbEsc);
