@@ -22,7 +22,15 @@ THelpWindow::THelpWindow(THelpFile* aHelpFile, uint16_t context)
   Insert(Viewer);
 }
 
-const TPalette* THelpWindow::GetPalette() const { return &CHelpWindow; }
+// The help colours sit at 128-135 of an application palette that carries
+// them; under one without them the window takes the cyan window's colours.
+const TPalette* THelpWindow::GetPalette() const {
+  const TView* root = this;
+  while (root->Owner != nullptr) root = root->Owner;
+  const TPalette* top = root->GetPalette();
+  const bool helpColours = top == nullptr || top->Size() >= CHelpWindow[CHelpWindow.Size()];
+  return helpColours ? &CHelpWindow : &CCyanWindow;
+}
 
 void THelpWindow::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown && event.KeyCode == kbEsc) {

@@ -15,6 +15,6 @@ class THelpWindow : public TWindow {
 
   THelpViewer* Viewer;
 
-  const TPalette* GetPalette() const override;  // the help colours, 128-135 of the application
+  const TPalette* GetPalette() const override;  // the help colours, 128-135 of the application's
   void HandleEvent(TEvent& event) override;  // Esc closes; closing ends a modal run
 };

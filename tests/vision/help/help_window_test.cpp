@@ -152,6 +152,20 @@ TEST_F(HelpWindowTest, TabScrollsTheChosenCrossRefIntoView) {
   Key(kbCtrlPgUp);
 }
 
+template <class App>
+uint8_t FrameColourUnder() {
+  AppDriver driver;
+  auto app = driver.Start<App>();
+  auto* window = new THelpWindow(OpenFixture(), 0);
+  DeskTop->Insert(window);
+  return window->mapColor(1);
+}
+
+TEST(HelpWindowColours, HelpColoursOrTheCyanWindowsWithout) {
+  EXPECT_EQ(FrameColourUnder<HelpApp>(), CHelpColor[1]);
+  EXPECT_EQ(FrameColourUnder<TApplication>(), CAppColor[CCyanWindow[1]]);
+}
+
 TEST_F(HelpWindowTest, EscEndsTheModalRun) {
   app_ = driver_.Start<HelpApp>();
   driver_.Script().PushKey(kbTab);
