@@ -69,6 +69,8 @@ TEST(MenuBar, EachWayOfChoosingGivesTheEntrysCommand) {
          s.PushClick(fileTitle); s.PushClick(openEntry); }, {cmOpen}},
       {"press on the title, drag to the entry, release", [](MemoryBackend& s) {
          s.PushDrag(fileTitle, openEntry); }, {cmOpen}},
+      {"a click on another title switches menus", [](MemoryBackend& s) {
+         s.PushKey(kbAltF); s.PushClick({11, 0}); s.PushKey(kbEnter); }, {cmUndo}},
       {"Esc closes the whole menu", [](MemoryBackend& s) {
          s.PushKey(kbAltF); s.PushKey(kbDown); s.PushKey(kbEsc); }, {}},
       {"a click outside closes it and goes no further", [](MemoryBackend& s) {
