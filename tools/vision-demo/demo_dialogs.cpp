@@ -98,8 +98,11 @@ void RunInputBox() {
   }
 }
 
-const DemoRegistration kControls(DemoEntry{"~D~ialogs", "~C~ontrols...", RunControls, "F2", kbF2});
-const DemoRegistration kMessageBoxes(DemoEntry{"~D~ialogs", "~M~essage boxes...", RunMessageBoxes, "", kbNoKey});
-const DemoRegistration kInputBox(DemoEntry{"~D~ialogs", "~I~nput box...", RunInputBox, "", kbNoKey});
+const DemoRegistration kControls(
+    DemoEntry{"~D~ialogs", "~C~ontrols...", RunControls, "F2", kbF2});
+const DemoRegistration kMessageBoxes(
+    DemoEntry{"~D~ialogs", "~M~essage boxes...", RunMessageBoxes, "", kbNoKey});
+const DemoRegistration kInputBox(
+    DemoEntry{"~D~ialogs", "~I~nput box...", RunInputBox, "", kbNoKey});
 
 }  // namespace

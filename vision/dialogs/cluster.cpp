@@ -52,7 +52,8 @@ int TCluster::Column(int item) const {
   int width = 0;
   for (int i = 0; i < item && i < ItemCount(); ++i) {
     if (i % Size.Y == 0) width = 0;
-    width = std::max(width, CStrLen(Strings[static_cast<std::size_t>(i)]) + kIconWidth + kColumnGap);
+    const int itemWidth = CStrLen(Strings[static_cast<std::size_t>(i)]) + kIconWidth + kColumnGap;
+    width = std::max(width, itemWidth);
     if ((i + 1) % Size.Y == 0) col += width;
   }
   return col;

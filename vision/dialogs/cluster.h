@@ -36,7 +36,7 @@ class TCluster : public TView {
 
  private:
   int Column(int item) const;
-  int Row(int item) const { return item % Size.Y; }
+  int Row(int item) const { return Size.Y > 0 ? item % Size.Y : 0; }
   int FindSel(TPoint where) const;
   int FindHotKey(const TEvent& event) const;
   void MoveSel(int item);

@@ -54,8 +54,10 @@ void TInputLine::Draw() {
   const uint8_t color = static_cast<uint8_t>(GetColor((State & sfFocused) ? 2 : 1) & 0xFF);
   TDrawBuffer b;
   b.moveChar(0, ' ', color, Size.X);
-  const auto first = static_cast<std::size_t>(std::min<int>(FirstPos, static_cast<int>(Data.size())));
-  b.moveStr(1, Data.substr(first, static_cast<std::size_t>(std::max(Width(), 0))), color);
+  const int first = std::clamp(FirstPos, 0, static_cast<int>(Data.size()));
+  b.moveStr(1, std::string_view(Data).substr(static_cast<std::size_t>(first),
+                                             static_cast<std::size_t>(std::max(Width(), 0))),
+            color);
   const uint8_t arrows = static_cast<uint8_t>(GetColor(4) & 0xFF);
   if (FirstPos > 0) b.moveChar(0, kLeftArrow, arrows, 1);
   if (static_cast<int>(Data.size()) - FirstPos > Width()) {

@@ -40,6 +40,21 @@ bool TListViewer::IsSelected(int item) { return item == Focused; }
 
 int TListViewer::ColWidth() const { return Size.X / NumCols + 1; }
 
+// What a row shows: its text scrolled left by indent and cut to the column,
+// less the blank before it and the divider after it.
+std::string TListViewer::CellText(int item, int colWidth, int indent) {
+  const int width = colWidth - 2;
+  if (width <= 0) return {};
+  std::string text;
+  if (item < Range) {
+    text = GetText(item, colWidth + indent);
+  } else if (Range == 0 && item == 0) {
+    text = kEmptyText;
+  }
+  if (indent >= static_cast<int>(text.size())) return {};
+  return text.substr(static_cast<std::size_t>(indent), static_cast<std::size_t>(width));
+}
+
 void TListViewer::Draw() {
   const bool active = (State & (sfSelected | sfActive)) == (sfSelected | sfActive);
   const uint8_t normal = static_cast<uint8_t>(GetColor(active ? 1 : 2) & 0xFF);
@@ -61,15 +76,7 @@ void TListViewer::Draw() {
         color = selectedColor;
       }
       b.moveChar(x, ' ', color, colWidth);
-      std::string text;
-      if (item < Range) {
-        text = GetText(item, colWidth + indent);
-        text = indent < static_cast<int>(text.size()) ? text.substr(static_cast<std::size_t>(indent)) : "";
-      } else if (Range == 0 && item == 0) {
-        text = kEmptyText;
-      }
-      if (static_cast<int>(text.size()) > colWidth - 2) text.resize(static_cast<std::size_t>(std::max(colWidth - 2, 0)));
-      b.moveStr(x + 1, text, color);
+      b.moveStr(x + 1, CellText(item, colWidth, indent), color);
       b.moveChar(x + colWidth - 1, kDivider, divider, 1);
     }
     WriteLine(0, row, Size.X, 1, b);
@@ -78,13 +85,15 @@ void TListViewer::Draw() {
 
 // ---------------------------------------------------------------- focus and range
 
+// Scrolls so that item shows: by rows in one column, by whole columns in several.
 void TListViewer::FocusItem(int item) {
   Focused = item;
-  const int visible = Size.Y * NumCols;
+  const int rows = std::max(Size.Y, 1);
+  const int visible = rows * NumCols;
   if (item < TopItem) {
-    TopItem = NumCols == 1 ? item : item - item % Size.Y;
+    TopItem = NumCols == 1 ? item : item - item % rows;
   } else if (item >= TopItem + visible) {
-    TopItem = NumCols == 1 ? item - Size.Y + 1 : item - item % Size.Y - Size.Y * (NumCols - 1);
+    TopItem = NumCols == 1 ? item - rows + 1 : item - item % rows - rows * (NumCols - 1);
   }
   TopItem = std::max(TopItem, 0);
   if (VScrollBar != nullptr && VScrollBar->Value != item) {

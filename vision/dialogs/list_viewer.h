@@ -38,6 +38,7 @@ class TListViewer : public TView {
 
  private:
   int ColWidth() const;
+  std::string CellText(int item, int colWidth, int indent);
   int ItemAt(TPoint local) const;
   void HandleKey(TEvent& event);
   void HandleMouse(TEvent& event);

@@ -62,7 +62,8 @@ TEST_F(InputLineTest, EditingKeys) {
     for (const Key& k : c.keys) Screen().PushKey(k.code, k.shift);
     Screen().PushText(c.typed);
     Screen().PushCheck([&] {
-      EXPECT_EQ(d.line->Data, c.expected) << "start \"" << c.start << "\" typed \"" << c.typed << '"';
+      EXPECT_EQ(d.line->Data, c.expected)
+          << "start \"" << c.start << "\" typed \"" << c.typed << '"';
       EXPECT_EQ(d.line->CurPos, c.caret) << "start \"" << c.start << '"';
     });
     Screen().PushKey(kbEsc);
