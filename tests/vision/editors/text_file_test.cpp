@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,7 +151,8 @@ TEST_F(TextFile, ANewFileGetsTheUmaskMode) {
 
 TEST_F(TextFile, AFullDiskLeavesFileAndBakAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a 1 MiB tmpfs needs root";
-  ASSERT_EQ(::mount("tmpfs", Dir.c_str(), "tmpfs", 0, "size=1m"), 0) << "cannot mount tmpfs";
+  if (::mount("tmpfs", Dir.c_str(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
   MakeOldVersions();
   {
     std::ofstream Filler(Dir / "FILLER", std::ios::binary);
