@@ -1,0 +1,66 @@
+// Drives tmux through its command line; every call waits for tmux to answer.
+#include "tmux_session.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+std::string Quote(const std::string& Word) {
+  std::string Out = "'";
+  for (char C : Word) Out += C == '\'' ? std::string("'\\''") : std::string(1, C);
+  return Out + "'";
+}
+
+std::string Output(const std::string& Line) {
+  std::string Text;
+  if (FILE* Pipe = ::popen(Line.c_str(), "r")) {
+    char Buffer[4096];
+    size_t Got;
+    while ((Got = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Text.append(Buffer, Got);
+    ::pclose(Pipe);
+  }
+  return Text;
+}
+
+}  // namespace
+
+TTmuxSession::TTmuxSession(const std::string& Command, const std::string& Dir, int Width, int Height)
+    : Server("veldor-e2e-" + std::to_string(::getpid())) {
+  Run("-f /dev/null new-session -d -s main -x " + std::to_string(Width) + " -y " + std::to_string(Height) +
+      " -c " + Quote(Dir) + " -e TERM=xterm-256color " + Quote(Command));
+}
+
+TTmuxSession::~TTmuxSession() { Run("kill-server"); }
+
+bool TTmuxSession::Available() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+std::string TTmuxSession::Run(const std::string& Arguments) {
+  return Output("tmux -L " + Quote(Server) + " " + Arguments + " 2>&1");
+}
+
+void TTmuxSession::Keys(const std::string& KeyNames) { Run("send-keys -t main " + KeyNames); }
+
+void TTmuxSession::Type(const std::string& Text) { Run("send-keys -t main -l " + Quote(Text)); }
+
+std::string TTmuxSession::Screen() { return Run("capture-pane -t main -p"); }
+
+bool TTmuxSession::WaitFor(const std::string& Text, int TimeoutMs) {
+  for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
+    if (Screen().find(Text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool TTmuxSession::WaitUntilGone(const std::string& Text, int TimeoutMs) {
+  for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
+    if (Screen().find(Text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}

@@ -1,0 +1,28 @@
+// TTmuxSession: one program running in a detached tmux pane of a fixed size, driven by
+// keys and read back as the pane's text.
+#pragma once
+
+#include <string>
+
+class TTmuxSession {
+public:
+  // Starts Command in Dir on a private tmux server, in a pane of Width by Height.
+  TTmuxSession(const std::string& Command, const std::string& Dir, int Width = 80, int Height = 25);
+  ~TTmuxSession();
+  TTmuxSession(const TTmuxSession&) = delete;
+  TTmuxSession& operator=(const TTmuxSession&) = delete;
+
+  static bool Available();             // tmux is installed
+
+  void Keys(const std::string& KeyNames);   // tmux key names: "Enter", "M-f", "F9"
+  void Type(const std::string& Text);       // literal text, every character typed
+  std::string Screen();                     // the pane's rows, one line each
+  // Waits until the screen holds Text; false after TimeoutMs milliseconds.
+  bool WaitFor(const std::string& Text, int TimeoutMs = 10000);
+  // Waits until the screen no longer holds Text; false after TimeoutMs milliseconds.
+  bool WaitUntilGone(const std::string& Text, int TimeoutMs = 10000);
+
+private:
+  std::string Run(const std::string& Arguments);
+  std::string Server;                  // the -L socket name, private to this session
+};

@@ -1,0 +1,155 @@
+// A new user's session in a real terminal: type a grammar, save it, generate it, look at
+// the inspectors, ask for help, compile, close everything and quit.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Veldor = VELDOR_BINARY_DIR "/veldor";
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+class WorkbenchSession : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    static int Sessions = 0;
+    Dir = fs::temp_directory_path() /
+          ("ve2e" + std::to_string(::getpid()) + "_" + std::to_string(++Sessions));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override {
+    Session.reset();
+    fs::remove_all(Dir);
+  }
+
+  void Start() {
+    // The shell stays after the program, so that what it wrote on the restored screen and
+    // its exit status can be read.
+    Session = std::make_unique<TTmuxSession>(
+        "sh -c '" + Veldor + "; echo; echo \"exit status $?\"; sleep 60'", Dir.string());
+    ASSERT_TRUE(Session->WaitFor("F9 Generate")) << Session->Screen();
+  }
+
+  // Types the text line by line as a user would, Enter after each line.
+  void TypeLines(const char* const* Lines, size_t Count) {
+    for (size_t I = 0; I < Count; ++I) {
+      Session->Type(Lines[I]);
+      Session->Keys("Enter");
+    }
+  }
+
+  void NewGrammar(const std::string& FileName) {
+    Session->Keys("M-f");
+    ASSERT_TRUE(Session->WaitFor("Open New File")) << Session->Screen();
+    Session->Keys("n");
+    ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+    static const char* const Lines[] = {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .",
+                                        "nom = 'A' | 'B' ."};
+    TypeLines(Lines, 3);
+    Session->Keys("M-f");
+    Session->Keys("a");
+    ASSERT_TRUE(Session->WaitFor("Save file as")) << Session->Screen();
+    Session->Type(FileName);
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitFor((Dir / FileName).string())) << Session->Screen();
+  }
+
+  void Generate() {
+    Session->Keys("F9");
+    ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
+    Session->Keys("Space");
+    ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  }
+
+  void Quit() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+    EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0\n"), std::string::npos)
+        << Session->Screen();
+  }
+
+  fs::path Dir;
+  std::unique_ptr<TTmuxSession> Session;
+};
+
+TEST_F(WorkbenchSession, TypedGrammarGeneratesTheGoldenProgram) {
+  Start();
+  NewGrammar("EXEMPLE.GRM");
+  Generate();
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"),
+            ReadFile(VELDOR_SOURCE_DIR "/tests/grammar/golden/program/EXEMPLE.PAS"));
+  EXPECT_TRUE(fs::exists(Dir / "EXEMPLE.GRM"));
+  Quit();
+}
+
+TEST_F(WorkbenchSession, TheInspectorsShowTheLastGeneration) {
+  Start();
+  NewGrammar("EXEMPLE.GRM");
+  Generate();
+  Session->Keys("M-d");
+  Session->Keys("p");
+  ASSERT_TRUE(Session->WaitFor("Ponctuation [")) << Session->Screen();  // the frame cuts the title
+  EXPECT_TRUE(Session->WaitFor(";     as PointVirgule")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("k");
+  ASSERT_TRUE(Session->WaitFor("Key Words [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("LIRE")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("s");
+  ASSERT_TRUE(Session->WaitFor("Syntax Tree [")) << Session->Screen();
+  Session->Keys("*");
+  EXPECT_TRUE(Session->WaitFor("phrase")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("s");
+  EXPECT_TRUE(Session->WaitFor("already opened")) << Session->Screen();
+  Session->Keys("Enter");
+  Session->Keys("M-w");
+  Session->Keys("o");                 // Close all
+  EXPECT_TRUE(Session->WaitUntilGone("Syntax Tree [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("EXEMPLE.GRM")) << Session->Screen();
+  Quit();
+}
+
+TEST_F(WorkbenchSession, HelpOpensOnF1AndClosesWithEsc) {
+  Start();
+  Session->Keys("F1");
+  ASSERT_TRUE(Session->WaitFor("VELDOR Help Contents")) << Session->Screen();
+  Session->Keys("Escape");
+  EXPECT_TRUE(Session->WaitUntilGone("VELDOR Help Contents")) << Session->Screen();
+  Quit();
+}
+
+TEST_F(WorkbenchSession, MakeCompilesTheGeneratedProgramWithFreePascal) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  NewGrammar("EXEMPLE.GRM");
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  for (int Waited = 0; Waited < 60000 && !fs::exists(Dir / "EXEMPLE"); Waited += 100)
+    usleep(100000);
+  EXPECT_TRUE(fs::exists(Dir / "EXEMPLE")) << Session->Screen();
+  // The compiler's screen has no menu bar: once the program exists, the bar is the
+  // workbench back.
+  ASSERT_TRUE(Session->WaitFor("Generate  Debug  Options", 30000)) << Session->Screen();
+  Quit();
+}
+
+}  // namespace
