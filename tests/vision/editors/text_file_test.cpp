@@ -43,6 +43,7 @@ protected:
     Bak = Dir / "CALC.BAK";
   }
   void TearDown() override {
+    if (Mounted) ::umount(Dir.c_str());
     std::error_code Ignored;
     fs::permissions(Dir, fs::perms::owner_all, Ignored);
     fs::remove_all(Dir, Ignored);
@@ -73,6 +74,7 @@ protected:
   }
 
   fs::path Dir, File, Bak;
+  bool Mounted = false;   // a tmpfs sits on Dir
 };
 
 TEST_F(TextFile, LoadingNormalisesBareLineFeeds) {
@@ -153,6 +155,7 @@ TEST_F(TextFile, AFullDiskLeavesFileAndBakAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a 1 MiB tmpfs needs root";
   if (::mount("tmpfs", Dir.c_str(), "tmpfs", 0, "size=1m") != 0)
     GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  Mounted = true;
   MakeOldVersions();
   {
     std::ofstream Filler(Dir / "FILLER", std::ios::binary);
@@ -165,7 +168,6 @@ TEST_F(TextFile, AFullDiskLeavesFileAndBakAlone) {
   EXPECT_EQ(Save(Text), TSaveResult::WriteError);
   fs::remove(Dir / "FILLER");
   ExpectUntouched();
-  ::umount(Dir.c_str());
 }
 
 TEST_F(TextFile, TheFileSizeLimitLeavesFileAndBakAlone) {
