@@ -99,7 +99,7 @@ void RunInputBox() {
 }
 
 const DemoRegistration kControls(
-    DemoEntry{"~D~ialogs", "~C~ontrols...", RunControls, "F2", kbF2});
+    DemoEntry{"~D~ialogs", "~C~ontrols...", RunControls, "", kbNoKey});
 const DemoRegistration kMessageBoxes(
     DemoEntry{"~D~ialogs", "~M~essage boxes...", RunMessageBoxes, "", kbNoKey});
 const DemoRegistration kInputBox(
