@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/snapshot.h"
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
 #include "vision/views/keys.h"
@@ -149,7 +150,24 @@ TEST_F(HelpWindowTest, TabScrollsTheChosenCrossRefIntoView) {
   EXPECT_GE(y, viewer_->Delta.Y);
   EXPECT_LT(y, viewer_->Delta.Y + viewer_->Size.Y);
   EXPECT_GT(viewer_->Delta.Y, 0);
-  Key(kbCtrlPgUp);
+}
+
+TEST_F(HelpWindowTest, ArrowKeysScrollThroughTheWindowsBars) {
+  Open(0xFF01);
+  window_->GrowTo(30, 6);
+  Flush();
+  for (uint16_t key : {kbDown, kbDown}) {
+    TEvent event = MakeKeyEvent(key);
+    window_->HandleEvent(event);
+  }
+  Flush();
+  EXPECT_EQ(viewer_->Delta.Y, 2);
+  EXPECT_EQ(ViewerRow(1), "Choose a file in the");  // line 3 of the topic at 26 columns
+}
+
+TEST_F(HelpWindowTest, Snapshot) {
+  Open(0);
+  EXPECT_EQ(CheckSnapshot("vision/help", "help_window_contents", driver_.Text()), "");
 }
 
 template <class App>
