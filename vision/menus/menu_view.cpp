@@ -272,6 +272,9 @@ uint16_t TMenuView::Execute() {
   do {
     run.Act = Action::None;
     GetEvent(event);
+    // F10 acts as cmMenu whether or not the status line maps it: a box closes
+    // back to the bar, and the bar stays open.
+    if (event.What == evKeyDown && event.KeyCode == kbF10) event = MakeCommandEvent(cmMenu);
     if (event.What & evMouse) {
       HandleMouse(run, event);
     } else if (event.What == evKeyDown) {

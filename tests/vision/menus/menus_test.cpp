@@ -69,6 +69,9 @@ TEST(MenuBar, EachWayOfChoosingGivesTheEntrysCommand) {
          s.PushClick(fileTitle); s.PushClick(openEntry); }, {cmOpen}},
       {"press on the title, drag to the entry, release", [](MemoryBackend& s) {
          s.PushDrag(fileTitle, openEntry); }, {cmOpen}},
+      {"F10 in a box goes back to the bar", [](MemoryBackend& s) {
+         s.PushKey(kbAltF); s.PushKey(kbF10); s.PushKey(kbDown); s.PushKey(kbEnter); },
+       {cmNew}},
       {"a click on another title switches menus", [](MemoryBackend& s) {
          s.PushKey(kbAltF); s.PushClick({11, 0}); s.PushKey(kbEnter); }, {cmUndo}},
       {"Esc closes the whole menu", [](MemoryBackend& s) {
