@@ -211,6 +211,32 @@ TEST_F(DialogTest, AMouseClickOnAButtonPressesItOnlyWhenReleasedOverIt) {
   EXPECT_EQ(Run(d.dialog.get()), cmCancel);
 }
 
+// A line that refuses to let its dialog end while it is empty.
+class RequiredLine : public TInputLine {
+ public:
+  using TInputLine::TInputLine;
+  bool Valid(uint16_t) override { return !Data.empty(); }
+};
+
+TEST_F(DialogTest, AnInvalidControlKeepsTheDialogOpenExceptForCancel) {
+  for (const bool cancel : {false, true}) {
+    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "Required");
+    auto* line = new RequiredLine(TRect(2, 2, 20, 3), 10);
+    dialog->Insert(line);
+    dialog->Insert(new TButton(TRect(2, 4, 12, 6), "O~K~", cmOK, bfDefault));
+    line->Select();
+    Screen().PushKey(kbEnter);  // refused: the line is empty
+    Screen().PushCheck([&] { EXPECT_EQ(TView::TheTopView, dialog.get()); });
+    if (cancel) {
+      Screen().PushKey(kbEsc);
+    } else {
+      Screen().PushText("x");
+      Screen().PushKey(kbEnter);
+    }
+    EXPECT_EQ(Run(dialog.get()), cancel ? cmCancel : cmOK);
+  }
+}
+
 // The output-style dialog's shape: a label, two radio buttons, OK and Cancel.
 TDialog* StyleDialog() {
   auto* dialog = new TDialog(TRect(0, 0, 30, 10), "Generate Options");
