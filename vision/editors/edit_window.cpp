@@ -2,6 +2,8 @@
 // window's hiding.
 #include "vision/editors/edit_window.h"
 
+#include <algorithm>
+
 #include "vision/editors/indicator.h"
 
 namespace {
@@ -51,4 +53,10 @@ void TEditWindow::HandleEvent(TEvent& event) {
     if (Frame) Frame->DrawView();
     ClearEvent(event);
   }
+}
+
+void TEditWindow::SizeLimits(TPoint& min, TPoint& max) {
+  TWindow::SizeLimits(min, max);
+  min.X = std::max(min.X, MinEditWinSize.X);
+  min.Y = std::max(min.Y, MinEditWinSize.Y);
 }

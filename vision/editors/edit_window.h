@@ -12,9 +12,12 @@ class TEditWindow : public TWindow {
 public:
   TEditWindow(const TRect& bounds, const std::string& fileName, int16_t aNumber);
 
+  static constexpr TPoint MinEditWinSize{24, 6};   // room for indicator and scroll bar
+
   TFileEditor* Editor;   // owned as a subview
 
   void Close() override;
   std::string GetTitle(int maxSize) override;
   void HandleEvent(TEvent& event) override;   // redraws the title on cmUpdateTitle
+  void SizeLimits(TPoint& min, TPoint& max) override;
 };

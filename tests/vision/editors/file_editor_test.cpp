@@ -126,6 +126,18 @@ TEST_F(FileEditor, TheClipboardNeverAsksAndHidesOnClose) {
   EXPECT_EQ(Clipboard, s.ClipWindow->Editor);
 }
 
+TEST_F(FileEditor, AWindowCannotShrinkBelowItsIndicatorAndScrollBar) {
+  TEditorScreen s;
+  TPoint min, max;
+  s.Window->SizeLimits(min, max);
+  EXPECT_EQ(min.X, 24);
+  EXPECT_EQ(min.Y, 6);
+  TRect tiny(0, 0, 10, 3);
+  s.Window->Locate(tiny);
+  EXPECT_EQ(s.Window->Size.X, 24);
+  EXPECT_EQ(s.Window->Editor->Size.X, 22);
+}
+
 TEST_F(FileEditor, AFailedSaveKeepsTextModifiedAndFilesAsTheyWere) {
   WriteFile(File, "old");
   WriteFile(Dir / "CALC.BAK", "older");
