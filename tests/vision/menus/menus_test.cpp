@@ -197,4 +197,19 @@ TEST(MenuBar, StatusLineShowsTheHintOfTheHighlightedEntry) {
   }
 }
 
+// A box larger than the screen hangs off its edges but still works from the keyboard.
+TEST(MenuBar, BoxesLargerThanTheScreenStillWork) {
+  for (TPoint size : {TPoint{12, 4}, TPoint{1, 1}, TPoint{3, 2}}) {
+    AppDriver driver(size.X, size.Y);
+    auto app = driver.Start<MenuTestApp>();
+    driver.Script().PushKey(kbAltF);
+    driver.Script().PushKey(kbDown);
+    driver.Script().PushKey(kbEnter);
+    std::vector<uint16_t> seen;
+    driver.Script().PushCheck([&] { seen = app->Commands; });
+    driver.Run(*app);
+    EXPECT_EQ(seen, std::vector<uint16_t>{cmOpen}) << size.X << "x" << size.Y;
+  }
+}
+
 }  // namespace
