@@ -208,6 +208,51 @@ TEST(GroupFocusTest, CursorShowsOnlyForTheFocusedViewWithCursorVisible) {
   EXPECT_EQ(s.Backend.CaretShape(), TCaretShape::Hidden);
 }
 
+// A view that may refuse to give up the focus, as a validating input line does.
+class TStubbornView : public TView {
+ public:
+  explicit TStubbornView(const TRect& bounds) : TView(bounds) {
+    Options |= ofSelectable | ofValidate;
+  }
+  bool Valid(uint16_t command) override { return command != cmReleasedFocus || LetGo; }
+  bool LetGo = false;
+};
+
+TEST(GroupFocusTest, FocusWaitsForTheCurrentViewToLetGo) {
+  ViewScreen s(20, 5);
+  auto* other = new TView(TRect(0, 0, 5, 1));
+  other->Options |= ofSelectable;
+  auto* stubborn = new TStubbornView(TRect(0, 1, 5, 2));
+  s.Root.Insert(other);
+  s.Root.Insert(stubborn);
+  ASSERT_EQ(s.Root.Current, stubborn);
+  EXPECT_FALSE(other->Focus());
+  EXPECT_FALSE(s.Root.FocusNext(false));
+  EXPECT_EQ(s.Root.Current, stubborn);
+  stubborn->LetGo = true;
+  EXPECT_TRUE(other->Focus());
+  EXPECT_EQ(s.Root.Current, other);
+}
+
+TEST(GroupFocusTest, FirstClickSelectsAndIsUsedOnlyWithOfFirstClick) {
+  for (const bool firstClick : {false, true}) {
+    ViewScreen s(20, 5);
+    Log log;
+    auto* current = new TView(TRect(10, 0, 15, 1));
+    current->Options |= ofSelectable;
+    auto* v = new TLogView(TRect(0, 0, 5, 2), "v", log);
+    v->Options |= ofSelectable | (firstClick ? ofFirstClick : 0);
+    s.Root.Insert(v);
+    s.Root.Insert(current);
+    TEvent e = MakeMouseEvent(evMouseDown, {1, 1});
+    s.Root.HandleEvent(e);
+    EXPECT_EQ(s.Root.Current, v) << firstClick;
+    // The log view sees the click either way; TView's own handling eats it unless
+    // ofFirstClick asks to pass it on.
+    EXPECT_EQ(e.What, firstClick ? evMouseDown : evNothing) << firstClick;
+  }
+}
+
 // ---- event routing
 
 TEST(GroupEventTest, FocusedEventsPassPreFocusedAndPostPhases) {
