@@ -184,7 +184,7 @@ TEST_F(DialogTest, DataGoesInAndComesOutThroughTheRecord) {
   EXPECT_EQ(d.dialog->DataSize(), offsetof(OptionsRecord, Flags) + sizeof(uint16_t));
 }
 
-TEST_F(DialogTest, AButtonOfADisabledCommandIsGreyedAndCannotBePressed) {
+TEST_F(DialogTest, AButtonOfADisabledCommandIsGreyedUntilItIsEnabled) {
   TView::DisableCommand(cmYes);
   auto dialog = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "Ask");
   auto* yes = new TButton(TRect(2, 4, 12, 6), "~Y~es", cmYes, bfNormal);
@@ -199,9 +199,11 @@ TEST_F(DialogTest, AButtonOfADisabledCommandIsGreyedAndCannotBePressed) {
     EXPECT_NE(Screen().AttrAt(At(yes, 3, 0).X, At(yes, 3, 0).Y),
               Screen().AttrAt(At(no, 3, 0).X, At(no, 3, 0).Y));
   });
-  Screen().PushKey(kbAltN);
-  EXPECT_EQ(Run(dialog.get()), cmNo);
-  TView::EnableCommand(cmYes);
+  Screen().PushCheck([] { TView::EnableCommand(cmYes); });
+  Screen().PushMouse(evMouseMove, {0, 0});  // the change is broadcast before the next event
+  Screen().PushKey(kbAltY);
+  EXPECT_EQ(Run(dialog.get()), cmYes);
+  EXPECT_FALSE(yes->State & sfDisabled);
 }
 
 TEST_F(DialogTest, AMouseClickOnAButtonPressesItOnlyWhenReleasedOverIt) {
