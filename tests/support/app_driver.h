@@ -43,9 +43,3 @@ class AppDriver {
   MemoryBackend* screen_;
   std::unique_ptr<MemoryBackend> owned_;
 };
-
-// Compares text with tests/<dir>/snapshots/<name>.screen. On a mismatch it writes
-// <name>.actual beside it and returns a message with both; "" when they match.
-// With VELDOR_UPDATE_SNAPSHOTS set, the snapshot is rewritten instead.
-std::string CompareSnapshot(const std::string& dir, const std::string& name,
-                            const std::string& text);

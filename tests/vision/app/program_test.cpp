@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/snapshot.h"
 #include "tests/vision/app/test_windows.h"
 #include "vision/app/application.h"
 #include "vision/menus/menu_bar.h"
@@ -195,7 +196,7 @@ TEST(Program, TwoWindowsSnapshot) {
   std::string screen;
   driver.Script().PushCheck([&] { screen = driver.Text(); });
   driver.Run(*app);
-  EXPECT_EQ(CompareSnapshot("vision/app", "two_windows", screen), "");
+  EXPECT_EQ(CheckSnapshot("vision/app", "two_windows", screen), "");
 }
 
 // SIGTERM: the emergency actions run, the screen is given back, the program ends.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/snapshot.h"
 #include "tests/vision/menus/menu_test_app.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST(MenuBar, FileMenuSnapshot) {
     barFileAttr = driver.Attr(fileTitle.X + 1, 0);
   });
   driver.Run(*app);
-  EXPECT_EQ(CompareSnapshot("vision/menus", "file_menu", screen), "");
+  EXPECT_EQ(CheckSnapshot("vision/menus", "file_menu", screen), "");
   EXPECT_EQ(openAttr, 0x20);     // highlighted entry
   EXPECT_EQ(newHotAttr, 0x74);   // hot letter
   EXPECT_EQ(newAttr, 0x70);      // plain entry
