@@ -1,0 +1,203 @@
+// The generation run on the workbench: the progress window and its wait, the error boxes,
+// the cursor on the error, output-file failures, and the refresh of the inspectors.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "grammar/generation_state.h"
+#include "inspectors/symbol_list_windows.h"
+#include "vision/app/desktop.h"
+#include "vision/editors/file_editor.h"
+#include "vision/views/keys.h"
+#include "workbench/commands.h"
+#include "workbench/grammar_edit_window.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+// The progress window is 40 by 11, centred on the 80 by 23 desktop: its top left is at
+// column 20, screen row 7; each text is at its place inside.
+std::string ProgressText(const MemoryBackend& Screen, int X, int Y, size_t Width) {
+  return Screen.RowText(7 + Y).substr(20 + static_cast<size_t>(X), Width);
+}
+
+TEST_F(WorkbenchTest, TheProgressWindowShowsFileDirectoryStyleAndWaits) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_NE(Row(7).find(" Generating "), std::string::npos) << ScreenText();
+    EXPECT_EQ(Row(7).substr(20, 1), "\xC9") << "the window's top left corner";
+    EXPECT_EQ(Row(17).substr(59, 1), "\xBC") << "and its bottom right one";
+    EXPECT_EQ(ProgressText(*Screen, 3, 2, 20), "File: CALC.PAS      ");
+    EXPECT_EQ(ProgressText(*Screen, 3, 3, 35).substr(0, 6 + Dir.string().size() + 1), "from: " + Dir.string() + "/");
+    EXPECT_EQ(ProgressText(*Screen, 3, 4, 17), " as : Program    ");
+    EXPECT_EQ(ProgressText(*Screen, 3, 6, 17), "Done.            ") << "drawn over the earlier texts";
+    EXPECT_EQ(ProgressText(*Screen, 8, 8, 24), "Click Mouse or Press Key");
+    EXPECT_FALSE(TView::CommandEnabled(cmKeyWords)) << "enabled only after the wait";
+  });
+  Key(kbF9);                           // a status-line key: a command, ignored
+  Screen->PushClick({30, 24});         // a click on "F9 Generate" of the status line
+  Screen->PushClick({5, 5}, mbRightButton);
+  Check([&] {
+    EXPECT_NE(Row(7).find(" Generating "), std::string::npos) << "still waiting";
+    EXPECT_TRUE(Shows("Click Mouse or Press Key"));
+  });
+  Key('x');                            // ends the wait and nothing else
+  Check([&] {
+    EXPECT_FALSE(Shows("Generating")) << ScreenText();
+    EXPECT_TRUE(TView::CommandEnabled(cmKeyWords));
+    auto* Window = dynamic_cast<TGrammarEditWindow*>(DeskTop->Current);
+    ASSERT_NE(Window, nullptr);
+    EXPECT_FALSE(Window->Editor->Modified) << "the key that ended the wait was not typed";
+  });
+  Run();
+  EXPECT_EQ(ReadFile("CALC.PAS").substr(0, 15), "Program CALC;\r\n");
+}
+
+TEST_F(WorkbenchTest, AClickEndsTheWaitToo) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  OutputStyle = 1;
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  Command(cmGenerate);
+  Check([&] { EXPECT_EQ(ProgressText(*Screen, 3, 4, 17), " as : Unit       "); });
+  Screen->PushClick({40, 12});
+  Check([&] { EXPECT_FALSE(Shows("Generating")); });
+  Run();
+  EXPECT_EQ(ReadFile("CALC.PAS").substr(0, 12), "Unit CALC;\r\n");
+}
+
+TEST_F(WorkbenchTest, OnlyAGrammarWindowNamedGrmIsGenerated) {
+  WriteFile("NOTES.TXT", ExprGrammar);
+  WriteFile("lower.grm", "s = 'A' .\r\n");
+  Command(cmGenerate);                 // no window at all
+  Check([&] {
+    EXPECT_TRUE(Shows("Cannot perform Generation.")) << ScreenText();
+    EXPECT_TRUE(Shows(".GRM file required"));
+  });
+  Key(kbEnter);
+  Check([&] { OpenGrammar("NOTES.TXT"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_TRUE(Shows("Cannot perform Generation.")) << ScreenText();
+    EXPECT_FALSE(Shows("Generating"));
+  });
+  Key(kbEnter);
+  Command(cmShowClipboard);
+  Command(cmGenerate);
+  Check([&] { EXPECT_TRUE(Shows(".GRM file required")) << "the clipboard is no grammar window"; });
+  Key(kbEnter);
+  Check([&] { OpenGrammar("lower.grm"); });
+  GenerateAndConfirm();
+  Run();
+  EXPECT_FALSE(ReadFile("lower.PAS").empty()) << ".grm is a grammar file too, in any case";
+  EXPECT_FALSE(std::filesystem::exists(Dir / "NOTES.PAS"));
+}
+
+TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPutsTheCursorOnIt) {
+  WriteFile("BAD.GRM", "s = 'A' .\r\nt = 'B'\r\n    x ) .\r\n");
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] { Window = OpenGrammar("BAD.GRM"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_FALSE(Shows("Generating")) << "the progress window goes before the box";
+    EXPECT_TRUE(Shows(">)< is not a metasymbol")) << ScreenText();
+    EXPECT_TRUE(Shows(" Error "));
+  });
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_EQ(GenErrorPos, (TSourcePos{3, 8})) << "where the compiler stopped: after the ')'";
+    EXPECT_EQ(Window->Editor->CurLine(), 2);
+    EXPECT_EQ(Window->Editor->CurColumn(), 7);
+    EXPECT_FALSE(TView::CommandEnabled(cmMake));
+    EXPECT_EQ(CompiledWindow, Window);
+  });
+  Run();
+  EXPECT_FALSE(std::filesystem::exists(Dir / "BAD.PAS"));
+}
+
+TEST_F(WorkbenchTest, AFailedRunLeavesTheEnabledCommandsAsTheyWere) {
+  WriteFile("GOOD.GRM", ExprGrammar);
+  WriteFile("BAD.GRM", "s = [ 'A' .\r\n");
+  Check([&] { OpenGrammar("GOOD.GRM"); });
+  GenerateAndConfirm();
+  Check([&] { OpenGrammar("BAD.GRM"); });
+  Command(cmGenerate);
+  Check([&] { EXPECT_TRUE(Shows("] or } expected instead of %")) << ScreenText(); });
+  Key(kbEnter);
+  Check([&] {
+    for (uint16_t C : {cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake})
+      EXPECT_TRUE(TView::CommandEnabled(C)) << C;
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, AnOutputFileThatCannotBeWrittenIsReportedAndTheTextSurvives) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  std::filesystem::create_directory(Dir / "CALC.PAS");   // in the way of the output file
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] {
+    Window = OpenGrammar("CALC.GRM");
+    Window->Editor->InsertText("@ unsaved @", false);
+  });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_TRUE(Shows("Cannot write")) << ScreenText();
+    EXPECT_TRUE(Shows("Is a directory")) << "the reason";
+    EXPECT_FALSE(Shows("Generating"));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(Window->Editor->Text().substr(0, 11), "@ unsaved @");
+    EXPECT_TRUE(Window->Editor->Modified);
+    EXPECT_FALSE(TView::CommandEnabled(cmMake));
+    Destroy(Window);
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
+  std::filesystem::create_directory(Dir / "src");
+  WriteFile("src/CALC.GRM", "s = 'A' .\r\n");
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] {
+    Window = OpenGrammar("src/CALC.GRM");
+    Window->Editor->SetCurPtr(Window->Editor->BufLen(), false);
+    Window->Editor->InsertText("t = 'NEW' .\r\n", false);
+  });
+  Command(cmGenerate);
+  Check([&] { EXPECT_EQ(ProgressText(*Screen, 3, 3, 10), "from: " + (Dir.string() + "/src/").substr(0, 4)); });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_TRUE(Window->Editor->Modified);
+    Destroy(Window);
+  });
+  Run();
+  EXPECT_FALSE(std::filesystem::exists(Dir / "src" / "CALC.PAS"));
+  EXPECT_NE(ReadFile("CALC.PAS").find("SymbLIRE") == std::string::npos ? std::string::npos : 0u, 1u);
+}
+
+TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
+  WriteFile("CALC.GRM", "'+' = Plus .\r\ns = 'A' '+' .\r\n");
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] { Window = OpenGrammar("CALC.GRM"); });
+  GenerateAndConfirm();
+  Command(cmPonctuation);
+  Check([&] {
+    Window->Select();
+    Window->Editor->SetCurPtr(0, false);
+    Window->Editor->InsertText("';' = PointVirgule .\r\n", false);
+  });
+  GenerateAndConfirm();
+  Check([&] {
+    auto* Ponct = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, cmFindPonctuation, nullptr));
+    ASSERT_NE(Ponct, nullptr);
+    EXPECT_EQ(Ponct->ListBox->Range, 2);
+    EXPECT_EQ(Ponct->ListBox->GetText(0, 255).substr(0, 10), ";     as P");
+    EXPECT_EQ(Ponct->ListBox->Focused, 0);
+    Window->Editor->Modified = false;
+  });
+  Run();
+}
+
+}  // namespace
