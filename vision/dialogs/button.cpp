@@ -2,6 +2,8 @@
 // default-button hand-over as the focus moves between buttons.
 #include "vision/dialogs/button.h"
 
+#include <algorithm>
+
 #include "vision/dialogs/hot_key.h"
 #include "vision/views/commands.h"
 #include "vision/views/draw_buffer.h"

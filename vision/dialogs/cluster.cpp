@@ -52,21 +52,20 @@ int TCluster::Column(int item) const {
   int width = 0;
   for (int i = 0; i < item && i < ItemCount(); ++i) {
     if (i % Size.Y == 0) width = 0;
-    const int itemWidth = CStrLen(Strings[static_cast<std::size_t>(i)]) + kIconWidth + kColumnGap;
-    width = std::max(width, itemWidth);
+    width = std::max(width, ItemWidth(i) + kColumnGap);
     if ((i + 1) % Size.Y == 0) col += width;
   }
   return col;
 }
 
+int TCluster::ItemWidth(int item) const { return kIconWidth + CStrLen(Item(item)); }
+
+// The item under a global point: on its icon or its text, not the blanks after it.
 int TCluster::FindSel(TPoint where) const {
-  const TPoint p = const_cast<TCluster*>(this)->MakeLocal(where);
-  if (p.X < 0 || p.Y < 0 || p.X >= Size.X || p.Y >= Size.Y) return -1;
+  const TPoint p = MakeLocal(where);
+  if (!GetExtent().Contains(p)) return -1;
   for (int i = ItemCount() - 1; i >= 0; --i) {
-    if (Row(i) == p.Y && Column(i) <= p.X) {
-      return p.X < Column(i) + kIconWidth + CStrLen(Strings[static_cast<std::size_t>(i)]) ? i
-                                                                                           : -1;
-    }
+    if (Row(i) == p.Y && Column(i) <= p.X) return p.X < Column(i) + ItemWidth(i) ? i : -1;
   }
   return -1;
 }
@@ -87,13 +86,10 @@ void TCluster::DrawBox(const std::string& icon, char marker) {
       } else if (item == Sel && (State & sfFocused)) {
         colors = focused;
       }
-      const int width = CStrLen(Strings[static_cast<std::size_t>(item)]) + kIconWidth;
-      b.moveChar(x, ' ', static_cast<uint8_t>(colors & 0xFF),
-                 width);
+      b.moveChar(x, ' ', static_cast<uint8_t>(colors & 0xFF), ItemWidth(item));
       b.moveStr(x, icon, static_cast<uint8_t>(colors & 0xFF));
       if (Mark(item)) b.putChar(x + 2, marker);
-      b.moveCStr(x + kIconWidth, Strings[static_cast<std::size_t>(item)],
-                 colors);
+      b.moveCStr(x + kIconWidth, Item(item), colors);
     }
     WriteLine(0, y, Size.X, 1, b);
   }
@@ -111,7 +107,7 @@ void TCluster::MoveSel(int item) {
 int TCluster::FindHotKey(const TEvent& event) const {
   const bool focused = (State & sfFocused) != 0;
   for (int i = 0; i < ItemCount(); ++i) {
-    const char hot = HotKey(Strings[static_cast<std::size_t>(i)]);
+    const char hot = HotKey(Item(i));
     if (IsHotKeyEvent(event, hot, *this)) return i;
     if (focused && hot != 0 && std::toupper(event.CharCode) == static_cast<unsigned char>(hot)) {
       return i;
@@ -120,16 +116,26 @@ int TCluster::FindHotKey(const TEvent& event) const {
   return -1;
 }
 
+// The item an arrow key moves the cursor to, or -1 for other keys. Up and
+// Down wrap around; Left and Right cross to the neighbouring column.
+int TCluster::ArrowTarget(uint16_t keyCode) const {
+  const int rows = std::max<int>(Size.Y, 1);
+  switch (CtrlToArrow(keyCode)) {
+    case kbUp: return Sel > 0 ? Sel - 1 : ItemCount() - 1;
+    case kbDown: return Sel + 1 < ItemCount() ? Sel + 1 : 0;
+    case kbLeft: return Sel - rows >= 0 ? Sel - rows : Sel;
+    case kbRight: return Sel + rows < ItemCount() ? Sel + rows : Sel;
+    default: return -1;
+  }
+}
+
 void TCluster::HandleKey(TEvent& event) {
-  const bool focused = (State & sfFocused) != 0;
-  if (focused) {
-    const int rows = std::max<int>(Size.Y, 1);
-    switch (CtrlToArrow(event.KeyCode)) {
-      case kbUp: MoveSel(Sel > 0 ? Sel - 1 : ItemCount() - 1); ClearEvent(event); return;
-      case kbDown: MoveSel(Sel + 1 < ItemCount() ? Sel + 1 : 0); ClearEvent(event); return;
-      case kbLeft: MoveSel(Sel - rows >= 0 ? Sel - rows : Sel); ClearEvent(event); return;
-      case kbRight: MoveSel(Sel + rows < ItemCount() ? Sel + rows : Sel); ClearEvent(event); return;
-      default: break;
+  if (State & sfFocused) {
+    const int target = ArrowTarget(event.KeyCode);
+    if (target >= 0) {
+      MoveSel(target);
+      ClearEvent(event);
+      return;
     }
     if (event.CharCode == ' ') {
       Press(Sel);

@@ -35,10 +35,13 @@ class TCluster : public TView {
   void DrawBox(const std::string& icon, char marker);
 
  private:
+  const std::string& Item(int item) const { return Strings[static_cast<std::size_t>(item)]; }
+  int ItemWidth(int item) const;
   int Column(int item) const;
   int Row(int item) const { return Size.Y > 0 ? item % Size.Y : 0; }
   int FindSel(TPoint where) const;
   int FindHotKey(const TEvent& event) const;
+  int ArrowTarget(uint16_t keyCode) const;
   void MoveSel(int item);
   void HandleKey(TEvent& event);
   void HandleMouse(TEvent& event);

@@ -176,7 +176,7 @@ bool TInputLine::HandleEditKey(TEvent& event) {
 // ---------------------------------------------------------------- events
 
 int TInputLine::MousePos(const TEvent& event) const {
-  const TPoint p = const_cast<TInputLine*>(this)->MakeLocal(event.Where);
+  const TPoint p = MakeLocal(event.Where);
   return std::clamp(p.X - 1 + FirstPos, 0, static_cast<int>(Data.size()));
 }
 

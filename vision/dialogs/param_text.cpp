@@ -1,6 +1,8 @@
 // TParamText: fills the %s (and %%) of its format from string parameters.
 #include "vision/dialogs/param_text.h"
 
+#include <algorithm>
+
 TParamText::TParamText(const TRect& bounds, const std::string& format, int paramCount)
     : TStaticText(bounds, format), Params(static_cast<std::size_t>(std::max(paramCount, 0))) {}
 

@@ -1,6 +1,8 @@
 // TStaticText: draws its text laid out by WrapText, blank rows below it.
 #include "vision/dialogs/static_text.h"
 
+#include <algorithm>
+
 #include "vision/dialogs/text_layout.h"
 #include "vision/views/draw_buffer.h"
 
