@@ -199,6 +199,27 @@ TEST(Program, TwoWindowsSnapshot) {
   EXPECT_EQ(CheckSnapshot("vision/app", "two_windows", screen), "");
 }
 
+TEST(Program, PaletteChoiceColoursTheDesktop) {
+  const struct {
+    int palette;
+    uint8_t desktop, menuBar;
+  } cases[] = {{apColor, 0x71, 0x70}, {apBlackWhite, 0x70, 0x70}, {apMonochrome, 0x70, 0x07}};
+  for (const auto& c : cases) {
+    AppDriver driver;
+    auto app = driver.Start<TApplication>();
+    app->AppPalette = c.palette;
+    app->Redraw();
+    uint8_t desktop = 0, menuBar = 0;
+    driver.Script().PushCheck([&] {
+      desktop = driver.Attr(40, 10);
+      menuBar = driver.Attr(40, 0);
+    });
+    driver.Run(*app);
+    EXPECT_EQ(desktop, c.desktop) << "palette " << c.palette;
+    EXPECT_EQ(menuBar, c.menuBar) << "palette " << c.palette;
+  }
+}
+
 // SIGTERM: the emergency actions run, the screen is given back, the program ends.
 void RunUntilTerminated() {
   AppDriver driver;
