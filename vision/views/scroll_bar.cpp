@@ -1,9 +1,9 @@
 // TScrollBar: drawing, mouse tracking, keys and the wheel, value changes.
 #include "vision/views/scroll_bar.h"
 
-#include "vision/views/group.h"
-
 #include <algorithm>
+
+#include "vision/views/group.h"
 
 namespace {
 
