@@ -135,7 +135,8 @@ void TInputLine::InsertText(std::string_view text) {
 // Handles the keys that move the caret or change the text; false for others.
 bool TInputLine::HandleEditKey(TEvent& event) {
   const bool shift = (event.KeyShift & kbShift) != 0;
-  const int anchor = (SelStart == CurPos) ? SelEnd : SelStart;
+  // The end of the selection that stays put while Shift+movement extends it.
+  const int anchor = SelStart == SelEnd ? CurPos : (SelStart == CurPos ? SelEnd : SelStart);
   const int len = static_cast<int>(Data.size());
   int move = -1;  // new caret position for the movement keys
   switch (CtrlToArrow(event.KeyCode)) {
@@ -145,12 +146,12 @@ bool TInputLine::HandleEditKey(TEvent& event) {
     case kbEnd: move = len; break;
     case kbCtrlLeft: move = WordStart(CurPos); break;
     case kbCtrlRight: move = NextWordStart(CurPos); break;
-    case kbBack:
-      if (SelStart == SelEnd && CurPos > 0) SelStart = --CurPos, SelEnd = CurPos + 1;
+    case kbBack:  // the selection, else the character before the caret
+      if (SelStart == SelEnd && CurPos > 0) AdjustSelect(CurPos - 1);
       DeleteSelect();
       return true;
-    case kbDel:
-      if (SelStart == SelEnd && CurPos < len) SelStart = CurPos, SelEnd = CurPos + 1;
+    case kbDel:  // the selection, else the character under the caret
+      if (SelStart == SelEnd && CurPos < len) AdjustSelect(CurPos + 1);
       DeleteSelect();
       return true;
     case kbIns: Overwrite = !Overwrite; return true;
@@ -167,9 +168,8 @@ bool TInputLine::HandleEditKey(TEvent& event) {
     InsertText(std::string_view(&ch, 1));
     return true;
   }
-  const int from = shift ? (SelStart == SelEnd ? CurPos : anchor) : move;
   CurPos = move;
-  AdjustSelect(from);
+  AdjustSelect(shift ? anchor : move);
   return true;
 }
 
