@@ -14,6 +14,7 @@
 #include "vision/stddlg/stddlg_commands.h"
 #include "vision/stddlg/wildcard.h"
 #include "vision/views/group.h"
+#include "vision/views/keys.h"
 
 namespace {
 
@@ -98,6 +99,27 @@ std::string TFileList::GetText(int item, int maxLen) {
   std::string text = rec->Directory ? rec->Name + "/" : rec->Name;
   if (static_cast<int>(text.size()) > maxLen) text.resize(static_cast<std::size_t>(std::max(maxLen, 0)));
   return text;
+}
+
+void TFileList::HandleEvent(TEvent& event) {
+  const bool typed = event.What == evKeyDown && event.CharCode > ' ' && event.KeyCode != kbBack &&
+                     (event.KeyShift & (kbCtrlShift | kbAltShift)) == 0;
+  const bool back = event.What == evKeyDown && event.KeyCode == kbBack && !search_.empty();
+  if (!typed && !back) {
+    if (event.What == evKeyDown || event.What == evMouseDown) search_.clear();
+    TListBox::HandleEvent(event);
+    return;
+  }
+  const std::string wanted = back ? search_.substr(0, search_.size() - 1) : search_ + static_cast<char>(event.CharCode);
+  if (wanted.empty()) search_.clear();
+  for (int i = 0; i < Range && !wanted.empty(); ++i) {
+    if (Lower(EntryAt(i)->Name).starts_with(Lower(wanted))) {
+      search_ = wanted;
+      FocusItemNum(i);
+      break;
+    }
+  }
+  ClearEvent(event);
 }
 
 void TFileList::FocusItem(int item) {

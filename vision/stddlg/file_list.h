@@ -33,4 +33,10 @@ class TFileList : public TListBox {
   std::string GetText(int item, int maxLen) override;  // directories with "/"
   void FocusItem(int item) override;   // broadcasts cmFileFocused
   void SelectItem(int item) override;  // broadcasts cmFileDoubleClicked
+  // Typed letters jump to the first entry whose name begins with them
+  // (ignoring case); Backspace takes the last one back.
+  void HandleEvent(TEvent& event) override;
+
+ private:
+  std::string search_;  // the letters typed since the focus last moved otherwise
 };

@@ -88,6 +88,25 @@ TEST_F(FileDialogTest, MovesIntoASubdirectoryAndUp) {
   EXPECT_EQ(Entries(*dialog)[0], ".hidden.GRM");
 }
 
+TEST_F(FileDialogTest, TypingInTheListJumpsToAName) {
+  std::unique_ptr<TFileDialog> dialog(Make());
+  TFileList& list = *dialog->FileList;
+  const auto type = [&](uint16_t key) {
+    TEvent event = MakeKeyEvent(key);
+    list.HandleEvent(event);
+    return list.GetText(list.Focused, 40);
+  };
+  EXPECT_EQ(type('m'), "Mixed.Grm");
+  EXPECT_EQ(type('q'), "Mixed.Grm");  // no name begins "mq": the letter is dropped
+  EXPECT_EQ(type(kbBack), "Mixed.Grm");
+  EXPECT_EQ(type('S'), "sub/");      // "s" after the Backspace emptied the search
+  EXPECT_EQ(type(kbHome), "CALC.GRM");
+  EXPECT_EQ(type('z'), "Zeta/");      // moving the focus started a new search
+  EXPECT_EQ(type('e'), "Zeta/");      // "ze", not "e"
+  EXPECT_EQ(type(kbBack), "Zeta/");
+  EXPECT_EQ(type('x'), "Zeta/");      // "zx" matches nothing
+}
+
 TEST_F(FileDialogTest, ChoosingAFileGivesItsFullPath) {
   std::unique_ptr<TFileDialog> dialog(Make());
   struct Case {
