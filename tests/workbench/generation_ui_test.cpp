@@ -162,8 +162,7 @@ TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
   TGrammarEditWindow* Window = nullptr;
   Check([&] {
     Window = OpenGrammar("src/CALC.GRM");
-    Window->Editor->SetCurPtr(Window->Editor->BufLen(), false);
-    Window->Editor->InsertText("t = 'NEW' .\r\n", false);
+    Window->Editor->InsertText("n = 'NEW' .\r\n", false);   // the first rule now
   });
   Command(cmGenerate);
   Check([&] { EXPECT_EQ(ProgressText(*Screen, 3, 3, 10), "from: " + (Dir.string() + "/src/").substr(0, 4)); });
@@ -174,7 +173,7 @@ TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
   });
   Run();
   EXPECT_FALSE(std::filesystem::exists(Dir / "src" / "CALC.PAS"));
-  EXPECT_NE(ReadFile("CALC.PAS").find("SymbLIRE") == std::string::npos ? std::string::npos : 0u, 1u);
+  EXPECT_NE(ReadFile("CALC.PAS").find("SymbNEW"), std::string::npos) << "read from the editor, not the file";
 }
 
 TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
