@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "vision/app/desktop.h"
@@ -55,15 +56,10 @@ uint16_t RunModal(TGroup* host, TDialog& dialog) {
   return host->ExecView(&dialog);
 }
 
-}  // namespace
-
-uint16_t MessageBox(const std::string& msg, uint16_t options) {
-  return MessageBoxRect(CentredIn(HostOf(options), kBoxWidth, kBoxHeight), msg, options);
-}
-
 // The buttons sit on the third row from the bottom, centred as a row with two
 // columns between them; the first one takes the focus, so Enter presses it.
-uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options) {
+std::unique_ptr<TDialog> MakeMessageBox(const TRect& bounds, const std::string& msg,
+                                        uint16_t options) {
   auto dialog = std::make_unique<TDialog>(bounds, kTitles[options & 0x3]);
   dialog->Insert(new TStaticText(TRect(3, 2, dialog->Size.X - 2, dialog->Size.Y - 3), msg));
   std::vector<const ButtonKind*> chosen;
@@ -82,22 +78,55 @@ uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t op
     x += kButtonWidth + kButtonGap;
   }
   if (first != nullptr) first->Select();
-  return RunModal(HostOf(options), *dialog);
+  return dialog;
 }
 
-uint16_t InputBox(const std::string& title, const std::string& label, std::string& value,
-                  int limit) {
-  TGroup* host = HostOf(0);
-  auto dialog = std::make_unique<TDialog>(CentredIn(host, 60, 8), title);
+struct InputBoxViews {
+  std::unique_ptr<TDialog> Dialog;
+  TInputLine* Line = nullptr;  // owned by Dialog
+};
+
+InputBoxViews MakeInputBox(const TRect& bounds, const std::string& title,
+                           const std::string& label, int limit) {
+  auto dialog = std::make_unique<TDialog>(bounds, title);
   const int labelWidth = CStrLen(label);
   auto* line = new TInputLine(TRect(4 + labelWidth, 2, 58, 3), limit);
   dialog->Insert(line);
   dialog->Insert(new TLabel(TRect(2, 2, 3 + labelWidth, 3), label, line));
   dialog->Insert(new TButton(TRect(29, 5, 39, 7), "O~K~", cmOK, bfDefault));
   dialog->Insert(new TButton(TRect(41, 5, 51, 7), "Cancel", cmCancel, bfNormal));
-  line->SetData(&value);
   line->Select();
-  const uint16_t result = RunModal(host, *dialog);
-  if (result == cmOK) line->GetData(&value);
+  return {std::move(dialog), line};
+}
+
+}  // namespace
+
+uint16_t MessageBox(const std::string& msg, uint16_t options) {
+  return MessageBoxRect(CentredIn(HostOf(options), kBoxWidth, kBoxHeight), msg, options);
+}
+
+// Out of memory the box cannot be shown, and the answer is Cancel.
+uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options) {
+  std::unique_ptr<TDialog> dialog;
+  try {
+    dialog = MakeMessageBox(bounds, msg, options);
+  } catch (const std::bad_alloc&) {
+    return cmCancel;
+  }
+  return RunModal(HostOf(options), *dialog);
+}
+
+uint16_t InputBox(const std::string& title, const std::string& label, std::string& value,
+                  int limit) {
+  TGroup* host = HostOf(0);
+  InputBoxViews box;
+  try {
+    box = MakeInputBox(CentredIn(host, 60, 8), title, label, limit);
+    box.Line->SetData(&value);
+  } catch (const std::bad_alloc&) {
+    return cmCancel;
+  }
+  const uint16_t result = RunModal(host, *box.Dialog);
+  if (result == cmOK) box.Line->GetData(&value);
   return result;
 }
