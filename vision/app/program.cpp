@@ -63,6 +63,8 @@ TProgram::~TProgram() {
   MenuBar = nullptr;
   StatusLine = nullptr;
   DeskTop = nullptr;
+  // Any other subview goes now, while the screen it may draw on still exists.
+  while (Last != nullptr) Destroy(Last);
   if (TView::ScreenBuffer == &screen_) TView::ScreenBuffer = nullptr;
   if (Application == this) Application = nullptr;
 }
