@@ -226,7 +226,7 @@ void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
     EmitElement(W, Current, Guard, Count);
     Guard = true;
     Current = Current->Child;
-  } while (Current != nullptr && Current->Name != Closer);
+  } while (Current != nullptr && Current->Name != Closer && !W.OutputFull);
   CloseTests(W, StartDepth, StartFirstTests);
   CloseFirstTest(W, StartFirstTests);
 }
@@ -298,7 +298,7 @@ void EmitCase(TCodeWriter& W) {
   TRuleContext& C = *W.Context;
   WriteCodeLine(W, "case TypeSymbole of");
   std::string Expected;  // the names for the else branch, quoted
-  for (; Group.First != nullptr; Group.First = Group.First->Alternative) {
+  for (; Group.First != nullptr && !W.OutputFull; Group.First = Group.First->Alternative) {
     std::string S;
     if (!LeadName(W, Group.First, S)) return;
     WriteCodeLine(W, {"Symb", S, ": "});

@@ -63,7 +63,7 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
 void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
   if (Node == nullptr) return;
   std::vector<const TGrammarNode*> Pending{Node};
-  while (!Pending.empty()) {
+  while (!Pending.empty() && !W.OutputFull) {
     const TGrammarNode* N = Pending.back();
     Pending.pop_back();
     if (!N->IsTerminal) {

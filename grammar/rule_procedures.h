@@ -73,7 +73,7 @@ struct TCodeWriter {
   std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
   std::string SetKey;                  // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
-  bool OutputFull = false;             // MaxOutputSize reached: no more lines are written
+  bool OutputFull = false;             // MaxOutputSize reached: writing winds up at once
   const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
   std::string CommentText;             // the comment of the line being written
   std::string QuotedText;              // the string literal text of the line being written

@@ -245,3 +245,23 @@ TEST(Alternatives, RepeatedListsGiveTheSetsAndErrorsOfTheirOwnWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the closing bracket of an option closed by "}" the option's sequence goes on with
+// what follows the option, and so does the enclosing sequence: each such option doubles
+// the rest. Forty of them stop at the output's bound, and promptly.
+TEST(Alternatives, MismatchedGroupsDoubleTheRestUpToTheBound) {
+  std::string Grammar = "s =";
+  for (int I = 0; I < 40; ++I) Grammar += " [ 'A' }";
+  TGenerated Small = GenerateFrom("s = [ 'A' } [ 'B' } .");
+  EXPECT_EQ(Small.Message, "Fatal Error. [ or { expected instead of }");
+  EXPECT_EQ(Small.Where, (TSourcePos{1, 19}));
+  std::size_t TestsOfB = 0;
+  for (const std::string& Line : Small.Lines) TestsOfB += Line.ends_with("= SymbB then");
+  EXPECT_EQ(TestsOfB, 2u);
+  TGenerated Big = GenerateFrom(Grammar + " .", 0, "T", false);
+  EXPECT_EQ(Big.Message, "Generated code too large");
+}
+
+}  // namespace

@@ -51,9 +51,10 @@ inline std::vector<std::string> SplitLines(const std::string& Text) {
   return Lines;
 }
 
-// Generates from Grammar (exact bytes) with the given output style.
+// Generates from Grammar (exact bytes) with the given output style; Lines is filled
+// unless the output is only looked at as a whole.
 inline TGenerated GenerateFrom(const std::string& Grammar, int Style = 0,
-                               std::string_view Name = "T") {
+                               std::string_view Name = "T", bool SplitIntoLines = true) {
   TGenerated Result;
   TTestGrammar Window(Grammar);
   OutputStyle = static_cast<uint8_t>(Style);
@@ -68,7 +69,7 @@ inline TGenerated GenerateFrom(const std::string& Grammar, int Style = 0,
   Result.Error = GenError;
   Result.Message = GenErrorMsg;
   Result.Where = GenErrorPos;
-  Result.Lines = SplitLines(Result.Text);
+  if (SplitIntoLines) Result.Lines = SplitLines(Result.Text);
   OutputStyle = 0;
   return Result;
 }

@@ -157,12 +157,14 @@ TEST(RuleProcedures, OutputStopsAtItsBound) {
   }
   std::string Loops;
   while (Loops.size() + Alternatives.size() < 64000) Loops += "{a}";
-  TGenerated G = GenerateFrom("s = " + Loops + " .\r\na = " + Alternatives + " .\r\n");
+  std::string Grammar = "s = " + Loops + " .\r\na = " + Alternatives + " .\r\n";
+  TGenerated G = GenerateFrom(Grammar, 0, "T", false);
   EXPECT_EQ(G.Message, "Generated code too large");
   EXPECT_EQ(G.Where.Line, 1u);
   EXPECT_GT(G.Text.size(), std::size_t{64} << 20);
   EXPECT_LT(G.Text.size(), (std::size_t{64} << 20) + 256 * 1024);  // the frame, one more line
-  EXPECT_EQ(G.Lines.back().find("while"), 2u);  // cut after a whole line, no "End."
+  std::size_t LastLine = G.Text.rfind("\r\n", G.Text.size() - 3) + 2;
+  EXPECT_EQ(G.Text.find("while", LastLine), LastLine + 2);  // cut after a whole line
 }
 
 }  // namespace
