@@ -19,7 +19,7 @@ inline constexpr int MaxNesting = 1000;
 // Most bytes of rule procedures written for one grammar. Each bracket group repeats the
 // first symbols of the rules it begins with, so the output can grow with the square of
 // the grammar; far below this bound a parser is already too large to compile.
-inline constexpr std::size_t MaxOutputSize = std::size_t{64} << 20;
+inline constexpr std::size_t MaxOutputSize = std::size_t{16} << 20;
 
 // The letter è of "après", code page 437.
 inline constexpr char LetterEGrave = '\x8A';

@@ -2,6 +2,7 @@
 // stops the writing, and the depth bounds of nested procedures and open tests.
 #include <gtest/gtest.h>
 
+#include "grammar/output_texts.h"
 #include "tests/grammar/generated_code.h"
 
 namespace {
@@ -161,8 +162,8 @@ TEST(RuleProcedures, OutputStopsAtItsBound) {
   TGenerated G = GenerateFrom(Grammar, 0, "T", false);
   EXPECT_EQ(G.Message, "Generated code too large");
   EXPECT_EQ(G.Where.Line, 1u);
-  EXPECT_GT(G.Text.size(), std::size_t{64} << 20);
-  EXPECT_LT(G.Text.size(), (std::size_t{64} << 20) + 256 * 1024);  // the frame, one more line
+  EXPECT_GT(G.Text.size(), MaxOutputSize);
+  EXPECT_LT(G.Text.size(), MaxOutputSize + 256 * 1024);  // the frame, one more line
   std::size_t LastLine = G.Text.rfind("\r\n", G.Text.size() - 3) + 2;
   EXPECT_EQ(G.Text.find("while", LastLine), LastLine + 2);  // cut after a whole line
 }
