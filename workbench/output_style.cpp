@@ -19,6 +19,7 @@ TOutputStyleDialog::TOutputStyleDialog() : TDialog(TRect(0, 0, 30, 10), "Generat
   Insert(StyleButtons);
   Insert(new TButton(TRect(2, 7, 12, 9), "~O~K", cmOK, bfDefault));
   Insert(new TButton(TRect(18, 7, 28, 9), "Cancel", cmCancel, bfNormal));
+  StyleButtons->Select();              // the dialog opens on the choice, not on Cancel
 }
 
 void ChooseOutputStyle() {

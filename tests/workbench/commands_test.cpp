@@ -1,0 +1,301 @@
+// The smaller commands: Generate Options, Make, About, Video, F1 help, Save and Load desktop.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "grammar/generation_state.h"
+#include "vision/app/desktop.h"
+#include "vision/dialogs/radio_buttons.h"
+#include "vision/editors/edit_window.h"
+#include "vision/views/keys.h"
+#include "workbench/commands.h"
+#include "workbench/context_help.h"
+#include "workbench/grammar_edit_window.h"
+#include "workbench/output_style.h"
+#include "workbench_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// COMSPEC for the length of a test.
+class TComSpec {
+public:
+  explicit TComSpec(const std::string& Value) {
+    if (const char* Old = std::getenv("COMSPEC")) Saved = Old, HadOne = true;
+    ::setenv("COMSPEC", Value.c_str(), 1);
+  }
+  ~TComSpec() { HadOne ? (void)::setenv("COMSPEC", Saved.c_str(), 1) : (void)::unsetenv("COMSPEC"); }
+
+private:
+  std::string Saved;
+  bool HadOne = false;
+};
+
+TGrammarEditWindow* Current() { return dynamic_cast<TGrammarEditWindow*>(DeskTop->Current); }
+
+// ---- Generate Options -----------------------------------------------------------------------
+
+TEST_F(WorkbenchTest, TheOptionsDialogShowsAndSetsTheOutputStyle) {
+  Command(cmOutputStyle);
+  Check([&] {
+    EXPECT_NE(Row(7).find(" Generate Options "), std::string::npos) << ScreenText();
+    EXPECT_EQ(Row(7).substr(25, 1), "\xC9");
+    EXPECT_EQ(Row(16).substr(54, 1), "\xBC") << "30 by 10, centred";
+    EXPECT_EQ(Row(9).substr(27, 20), " Generate Output ...");
+    EXPECT_EQ(Row(11).substr(27, 15), " (\x07) as Program");
+    EXPECT_EQ(Row(12).substr(27, 15), " ( ) as Unit   ");
+    EXPECT_NE(Row(14).find("OK"), std::string::npos);
+    EXPECT_NE(Row(14).find("Cancel"), std::string::npos);
+  });
+  Key(kbDown);
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(OutputStyle, 1); });
+  Command(cmOutputStyle);
+  Check([&] { EXPECT_EQ(Row(12).substr(27, 15), " (\x07) as Unit   ") << "the dialog opens on the current style"; });
+  Key(kbUp);
+  Key(kbEsc);
+  Check([&] { EXPECT_EQ(OutputStyle, 1) << "Esc keeps the style"; });
+  Command(cmOutputStyle);
+  Key(kbUp);
+  Key(kbTab);
+  Key(kbTab);                          // to Cancel
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(OutputStyle, 1) << "Cancel keeps the style"; });
+  Command(cmOutputStyle);
+  Key(kbAltG);                         // the label's hot key reaches the buttons
+  Key(kbUp);
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(OutputStyle, 0); });
+  Run();
+}
+
+TEST_F(WorkbenchTest, TheOptionsDialogIsLaidOutAsTheTableSays) {
+  TOutputStyleDialog Dialog;
+  TRect Bounds = Dialog.GetBounds();
+  EXPECT_EQ(Bounds.B.X - Bounds.A.X, 30);
+  EXPECT_EQ(Bounds.B.Y - Bounds.A.Y, 10);
+  EXPECT_EQ(Dialog.Options & ofCentered, ofCentered);
+  EXPECT_EQ(Dialog.HelpCtx, hcNoContext);
+  EXPECT_EQ(Dialog.StyleButtons->GetBounds().A, (TPoint{2, 4}));
+  EXPECT_EQ(Dialog.StyleButtons->GetBounds().B, (TPoint{28, 6}));
+  EXPECT_EQ(Dialog.StyleButtons->Strings, (std::vector<std::string>{"as Program", "as Unit   "}));
+  EXPECT_EQ(Dialog.DataSize(), 2u);
+}
+
+// ---- Make -----------------------------------------------------------------------------------
+
+TEST_F(WorkbenchTest, MakeRunsTheInterpreterWithTheTailAsWords) {
+  fs::create_directory(Dir / "my dir");
+  WriteFile("my dir/CALC.GRM", ExprGrammar);
+  std::string Stub = WriteFile("stub.sh", "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done > '" +
+                                              (Dir / "args").string() + "'\n");
+  fs::permissions(Stub, fs::perms::owner_all);
+  TComSpec ComSpec(Stub);
+  Check([&] { OpenGrammar("my dir/CALC.GRM"); });
+  GenerateAndConfirm();
+  Command(cmMake);
+  Check([&] {
+    EXPECT_EQ(Screen->SuspendCount(), 1);
+    EXPECT_FALSE(Screen->Suspended()) << "the workbench is back";
+    EXPECT_FALSE(Shows("Dos Error")) << ScreenText();
+  });
+  Run();
+  EXPECT_EQ(ReadFile("args"), "/C\nD:\\TP\\BIN\\TPC\n/C/F/TD:\\TP\\BIN\n" + (Dir / "my dir" / "CALC.PAS").string() + "\n");
+}
+
+TEST_F(WorkbenchTest, MakeRefusesWhatIsNotTheGeneratedGrammar) {
+  WriteFile("A.GRM", ExprGrammar);
+  WriteFile("B.GRM", ExprGrammar);
+  TComSpec ComSpec("/bin/true");
+  Command(cmMake);
+  Check([&] {
+    EXPECT_TRUE(Shows("Cannot Make EXE/TPU File.")) << ScreenText();
+    EXPECT_TRUE(Shows(".GRM File Required"));
+  });
+  Key(kbEnter);
+  TGrammarEditWindow* A = nullptr;
+  Check([&] {
+    A = OpenGrammar("A.GRM");
+    OpenGrammar("B.GRM");
+  });
+  Command(cmMake);
+  Check([&] { EXPECT_TRUE(Shows("Generated .PAS File Required")) << "before any generation"; });
+  Key(kbEnter);
+  GenerateAndConfirm();                // B
+  Check([&] { A->Select(); });
+  Command(cmMake);
+  Check([&] { EXPECT_TRUE(Shows("Generated .PAS File Required")) << "another grammar was generated"; });
+  Key(kbEnter);
+  Command(cmKeyWords);                 // an inspector is the active window
+  Command(cmMake);
+  Check([&] { EXPECT_TRUE(Shows(".GRM File Required")) << ScreenText(); });
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(Screen->SuspendCount(), 0) << "nothing was run"; });
+  Run();
+}
+
+TEST_F(WorkbenchTest, AMissingInterpreterReportsDosErrorTwo) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  TComSpec ComSpec((Dir / "no-such-interpreter").string());
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  GenerateAndConfirm();
+  Command(cmMake);
+  Check([&] {
+    EXPECT_TRUE(Shows("Dos Error #2 reported")) << ScreenText();
+    EXPECT_EQ(Screen->SuspendCount(), 1);
+    EXPECT_FALSE(Screen->Suspended());
+  });
+  Key(kbEnter);
+  Run();
+}
+
+// ---- About and Video ------------------------------------------------------------------------
+
+TEST_F(WorkbenchTest, TheAboutBoxIsCentredAt25And50Lines) {
+  for (int Rows : {25, 50}) {
+    MakeApp(80, Rows);
+    int Top = 1 + (Rows - 2 - 12) / 2;
+    Command(cmAbout);
+    Check([&, Top] {
+      EXPECT_EQ(Row(Top).substr(25, 1), "\xC9") << Rows << " rows\n" << ScreenText();
+      EXPECT_EQ(Row(Top + 11).substr(54, 1), "\xBC") << Rows << " rows";
+      EXPECT_NE(Row(Top).find(" Information "), std::string::npos);
+      EXPECT_TRUE(Shows("VELDOR"));
+      EXPECT_TRUE(Shows("Compiler's Compiler"));
+      EXPECT_TRUE(Shows("release 2.0"));
+    });
+    Key(kbEsc);
+    Check([&] { EXPECT_FALSE(Shows("Compiler's Compiler")); });
+    Run();
+  }
+  EXPECT_EQ(1 + (25 - 2 - 12) / 2, 6) << "line 5 of the desktop";
+  EXPECT_EQ(1 + (50 - 2 - 12) / 2, 19) << "line 18 of the desktop";
+}
+
+TEST_F(WorkbenchTest, VideoTogglesBetween25And50LinesAndKeepsTheWindows) {
+  WriteFile("A.GRM", "a = 'A' .\r\n");
+  Check([&] { OpenGrammar("A.GRM"); });
+  Command(cmVideoMode);
+  Check([&] {
+    EXPECT_EQ(Screen->RequestedRows(), 50);
+    EXPECT_EQ(DeskTop->Size.Y, 48);
+    EXPECT_NE(App().ScreenMode() & smFont8x8, 0);
+    ASSERT_NE(Current(), nullptr);
+  });
+  Command(cmAbout);
+  Check([&] { EXPECT_EQ(Row(19).substr(25, 1), "\xC9") << ScreenText(); });
+  Key(kbEnter);
+  Command(cmVideoMode);
+  Check([&] {
+    EXPECT_EQ(Screen->RequestedRows(), 25);
+    EXPECT_EQ(DeskTop->Size.Y, 23);
+    EXPECT_EQ(App().ScreenMode() & smFont8x8, 0);
+    ASSERT_NE(Current(), nullptr);
+  });
+  Run();
+}
+
+// ---- F1 -------------------------------------------------------------------------------------
+
+class HelpTest : public WorkbenchTest {
+protected:
+  void CopyHelpFile() { fs::copy_file(VELDOR_BINARY_DIR "/VELDRHLP.HLP", Dir / "VELDRHLP.HLP"); }
+};
+
+TEST_F(HelpTest, F1OpensThePageOfTheCurrentContextOnce) {
+  CopyHelpFile();
+  EXPECT_EQ(LocateHelpFile(), "VELDRHLP.HLP") << "the current directory is looked at first";
+  Key(kbF1);
+  Check([&] {
+    EXPECT_TRUE(HelpActive);
+    EXPECT_TRUE(Shows("VELDOR Help Contents")) << ScreenText();
+  });
+  Key(kbF1);                           // inside the help window: not served again
+  Check([&] {
+    int HelpWindows = 0;
+    for (int Y = 0; Y < 25; ++Y) HelpWindows += Row(Y).find(" Help ") != std::string::npos && Row(Y).find("\xCD") != std::string::npos;
+    EXPECT_EQ(HelpWindows, 1) << ScreenText();
+  });
+  Key(kbEsc);
+  Check([&] {
+    EXPECT_FALSE(HelpActive);
+    EXPECT_FALSE(Shows("VELDOR Help Contents"));
+  });
+  Key(kbAltF);
+  Key(kbF1);                           // the highlighted entry's page: File, New
+  Check([&] { EXPECT_TRUE(Shows("File, New")) << ScreenText(); });
+  Key(kbEsc);
+  Key(kbEsc);
+  Run();
+}
+
+TEST_F(HelpTest, AHelpFileThatCannotBeReadIsReported) {
+  WriteFile("VELDRHLP.HLP", "not a help file");
+  Key(kbF1);
+  Check([&] {
+    EXPECT_TRUE(Shows("Could not open help file.")) << ScreenText();
+    EXPECT_TRUE(Shows(" Error "));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_FALSE(HelpActive);
+    EXPECT_FALSE(Shows("Could not open help file."));
+  });
+  Run();
+}
+
+// ---- Save and Load desktop ------------------------------------------------------------------
+
+TEST_F(WorkbenchTest, LoadDesktopReopensTheSavedWindowsInTheirPlaces) {
+  WriteFile("A.GRM", "a = 'A' .\r\nb = 'B' .\r\n");
+  WriteFile("B.GRM", "c = 'C' .\r\n");
+  WriteFile("GONE.GRM", "g = 'G' .\r\n");
+  Check([&] {
+    TGrammarEditWindow* A = OpenGrammar("A.GRM");
+    TRect Place(2, 1, 60, 15);
+    A->Locate(Place);
+    A->MoveCursorTo({2, 5});
+    OpenGrammar("GONE.GRM");
+    OpenGrammar("B.GRM");
+    Message(&App(), evCommand, cmNew, nullptr);       // untitled: not saved
+  });
+  Command(cmSaveDesktop);
+  Check([&] {
+    EXPECT_TRUE(fs::exists(Dir / "VELDOR.DSK"));
+    fs::remove(Dir / "GONE.GRM");
+  });
+  Command(cmLoadDesktop);
+  Check([&] { EXPECT_TRUE(Shows("Cannot find")) << ScreenText(); });
+  Key(kbEnter);
+  Check([&] {
+    auto* B = Current();
+    ASSERT_NE(B, nullptr);
+    EXPECT_EQ(B->GrammarTitle(), (Dir / "B.GRM").string());
+    auto* A = dynamic_cast<TGrammarEditWindow*>(B->NextView());
+    ASSERT_NE(A, nullptr);
+    EXPECT_EQ(A->GrammarTitle(), (Dir / "A.GRM").string());
+    EXPECT_EQ(A->GetBounds().A, (TPoint{2, 1}));
+    EXPECT_EQ(A->GetBounds().B, (TPoint{60, 15}));
+    EXPECT_EQ(A->Editor->CurLine(), 1);
+    EXPECT_EQ(A->Editor->CurColumn(), 4);
+    int Grammars = 0;
+    DeskTop->ForEach([&](TView* V) { Grammars += dynamic_cast<TGrammarEditWindow*>(V) != nullptr; });
+    EXPECT_EQ(Grammars, 2) << "the untitled and the missing windows are not back";
+    EXPECT_TRUE(TView::CommandEnabled(cmGenerate));
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, LoadDesktopWithoutADesktopFileSaysSoAndClosesNothing) {
+  WriteFile("A.GRM", "a = 'A' .\r\n");
+  Check([&] { OpenGrammar("A.GRM"); });
+  Command(cmLoadDesktop);
+  Check([&] { EXPECT_TRUE(Shows("Cannot read the desktop file")) << ScreenText(); });
+  Key(kbEnter);
+  Check([&] { EXPECT_NE(Current(), nullptr); });
+  Run();
+}
+
+}  // namespace
