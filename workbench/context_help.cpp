@@ -30,10 +30,12 @@ std::string ProgramDirectory() {
 
 }  // namespace
 
-std::string LocateHelpFile() {
-  std::string Dir = ProgramDirectory();
-  std::string Found = FSearch(HelpFileName, Dir);
-  if (Found.empty() && !Dir.empty()) Found = FSearch(HelpFileName, Dir + "/" + InstalledHelpDir);
+std::string LocateHelpFile() { return FindHelpFile(ProgramDirectory()); }
+
+std::string FindHelpFile(const std::string& ProgramDir) {
+  std::string Found = FSearch(HelpFileName, ProgramDir);
+  if (Found.empty() && !ProgramDir.empty())
+    Found = FSearch(HelpFileName, ProgramDir + "/" + InstalledHelpDir);
   return Found;
 }
 

@@ -13,6 +13,8 @@ extern bool HelpActive;                // true while a help window is open
 // The help file: in the current directory, else beside the program, else in
 // ../share/veldor from the program's directory (an installed program). "" when in none.
 std::string LocateHelpFile();
+// The same search from ProgramDir (without its trailing "/").
+std::string FindHelpFile(const std::string& ProgramDir);
 
 // Serves a cmHelp event: the modal help window for the application's current context, or
 // the "Could not open help file." box (the event then stays). A request inside the help

@@ -231,6 +231,20 @@ TEST_F(HelpTest, F1OpensThePageOfTheCurrentContextOnce) {
   Run();
 }
 
+TEST_F(HelpTest, TheHelpFileIsLookedForHereThenBesideTheProgramThenInShare) {
+  fs::create_directories(Dir / "bin");
+  fs::create_directories(Dir / "share" / "veldor");
+  fs::current_path(Dir / "bin");
+  EXPECT_EQ(FindHelpFile((Dir / "bin").string()), "") << "in none of the three places";
+  WriteFile("share/veldor/VELDRHLP.HLP", "");
+  EXPECT_EQ(FindHelpFile((Dir / "bin").string()), (Dir / "bin").string() + "/../share/veldor/VELDRHLP.HLP");
+  WriteFile("bin/VELDRHLP.HLP", "");
+  fs::current_path(Dir);
+  EXPECT_EQ(FindHelpFile((Dir / "bin").string()), (Dir / "bin" / "VELDRHLP.HLP").string());
+  WriteFile("VELDRHLP.HLP", "");
+  EXPECT_EQ(FindHelpFile((Dir / "bin").string()), "VELDRHLP.HLP") << "the bare name when found here";
+}
+
 TEST_F(HelpTest, AHelpFileThatCannotBeReadIsReported) {
   WriteFile("VELDRHLP.HLP", "not a help file");
   Key(kbF1);

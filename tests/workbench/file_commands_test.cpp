@@ -236,4 +236,23 @@ TEST_F(WorkbenchTest, ClosingAnotherGrammarLeavesTheInspectorsAlone) {
   Run();
 }
 
+TEST_F(WorkbenchTest, AListWindowOutlivingItsRenamedGrammarWindowShowsNothing) {
+  WriteFile("EXPR.GRM", ExprGrammar);
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] { Window = OpenGrammar("EXPR.GRM"); });
+  GenerateAndConfirm();
+  Command(cmKeyWords);
+  Check([&] {
+    Window->Editor->FileName = (Dir / "RENAMED.GRM").string();   // as Save as leaves it
+    Window->Select();
+  });
+  Command(cmClose);
+  Check([&] {
+    ASSERT_NE(DeskTop->Current, nullptr);
+    EXPECT_TRUE(Shows("Key Words [")) << "no longer its grammar's name: not closed\n" << ScreenText();
+    EXPECT_FALSE(Shows("Ident")) << "and its table went with the window";
+  });
+  Run();
+}
+
 }  // namespace
