@@ -93,4 +93,6 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
   ClearEvent(Event);
 }
 
-void TGrammarApp::WriteShellMsg() { PrintStr(ShellMessage); }
+// DOS's command interpreter began its prompt on a new line; a POSIX shell does not, so the
+// line break that DOS gave is written here.
+void TGrammarApp::WriteShellMsg() { PrintStr(std::string(ShellMessage) + "\n"); }

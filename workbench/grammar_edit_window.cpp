@@ -74,7 +74,9 @@ void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
   if (Where.Line == 0) return;
   Editor->SetCurPtr(PositionOf(Text, Where), false);
   Editor->TrackCursor(true);
-  Editor->DrawView();
+  // The editor's own update (scroll bars, indicator, caret) runs on a change of bounds;
+  // the bounds stay as they are.
+  Editor->ChangeBounds(Editor->GetBounds());
 }
 
 void DisableGrammarCommands() {

@@ -109,6 +109,7 @@ TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPutsTheCursorOnIt) {
     ASSERT_EQ(GenErrorPos, (TSourcePos{3, 8})) << "where the compiler stopped: after the ')'";
     EXPECT_EQ(Window->Editor->CurLine(), 2);
     EXPECT_EQ(Window->Editor->CurColumn(), 7);
+    EXPECT_NE(ScreenText().find(" 3:8 "), std::string::npos) << "the indicator follows\n" << ScreenText();
     EXPECT_FALSE(TView::CommandEnabled(cmMake));
     EXPECT_EQ(CompiledWindow, Window);
   });
