@@ -9,4 +9,7 @@ class TGrammarStatusLine : public TStatusLine {
 public:
   using TStatusLine::TStatusLine;
   std::string Hint(uint16_t AHelpCtx) override;
+  // A press of any button but the left alone is left to the application's event source,
+  // which drops it: the status line sees clicks before that source does.
+  void HandleEvent(TEvent& Event) override;
 };

@@ -86,8 +86,13 @@ TEST_F(WorkbenchTest, RightAndMiddleClicksAreIgnoredEverywhere) {
   Check([&] { EXPECT_EQ(Row(24).find("Copyright"), std::string::npos) << "no menu opened"; });
   Screen->PushClick({3, 0}, mbLeftButton | mbRightButton);
   Check([&] { EXPECT_EQ(Row(24).find("Copyright"), std::string::npos); });
+  Screen->PushClick({22, 24}, mbRightButton);  // on "F3 Open" of the status line
+  Check([&] { EXPECT_FALSE(Shows("Open Grammar File")) << ScreenText(); });
   Screen->PushClick({3, 0}, mbLeftButton);
   Check([&] { EXPECT_NE(Row(24).find("Copyright & Version Information"), std::string::npos) << ScreenText(); });
+  Key(kbEsc);
+  Screen->PushClick({22, 24}, mbLeftButton);
+  Check([&] { EXPECT_TRUE(Shows("Open Grammar File")) << "a left click works the key"; });
   Key(kbEsc);
   Run();
 }
