@@ -99,6 +99,24 @@ TEST_F(WorkbenchSession, TypedGrammarGeneratesTheGoldenProgram) {
   Quit();
 }
 
+TEST_F(WorkbenchSession, OptionsSwitchesToTheUnitStyle) {
+  Start();
+  NewGrammar("EXEMPLE.GRM");
+  Session->Keys("M-g");
+  Session->Keys("o");
+  ASSERT_TRUE(Session->WaitFor("Generate Options")) << Session->Screen();
+  Session->Keys("Down");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Generate Options")) << Session->Screen();
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor(" as : Unit")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"),
+            ReadFile(VELDOR_SOURCE_DIR "/tests/grammar/golden/unit/EXEMPLE.PAS"));
+  Quit();
+}
+
 TEST_F(WorkbenchSession, TheInspectorsShowTheLastGeneration) {
   Start();
   NewGrammar("EXEMPLE.GRM");
