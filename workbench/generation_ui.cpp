@@ -16,11 +16,7 @@
 
 TWorkbenchGenerationUI::~TWorkbenchGenerationUI() { CloseProgress(); }
 
-TGrammarSource* TWorkbenchGenerationUI::FindGrammar() {
-  if (DeskTop->Current == nullptr) return nullptr;
-  TView* Window = Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr);
-  return dynamic_cast<TGrammarEditWindow*>(Window);
-}
+TGrammarSource* TWorkbenchGenerationUI::FindGrammar() { return ActiveGrammarWindow(); }
 
 bool TWorkbenchGenerationUI::IsGrammarExtension(std::string_view Ext) const {
   constexpr std::string_view Grammar = ".GRM";

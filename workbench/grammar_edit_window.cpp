@@ -79,6 +79,12 @@ void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
   Editor->ChangeBounds(Editor->GetBounds());
 }
 
+TGrammarEditWindow* ActiveGrammarWindow() {
+  if (DeskTop->Current == nullptr) return nullptr;
+  return dynamic_cast<TGrammarEditWindow*>(
+      Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr));
+}
+
 void DisableGrammarCommands() {
   TCommandSet Commands;
   for (uint16_t Command : {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation,

@@ -41,5 +41,8 @@ private:
   TEditorText Text;
 };
 
+// The desktop's current window when it is a grammar window (it answers cmFindGrammar).
+TGrammarEditWindow* ActiveGrammarWindow();
+
 // The commands that need a grammar window, greyed once none is left.
 void DisableGrammarCommands();

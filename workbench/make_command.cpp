@@ -10,9 +10,7 @@
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
 #include "vision/app/application.h"
-#include "vision/app/desktop.h"
 #include "vision/dialogs/message_box.h"
-#include "workbench/commands.h"
 #include "workbench/grammar_edit_window.h"
 
 namespace {
@@ -52,10 +50,7 @@ std::string CommandInterpreter(const std::string& ProgramDir) {
 }
 
 void MakeGeneratedFile() {
-  auto* Window = DeskTop->Current == nullptr
-                     ? nullptr
-                     : dynamic_cast<TGrammarEditWindow*>(
-                           Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr));
+  TGrammarEditWindow* Window = ActiveGrammarWindow();
   if (Window == nullptr) return Refuse(MakeNoGrammarText);
   std::string Title = Window->GrammarTitle();
   if (CompiledWindow == nullptr || CompiledWindow->GrammarTitle() != Title)
