@@ -47,7 +47,7 @@ void PassSiblings(const TGroup* g, const TView* s, const TView* target, int y, i
     int sx1 = 0;
     int sx2 = 0;
     if (y == b.B.Y) {
-      sx1 = b.A.X + ShadowWidth;
+      sx1 = std::min(b.A.X + ShadowWidth, b.B.X);  // a narrow view still shadows its corner
       sx2 = b.B.X + ShadowWidth;
     } else if (y >= b.A.Y + ShadowHeight && y < b.B.Y) {
       sx1 = b.B.X;

@@ -82,6 +82,36 @@ TEST(GroupDrawTest, ShadowDarkensTwoColumnsRightAndOneRowBelow) {
             "71 71 71 71 71 08 08\n");
 }
 
+// Where a row meets a view in front, the cells on either side of that view may lie in
+// its shadow; a view narrower than the shadow's width still shadows its corner.
+TEST(GroupDrawTest, ShadowsOfViewsInFrontDarkenWhatLiesBehind) {
+  struct Case {
+    TRect back, front;
+    const char* attrs;
+  } cases[] = {
+      {{0, 0, 7, 4}, {1, 1, 4, 3},
+       "07 07 07 07 07 07 07\n"
+       "07 07 07 07 07 07 07\n"
+       "07 07 07 07 08 08 07\n"
+       "07 07 07 08 08 08 07\n"},
+      {{1, 0, 2, 2}, {4, 0, 5, 1},
+       "71 07 71 71 07 71 71\n"
+       "71 07 08 08 71 08 08\n"
+       "71 71 08 08 71 71 71\n"
+       "71 71 71 71 71 71 71\n"},
+  };
+  for (const Case& c : cases) {
+    ViewScreen s(7, 4);
+    for (const TRect& r : {c.back, c.front}) {
+      auto* v = new TLetterView(r, 'X');
+      v->State |= sfShadow;
+      s.Root.Insert(v);
+    }
+    s.Show();
+    EXPECT_EQ(AttrGrid(s.Backend), c.attrs) << c.front.A.X << "," << c.front.A.Y;
+  }
+}
+
 TEST(GroupDrawTest, LockHoldsDrawingUntilUnlock) {
   ViewScreen s(6, 2);
   auto* g = new TGroup(TRect(0, 0, 6, 2));
