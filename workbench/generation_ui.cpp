@@ -35,7 +35,9 @@ void TWorkbenchGenerationUI::ShowProgress(const std::string& Text, bool WaitHint
   if (Progress != nullptr) ::ShowProgress(Text, WaitHint, Progress);
 }
 
+// Without a progress window there is nothing to read, so nothing to wait for.
 void TWorkbenchGenerationUI::WaitForKeyOrClick() {
+  if (Progress == nullptr) return;
   TEvent Event;
   do Application->GetEvent(Event);
   while (Event.What != evKeyDown && Event.What != evMouseDown);
