@@ -120,6 +120,10 @@ TEST_F(Veldorc, NamesAndTheirExtensions) {
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Err, "Cannot perform Generation. .GRM file required\n");
   EXPECT_FALSE(fs::exists(Dir / "out/NOTES.PAS"));
+  // The name is refused before the file is read: a missing one gets the same answer.
+  const TResult Missing = Run({"../src/MISSING.TXT"});
+  EXPECT_EQ(Missing.Status, 2);
+  EXPECT_EQ(Missing.Err, "Cannot perform Generation. .GRM file required\n");
 }
 
 TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {

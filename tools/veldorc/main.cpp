@@ -11,6 +11,7 @@
 
 #include "grammar/generation_run.h"
 #include "grammar/generation_state.h"
+#include "dos/fsplit.h"
 #include "grammar/grammar_source.h"
 
 namespace {
@@ -114,16 +115,24 @@ int Trouble(const std::string& Message) {
   return ExitTrouble;
 }
 
+int Refused() {
+  std::cerr << "Cannot perform Generation. .GRM file required\n";
+  return ExitTrouble;
+}
+
 int Generate(const std::string& Path) {
   TGrammarFile Grammar(Path);
   TBatchUI UI(Grammar);
+  // The name is judged before the file is read, as the run judges a window's title.
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  if (!UI.IsGrammarExtension(Ext)) return Refused();
   if (!Grammar.Load()) return Trouble(Grammar.Problem);
   switch (RunGeneration(UI)) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
-      std::cerr << "Cannot perform Generation. .GRM file required\n";
-      return ExitTrouble;
+      return Refused();
     case TGenerationOutcome::OutputFailed:
       return Trouble(UI.OutputProblem);
     case TGenerationOutcome::TreeError:
