@@ -2,6 +2,7 @@
 // quits, then writes the exit message on the restored screen.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "dos/print_str.h"
 #include "grammar/generation_state.h"
@@ -20,6 +21,8 @@ int main() {
     TGrammarApp App(std::move(Terminal));
     App.Run();
   }
-  PrintStr(ExitMessage);
+  // DOS's command interpreter put its prompt on a new line after the message; a POSIX
+  // shell does not, so the line break is written here.
+  PrintStr(std::string(ExitMessage) + "\n");
   return 0;
 }

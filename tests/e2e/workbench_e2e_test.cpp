@@ -43,7 +43,7 @@ protected:
     // The shell stays after the program, so that what it wrote on the restored screen and
     // its exit status can be read.
     Session = std::make_unique<TTmuxSession>(
-        "sh -c '" + Veldor + "; echo; echo \"exit status $?\"; sleep 60'", Dir.string());
+        "sh -c '" + Veldor + "; echo \"exit status $?\"; sleep 60'", Dir.string());
     ASSERT_TRUE(Session->WaitFor("F9 Generate")) << Session->Screen();
   }
 
@@ -81,8 +81,9 @@ protected:
   void Quit() {
     Session->Keys("M-x");
     ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
-    EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0\n"), std::string::npos)
-        << Session->Screen();
+    EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0\nexit status 0"),
+              std::string::npos)
+        << "the message ends its line\n" << Session->Screen();
   }
 
   fs::path Dir;
