@@ -175,9 +175,10 @@ const TGrammarNode* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, T
 void ListKey(std::string& Key, const TGrammarNode* Node) {
   Key.assign(1, GenError ? 'E' : '-');
   for (const TGrammarNode* N = Node; N != nullptr; N = N->Alternative) {
+    uint32_t Size = static_cast<uint32_t>(N->Name.size());  // names may hold any byte
     Key.push_back(N->IsMeta ? 'M' : N->IsTerminal ? 'T' : 'R');
+    Key.append(reinterpret_cast<const char*>(&Size), sizeof Size);
     Key.append(N->Name);
-    Key.push_back('\0');
   }
 }
 

@@ -265,3 +265,19 @@ TEST(Alternatives, MismatchedGroupsDoubleTheRestUpToTheBound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A NUL inside a quoted terminal is a byte like any other, also for the stored sets:
+// { '!<NUL>TX' } and { '!' | 'X' } are different lists.
+TEST(Alternatives, NamesHoldingNulKeepTheirSetsApart) {
+  using namespace std::string_literals;
+  std::string Grammar =
+      "'!' = Excl .\r\n'!\0TX' = Bang .\r\ns = { '!\0TX' } 'C' { '!' | 'X' } .\r\n"s;
+  TGenerated G = GenerateFrom(Grammar);
+  EXPECT_FALSE(G.Error) << G.Message;
+  EXPECT_NE(G.Text.find("  while TypeSymbole=SymbBang do\r\n"), std::string::npos);
+  EXPECT_NE(G.Text.find("  while TypeSymbole in [SymbExcl,SymbX] do\r\n"), std::string::npos);
+}
+
+}  // namespace
