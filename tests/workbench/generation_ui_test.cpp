@@ -34,6 +34,7 @@ TEST_F(WorkbenchTest, TheProgressWindowShowsFileDirectoryStyleAndWaits) {
     EXPECT_EQ(ProgressText(*Screen, 3, 4, 17), " as : Program    ");
     EXPECT_EQ(ProgressText(*Screen, 3, 6, 17), "Done.            ") << "drawn over the earlier texts";
     EXPECT_EQ(ProgressText(*Screen, 8, 8, 24), "Click Mouse or Press Key");
+    EXPECT_EQ(Screen->AttrAt(23, 9), 0x70) << "texts in the gray window's colours";
     EXPECT_FALSE(TView::CommandEnabled(cmKeyWords)) << "enabled only after the wait";
   });
   Key(kbF9);                           // a status-line key: a command, ignored
