@@ -231,6 +231,23 @@ TEST_F(HelpTest, F1OpensThePageOfTheCurrentContextOnce) {
   Run();
 }
 
+TEST_F(HelpTest, F1OpensHelpDuringTheGenerationWaitWithoutEndingIt) {
+  CopyHelpFile();
+  WriteFile("CALC.GRM", ExprGrammar);
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  Command(cmGenerate);
+  Key(kbF1);
+  Check([&] { EXPECT_TRUE(Shows("VELDOR Help Contents")) << ScreenText(); });
+  Key(kbEsc);
+  Check([&] {
+    EXPECT_FALSE(Shows("VELDOR Help Contents"));
+    EXPECT_TRUE(Shows("Click Mouse or Press Key")) << "still waiting";
+  });
+  Key(kbEnter);
+  Check([&] { EXPECT_FALSE(Shows("Generating")); });
+  Run();
+}
+
 TEST_F(HelpTest, TheHelpFileIsLookedForHereThenBesideTheProgramThenInShare) {
   fs::create_directories(Dir / "bin");
   fs::create_directories(Dir / "share" / "veldor");
