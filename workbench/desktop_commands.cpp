@@ -25,8 +25,10 @@ std::vector<TDesktopWindow> GrammarWindows() {
     auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
     if (Window == nullptr || Window->Editor->FileName.empty()) continue;
     TRect Bounds = Window->GetBounds();
-    Windows.push_back({Window->Editor->FileName, Bounds.A.X, Bounds.A.Y, Bounds.B.X, Bounds.B.Y,
-                       Window->Editor->CurColumn(), Window->Editor->CurLine()});
+    const TFileEditor& Editor = *Window->Editor;
+    int Column = Editor.CurPtr - Editor.LineStart(Editor.CurPtr);   // in characters, as tabs count one
+    Windows.push_back({Editor.FileName, Bounds.A.X, Bounds.A.Y, Bounds.B.X, Bounds.B.Y, Column,
+                       Editor.CurLine()});
   }
   return Windows;
 }

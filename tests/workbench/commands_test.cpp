@@ -280,7 +280,7 @@ TEST_F(HelpTest, AHelpFileThatCannotBeReadIsReported) {
 // ---- Save and Load desktop ------------------------------------------------------------------
 
 TEST_F(WorkbenchTest, LoadDesktopReopensTheSavedWindowsInTheirPlaces) {
-  WriteFile("A.GRM", "a = 'A' .\r\nb = 'B' .\r\n");
+  WriteFile("A.GRM", "a = 'A' .\r\n\tb = 'B' .\r\n");
   WriteFile("B.GRM", "c = 'C' .\r\n");
   WriteFile("GONE.GRM", "g = 'G' .\r\n");
   Check([&] {
@@ -310,7 +310,7 @@ TEST_F(WorkbenchTest, LoadDesktopReopensTheSavedWindowsInTheirPlaces) {
     EXPECT_EQ(A->GetBounds().A, (TPoint{2, 1}));
     EXPECT_EQ(A->GetBounds().B, (TPoint{60, 15}));
     EXPECT_EQ(A->Editor->CurLine(), 1);
-    EXPECT_EQ(A->Editor->CurColumn(), 4);
+    EXPECT_EQ(A->Editor->CurColumn(), 11) << "after the tab and 'b =', where it was saved";
     int Grammars = 0;
     DeskTop->ForEach([&](TView* V) { Grammars += dynamic_cast<TGrammarEditWindow*>(V) != nullptr; });
     EXPECT_EQ(Grammars, 2) << "the untitled and the missing windows are not back";
