@@ -4,26 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "tests/support/test_files.h"
+
 namespace {
-
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // "line N: expected ... / actual ..." for the first line that differs.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
@@ -58,16 +44,17 @@ std::string CheckSnapshot(const std::string& dir, const std::string& name,
   const std::filesystem::path expectedPath = base / (name + ".screen");
   const std::filesystem::path actualPath = base / (name + ".screen.actual");
   if (UpdateRequested()) {
-    WriteText(expectedPath, actual);
+    WriteFileText(expectedPath, actual);
     std::filesystem::remove(actualPath);
     return "";
   }
-  const std::optional<std::string> expected = ReadText(expectedPath);
+  const std::optional<std::string> expected =
+      std::filesystem::exists(expectedPath) ? std::optional(FileText(expectedPath)) : std::nullopt;
   if (expected && *expected == actual) {
     std::filesystem::remove(actualPath);
     return "";
   }
-  WriteText(actualPath, actual);
+  WriteFileText(actualPath, actual);
   if (!expected) {
     return "no snapshot " + expectedPath.string() + "; actual written to " + actualPath.string() +
            " (VELDOR_UPDATE_SNAPSHOTS=1 accepts it)";

@@ -2,34 +2,12 @@
 // the scroll bars and the indicator with its modified mark.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "editor_fixture.h"
+#include "tests/support/screen_dump.h"
+#include "tests/support/snapshot.h"
 #include "vision/views/keys.h"
 
 namespace {
-
-// The rows as text, then the same rows with one letter per attribute, lettered in the order
-// the attributes first appear.
-std::string Dump(TEditorScreen& s) {
-  std::string out;
-  for (int y = 0; y < s.Screen.Height(); ++y) out += s.Row(y) + "\n";
-  std::string seen;
-  for (int y = 0; y < s.Screen.Height(); ++y) {
-    for (int x = 0; x < s.Screen.Width(); ++x) {
-      char attr = static_cast<char>(s.Screen.At(x, y).Attr);
-      size_t at = seen.find(attr);
-      if (at == std::string::npos) {
-        at = seen.size();
-        seen += attr;
-      }
-      out += static_cast<char>('a' + at);
-    }
-    out += "\n";
-  }
-  return out;
-}
 
 TEST(EditWindowSnapshot, TextSelectionScrollBarsAndIndicator) {
   TEditorScreen s("", 40, 10);
@@ -38,13 +16,10 @@ TEST(EditWindowSnapshot, TextSelectionScrollBarsAndIndicator) {
   s.Type("\tbody = { statement } .");
   s.Key(kbHome);
   s.Key(kbEnd, kbShift);
-  std::string actual = Dump(s);
-  std::string path = std::string(VELDOR_SOURCE_DIR) + "/tests/vision/editors/snapshots/edit_window.screen";
-  std::ifstream in(path);
-  std::stringstream expected;
-  expected << in.rdbuf();
-  if (actual != expected.str()) std::ofstream(path + ".actual") << actual;
-  EXPECT_EQ(actual, expected.str()) << "actual screen written to " << path << ".actual";
+  MemoryBackend shown(40, 10);
+  s.Screen.MarkAllDirty();
+  shown.Flush(s.Screen);
+  EXPECT_EQ(CheckSnapshot("vision/editors", "edit_window", ScreenSnapshot(shown, TRect(0, 0, 40, 10))), "");
 }
 
 }  // namespace

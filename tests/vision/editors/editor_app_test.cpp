@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/test_files.h"
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
 #include "vision/editors/edit_window.h"
@@ -18,13 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class TEditorApp : public TApplication {
 public:
@@ -51,18 +43,12 @@ public:
 
 class EditorApp : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veldor-editorapp-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    Dir = pattern;
-    File = Dir / "CALC.GRM";
-    std::ofstream(File, std::ios::binary) << "alpha beta\r\ngamma\r\n";
-  }
-  void TearDown() override { fs::remove_all(Dir); }
+  void SetUp() override { WriteFileText(File, "alpha beta\r\ngamma\r\n"); }
   bool OnScreen(const std::string& text) const { return Driver.Find(text).X >= 0; }
 
   AppDriver Driver{60, 20};
-  fs::path Dir, File;
+  TempDir Temp{"editorapp"};
+  fs::path Dir = Temp.Path(), File = Dir / "CALC.GRM";
 };
 
 TEST_F(EditorApp, MouseDragSelectsAndCopyReachesTheTerminalClipboard) {
@@ -96,7 +82,7 @@ TEST_F(EditorApp, MouseDragSelectsAndCopyReachesTheTerminalClipboard) {
 TEST_F(EditorApp, TheWheelScrollsWithoutMovingTheCursor) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r\n";
-  std::ofstream(File, std::ios::binary) << text;
+  WriteFileText(File, text);
   auto app = Driver.Start<TEditorApp>();
   TEditWindow* w = app->Open(File.string());
   ASSERT_NE(w, nullptr);
@@ -152,8 +138,8 @@ TEST_F(EditorApp, QuittingAsksAndCancelKeepsTheApplication) {
   s.PushCommand(cmQuit);
   s.PushText("Y");                                   // Yes: saved, then the application ends
   Driver.Run(*app);
-  EXPECT_EQ(ReadAll(File), "xalpha beta\r\ngamma\r\n");
-  EXPECT_EQ(ReadAll(Dir / "CALC.BAK"), "alpha beta\r\ngamma\r\n");
+  EXPECT_EQ(FileText(File), "xalpha beta\r\ngamma\r\n");
+  EXPECT_EQ(FileText(Dir / "CALC.BAK"), "alpha beta\r\ngamma\r\n");
   EXPECT_FALSE(w->Editor->Modified);
 }
 
@@ -169,7 +155,7 @@ TEST_F(EditorApp, SavingAnUntitledTextAsksForANameInTheFileDialog) {
   s.PushText(target.string());
   s.PushKey(kbEnter);
   s.PushCheck([&] {
-    EXPECT_EQ(ReadAll(target), "new text");
+    EXPECT_EQ(FileText(target), "new text");
     EXPECT_EQ(w->Editor->FileName, target.string());
     EXPECT_TRUE(OnScreen("NEW.GRM"));                // the title follows the name
   });

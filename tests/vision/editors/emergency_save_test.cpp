@@ -6,28 +6,17 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "tests/support/test_files.h"
 #include "vision/editors/edit_core.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& P) {
-  std::ifstream In(P, std::ios::binary);
-  std::stringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
-
 class EmergencySave : public ::testing::Test {
 protected:
   void SetUp() override {
-    char Pattern[] = "/tmp/veldor-emergency-XXXXXX";
-    ASSERT_NE(::mkdtemp(Pattern), nullptr);
-    Dir = Pattern;
     fs::create_directories(Dir / "work");
     fs::create_directories(Dir / "home");
     OldCwd = fs::current_path();
@@ -39,9 +28,9 @@ protected:
   void TearDown() override {
     fs::current_path(OldCwd);
     ::setenv("HOME", OldHome.c_str(), 1);
-    fs::remove_all(Dir);
   }
-  fs::path Dir, OldCwd;
+  TempDir Temp{"emergency"};
+  fs::path Dir = Temp.Path(), OldCwd;
   std::string OldHome;
 };
 
@@ -56,10 +45,10 @@ TEST_F(EmergencySave, CopiesLandBesideTheFileOrAsUntitledInTheCurrentDirectory) 
   auto Written = SaveEmergencyCopies({{&Named, File}, {&Untitled, ""}, {&Second, ""}});
   ASSERT_EQ(Written.size(), 3u);
   EXPECT_EQ(Written[0], (Dir / "work" / "CALC.SAV").string());
-  EXPECT_EQ(ReadAll(Written[0]), Named.Text());
+  EXPECT_EQ(FileText(Written[0]), Named.Text());
   EXPECT_EQ(Written[1], "./UNTITLED.SAV");
-  EXPECT_EQ(ReadAll(Dir / "work" / "UNTITLED.SAV"), "untitled");
-  EXPECT_EQ(ReadAll(Dir / "work" / "UNTITLED2.SAV"), "another");
+  EXPECT_EQ(FileText(Dir / "work" / "UNTITLED.SAV"), "untitled");
+  EXPECT_EQ(FileText(Dir / "work" / "UNTITLED2.SAV"), "another");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir / "work"), fs::directory_iterator()), 3);
 }
 
@@ -69,7 +58,7 @@ TEST_F(EmergencySave, AFileWhoseDirectoryIsGoneIsCopiedToHome) {
   auto Written = SaveEmergencyCopies({{&Text, (Dir / "gone" / "CALC.GRM").string()}});
   ASSERT_EQ(Written.size(), 1u);
   EXPECT_EQ(Written[0], (Dir / "home" / "CALC.SAV").string());
-  EXPECT_EQ(ReadAll(Written[0]), "kept");
+  EXPECT_EQ(FileText(Written[0]), "kept");
 }
 
 }  // namespace

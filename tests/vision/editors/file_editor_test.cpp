@@ -8,10 +8,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "editor_fixture.h"
+#include "tests/support/test_files.h"
 #include "vision/platform/termination.h"
 #include "vision/views/keys.h"
 
@@ -19,33 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
 class FileEditor : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veldor-fileeditor-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    Dir = pattern;
-    File = Dir / "CALC.GRM";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(Dir, fs::perms::all, ignored);
-    fs::remove_all(Dir, ignored);
-  }
-  fs::path Dir, File;
+  TempDir Temp{"fileeditor"};
+  fs::path Dir = Temp.Path(), File = Dir / "CALC.GRM";
 };
 
 TEST_F(FileEditor, LoadsWithCrLfAndSavesByteIdentical) {
-  WriteFile(File, "a\nb\r\n\tc");
+  WriteFileText(File, "a\nb\r\n\tc");
   {
     TEditorScreen s(File.string());
     EXPECT_TRUE(s.Editor().IsValid);
@@ -54,8 +34,8 @@ TEST_F(FileEditor, LoadsWithCrLfAndSavesByteIdentical) {
     s.Command(cmSave);
     EXPECT_TRUE(s.Dialogs.Asked.empty());
   }
-  EXPECT_EQ(ReadAll(File), "a\r\nb\r\n\tc");
-  EXPECT_EQ(ReadAll(Dir / "CALC.BAK"), "a\nb\r\n\tc");
+  EXPECT_EQ(FileText(File), "a\r\nb\r\n\tc");
+  EXPECT_EQ(FileText(Dir / "CALC.BAK"), "a\nb\r\n\tc");
 }
 
 TEST_F(FileEditor, MissingAndOversizedFilesAreRefused) {
@@ -67,7 +47,7 @@ TEST_F(FileEditor, MissingAndOversizedFilesAreRefused) {
     EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edReadError);
     EXPECT_EQ(s.Dialogs.Asked[0].Text, (Dir / "NONE.GRM").string());
   }
-  WriteFile(File, std::string(65521, 'x'));
+  WriteFileText(File, std::string(65521, 'x'));
   TEditorScreen s(File.string());
   EXPECT_FALSE(s.Window->Valid(cmValid));
   ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
@@ -75,14 +55,14 @@ TEST_F(FileEditor, MissingAndOversizedFilesAreRefused) {
 }
 
 TEST_F(FileEditor, TheModifiedQuestionAndItsThreeAnswers) {
-  WriteFile(File, "old");
+  WriteFileText(File, "old");
   struct { uint16_t Answer; bool Valid; std::string OnDisk; bool Modified; } cases[] = {
       {cmYes, true, "xold", false},
       {cmNo, true, "old", false},
       {cmCancel, false, "old", true},
   };
   for (const auto& c : cases) {
-    WriteFile(File, "old");
+    WriteFileText(File, "old");
     TEditorScreen s(File.string());
     s.Type("x");
     s.Dialogs.Answers = {c.Answer};
@@ -90,7 +70,7 @@ TEST_F(FileEditor, TheModifiedQuestionAndItsThreeAnswers) {
     ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
     EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edSaveModify);
     EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
-    EXPECT_EQ(ReadAll(File), c.OnDisk) << c.Answer;
+    EXPECT_EQ(FileText(File), c.OnDisk) << c.Answer;
     EXPECT_EQ(s.Editor().Modified, c.Modified) << c.Answer;
   }
 }
@@ -105,7 +85,7 @@ TEST_F(FileEditor, AnUntitledTextAsksThenTakesAName) {
   ASSERT_EQ(s.Dialogs.Asked.size(), 2u);
   EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edSaveUntitled);
   EXPECT_EQ(s.Dialogs.Asked[1].Dialog, edSaveAs);
-  EXPECT_EQ(ReadAll(File), "rule");
+  EXPECT_EQ(FileText(File), "rule");
   EXPECT_EQ(s.Editor().FileName, File.string());
   EXPECT_EQ(s.Window->GetTitle(80), File.string());
   EXPECT_FALSE(fs::exists(Dir / "CALC.BAK"));
@@ -139,8 +119,8 @@ TEST_F(FileEditor, AWindowCannotShrinkBelowItsIndicatorAndScrollBar) {
 }
 
 TEST_F(FileEditor, AFailedSaveKeepsTextModifiedAndFilesAsTheyWere) {
-  WriteFile(File, "old");
-  WriteFile(Dir / "CALC.BAK", "older");
+  WriteFileText(File, "old");
+  WriteFileText(Dir / "CALC.BAK", "older");
   TEditorScreen s(File.string());
   s.Type("new ");
   ::chmod(File.c_str(), 0444);                       // a read-only file is not replaced
@@ -158,8 +138,8 @@ TEST_F(FileEditor, AFailedSaveKeepsTextModifiedAndFilesAsTheyWere) {
   EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
   EXPECT_TRUE(s.Editor().Modified);
   EXPECT_EQ(s.Editor().Text(), "new old");
-  EXPECT_EQ(ReadAll(File), "old");
-  EXPECT_EQ(ReadAll(Dir / "CALC.BAK"), "older");
+  EXPECT_EQ(FileText(File), "old");
+  EXPECT_EQ(FileText(Dir / "CALC.BAK"), "older");
   s.Dialogs.Answers = {cmCancel};
   EXPECT_FALSE(s.Window->Valid(cmQuit));             // quitting still asks
 }
@@ -181,7 +161,7 @@ void EmergencyChild(const fs::path& file, int signal) {
 
 TEST_F(FileEditor, SighupAndSigtermLeaveEmergencyCopies) {
   for (int signal : {SIGHUP, SIGTERM}) {
-    WriteFile(File, "saved\r\n");
+    WriteFileText(File, "saved\r\n");
     fs::remove(Dir / "CALC.SAV");
     fs::remove(Dir / "UNTITLED.SAV");
     pid_t pid = ::fork();
@@ -193,9 +173,9 @@ TEST_F(FileEditor, SighupAndSigtermLeaveEmergencyCopies) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << signal;
     EXPECT_EQ(WEXITSTATUS(status), 0) << signal;
-    EXPECT_EQ(ReadAll(Dir / "CALC.SAV"), "unsaved saved\r\n") << signal;
-    EXPECT_EQ(ReadAll(Dir / "UNTITLED.SAV"), "scratch") << signal;
-    EXPECT_EQ(ReadAll(File), "saved\r\n") << signal;
+    EXPECT_EQ(FileText(Dir / "CALC.SAV"), "unsaved saved\r\n") << signal;
+    EXPECT_EQ(FileText(Dir / "UNTITLED.SAV"), "scratch") << signal;
+    EXPECT_EQ(FileText(File), "saved\r\n") << signal;
     EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 3) << signal;
   }
 }

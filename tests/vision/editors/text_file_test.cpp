@@ -14,7 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -22,44 +23,23 @@ namespace {
 
 constexpr size_t Limit = 65520;
 
-std::string ReadAll(const fs::path& P) {
-  std::ifstream In(P, std::ios::binary);
-  std::stringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
-
-void WriteFile(const fs::path& P, const std::string& Text) {
-  std::ofstream(P, std::ios::binary) << Text;
-}
-
 class TextFile : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char Pattern[] = "/tmp/veldor-textfile-XXXXXX";
-    ASSERT_NE(::mkdtemp(Pattern), nullptr);
-    Dir = Pattern;
-    File = Dir / "CALC.GRM";
-    Bak = Dir / "CALC.BAK";
-  }
   void TearDown() override {
     if (Mounted) ::umount(Dir.c_str());
-    std::error_code Ignored;
-    fs::permissions(Dir, fs::perms::owner_all, Ignored);
-    fs::remove_all(Dir, Ignored);
   }
   TSaveResult Save(const std::string& Text, bool Backup = true) {
     return SaveTextFile(File.string(), Text, {}, Backup);
   }
   // The file and its .BAK as before the failed save, and no temporary file left.
   void ExpectUntouched() {
-    EXPECT_EQ(ReadAll(File), "old\r\n");
-    EXPECT_EQ(ReadAll(Bak), "older\r\n");
+    EXPECT_EQ(FileText(File), "old\r\n");
+    EXPECT_EQ(FileText(Bak), "older\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 2);
   }
   void MakeOldVersions() {
-    WriteFile(File, "old\r\n");
-    WriteFile(Bak, "older\r\n");
+    WriteFileText(File, "old\r\n");
+    WriteFileText(Bak, "older\r\n");
   }
   // Runs a save in a child process (for limits and identities the test itself must keep).
   template <typename F> TSaveResult SaveInChild(F Prepare, const std::string& Text) {
@@ -73,12 +53,13 @@ protected:
     return static_cast<TSaveResult>(WEXITSTATUS(Status));
   }
 
-  fs::path Dir, File, Bak;
+  TempDir Temp{"textfile"};
+  fs::path Dir = Temp.Path(), File = Dir / "CALC.GRM", Bak = Dir / "CALC.BAK";
   bool Mounted = false;   // a tmpfs sits on Dir
 };
 
 TEST_F(TextFile, LoadingNormalisesBareLineFeeds) {
-  WriteFile(File, "a\nb\r\nc\n\n\r");
+  WriteFileText(File, "a\nb\r\nc\n\n\r");
   std::string Text;
   ASSERT_EQ(LoadTextFile(File, Limit, Text), TLoadResult::Ok);
   EXPECT_EQ(Text, "a\r\nb\r\nc\r\n\r\n\r");
@@ -88,11 +69,11 @@ TEST_F(TextFile, LoadingRefusesWhatCannotBeReadOrDoesNotFit) {
   std::string Text;
   EXPECT_EQ(LoadTextFile((Dir / "MISSING.GRM").string(), Limit, Text), TLoadResult::ReadError);
   EXPECT_EQ(LoadTextFile(Dir.string(), Limit, Text), TLoadResult::ReadError);
-  WriteFile(File, std::string(Limit, 'x'));
+  WriteFileText(File, std::string(Limit, 'x'));
   EXPECT_EQ(LoadTextFile(File, Limit, Text), TLoadResult::Ok);
-  WriteFile(File, std::string(Limit + 1, 'x'));
+  WriteFileText(File, std::string(Limit + 1, 'x'));
   EXPECT_EQ(LoadTextFile(File, Limit, Text), TLoadResult::TooLarge);
-  WriteFile(File, std::string(Limit - 1, 'x') + "\n");     // fits only without its CR
+  WriteFileText(File, std::string(Limit - 1, 'x') + "\n");     // fits only without its CR
   EXPECT_EQ(LoadTextFile(File, Limit, Text), TLoadResult::TooLarge);
 }
 
@@ -105,35 +86,35 @@ TEST_F(TextFile, BackupNameReplacesTheExtension) {
 TEST_F(TextFile, SavingKeepsThePreviousVersionAsBak) {
   MakeOldVersions();
   ASSERT_EQ(Save("new\r\n"), TSaveResult::Ok);
-  EXPECT_EQ(ReadAll(File), "new\r\n");
-  EXPECT_EQ(ReadAll(Bak), "old\r\n");
+  EXPECT_EQ(FileText(File), "new\r\n");
+  EXPECT_EQ(FileText(Bak), "old\r\n");
   ASSERT_EQ(Save("newer\r\n", false), TSaveResult::Ok);
-  EXPECT_EQ(ReadAll(Bak), "old\r\n");
+  EXPECT_EQ(FileText(Bak), "old\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 2);
 }
 
 TEST_F(TextFile, SavingABakFileKeepsItsNewText) {
-  WriteFile(Bak, "old");
+  WriteFileText(Bak, "old");
   ASSERT_EQ(SaveTextFile(Bak.string(), "new", {}, true), TSaveResult::Ok);
-  EXPECT_EQ(ReadAll(Bak), "new");
+  EXPECT_EQ(FileText(Bak), "new");
 }
 
 TEST_F(TextFile, SavingKeepsModeAndFollowsLinks) {
-  WriteFile(File, "old");
+  WriteFileText(File, "old");
   fs::permissions(File, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::path Link = Dir / "LINK.GRM";
   fs::create_symlink("CALC.GRM", Link);
   ASSERT_EQ(SaveTextFile(Link.string(), "new", "er", true), TSaveResult::Ok);
   EXPECT_TRUE(fs::is_symlink(Link));
-  EXPECT_EQ(ReadAll(File), "newer");
-  EXPECT_EQ(ReadAll(Bak), "old");
+  EXPECT_EQ(FileText(File), "newer");
+  EXPECT_EQ(FileText(Bak), "old");
   EXPECT_EQ(fs::status(File).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(TextFile, SavingKeepsTheOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  WriteFile(File, "old");
+  WriteFileText(File, "old");
   ASSERT_EQ(::chown(File.c_str(), 65534, 65534), 0);
   ASSERT_EQ(Save("new"), TSaveResult::Ok);
   struct stat St;

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/test_files.h"
 #include "vision/app/application.h"
 #include "vision/dialogs/history_list.h"
 #include "vision/platform/code_page_437.h"
@@ -17,8 +16,6 @@
 class DialogFixture : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veldor-dlg-XXXXXX").string();
-    root_ = std::filesystem::canonical(mkdtemp(pattern.data()));
     saved_ = std::filesystem::current_path();
     std::filesystem::current_path(root_);
     ClearHistory();
@@ -27,13 +24,10 @@ class DialogFixture : public testing::Test {
   void TearDown() override {
     app_.reset();
     std::filesystem::current_path(saved_);
-    std::filesystem::remove_all(root_);
   }
 
   void File(const std::string& name, const std::string& text = "") const {
-    const std::filesystem::path path = root_ / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    WriteFileText(root_ / name, text);
   }
   void Dir(const std::string& name) const { std::filesystem::create_directories(root_ / name); }
   std::string Root() const { return root_.string(); }
@@ -48,6 +42,7 @@ class DialogFixture : public testing::Test {
 
   AppDriver driver_{80, 25};
   std::unique_ptr<TApplication> app_;
-  std::filesystem::path root_;
+  TempDir temp_{"dlg"};
+  std::filesystem::path root_ = temp_.Path();
   std::filesystem::path saved_;
 };
