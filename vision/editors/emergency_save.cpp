@@ -5,25 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <set>
 
 #include "dos/fsplit.h"
 #include "vision/editors/edit_core.h"
+#include "vision/editors/text_file.h"
 
 namespace {
-
-bool WriteAll(int Fd, std::string_view Data) {
-  while (!Data.empty()) {
-    ssize_t N = ::write(Fd, Data.data(), Data.size());
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return false;
-    Data.remove_prefix(static_cast<size_t>(N));
-  }
-  return true;
-}
 
 bool WriteCopy(const std::string& Path, const TGapBuffer& Text) {
   std::string Temp = Path + ".XXXXXX";

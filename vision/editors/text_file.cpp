@@ -38,16 +38,6 @@ public:
   std::string Name;
 };
 
-bool WriteAll(int Fd, std::string_view Data) {
-  while (!Data.empty()) {
-    ssize_t N = ::write(Fd, Data.data(), Data.size());
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return false;
-    Data.remove_prefix(static_cast<size_t>(N));
-  }
-  return true;
-}
-
 // Follows symbolic links to the file they finally name, which may not exist yet.
 std::string ResolveLinks(std::string Path) {
   for (int Depth = 0; Depth < 40; ++Depth) {
@@ -111,6 +101,16 @@ bool KeepPrevious(const std::string& Target, const std::string& Dir, const std::
 }
 
 }  // namespace
+
+bool WriteAll(int Fd, std::string_view Data) noexcept {
+  while (!Data.empty()) {
+    ssize_t N = ::write(Fd, Data.data(), Data.size());
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return false;
+    Data.remove_prefix(static_cast<size_t>(N));
+  }
+  return true;
+}
 
 std::string NormalizeLineEnds(std::string_view Text) {
   std::string Out;
