@@ -23,6 +23,6 @@ int main() {
   }
   // DOS's command interpreter put its prompt on a new line after the message; a POSIX
   // shell does not, so the line break is written here.
-  PrintStr(std::string(ExitMessage) + "\n");
+  PrintStr(ExitMessage);
   return 0;
 }

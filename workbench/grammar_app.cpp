@@ -95,4 +95,4 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
 
 // DOS's command interpreter began its prompt on a new line; a POSIX shell does not, so the
 // line break that DOS gave is written here.
-void TGrammarApp::WriteShellMsg() { PrintStr(std::string(ShellMessage) + "\n"); }
+void TGrammarApp::WriteShellMsg() { PrintStr(ShellMessage); }

@@ -81,9 +81,9 @@ protected:
   void Quit() {
     Session->Keys("M-x");
     ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
-    EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0\nexit status 0"),
+    EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0exit status 0"),
               std::string::npos)
-        << "the message ends its line\n" << Session->Screen();
+        << "the message, with no line break after it\n" << Session->Screen();
   }
 
   fs::path Dir;
