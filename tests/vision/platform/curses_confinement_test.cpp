@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 TEST(CursesConfinement, OnlyTheTerminalBackendIncludesCurses) {
   const fs::path root = VELDOR_SOURCE_DIR;
   const fs::path allowed = root / "vision/platform/ncurses_backend.cpp";
-  const std::regex include(R"(^\s*#\s*include\s*[<"][^>"]*curses)");
+  // curses.h, ncurses.h, ncursesw/..., term.h: the library's headers, not our backend's.
+  const std::regex include(R"(^\s*#\s*include\s*[<"](n?cursesw?/|n?curses\.h|term\.h))");
   int scanned = 0;
   for (const char* folder : {"vision", "dos", "grammar", "workbench", "inspectors", "tools"}) {
     if (!fs::exists(root / folder)) continue;
