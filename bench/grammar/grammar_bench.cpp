@@ -43,8 +43,10 @@ void Generate(benchmark::State& State, TGrammarKind Kind) {
 
 void Mixed(benchmark::State& State) { Generate(State, TGrammarKind::Mixed); }
 void Wide(benchmark::State& State) { Generate(State, TGrammarKind::Wide); }
+void Pascal(benchmark::State& State) { Generate(State, TGrammarKind::Pascal); }
 
 BENCHMARK(Mixed)->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Wide)->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Pascal)->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Writes a benchmark grammar to a file, for timing whole runs of veldorc beside cp.
-// Usage: make_bench_grammar PATH.GRM [KB] [mixed|wide]
+// Usage: make_bench_grammar PATH.GRM [KB] [mixed|wide|pascal]
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,13 +9,15 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
-    std::cerr << "usage: make_bench_grammar PATH.GRM [KB] [mixed|wide]\n";
+    std::cerr << "usage: make_bench_grammar PATH.GRM [KB] [mixed|wide|pascal]\n";
     return 2;
   }
   std::size_t Bytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) * 1024 : 64 * 1024;
   if (Bytes > 65000) Bytes = 65000;
-  TGrammarKind Kind = argc > 3 && std::string(argv[3]) == "wide" ? TGrammarKind::Wide
-                                                                 : TGrammarKind::Mixed;
+  const std::string KindName = argc > 3 ? argv[3] : "mixed";
+  TGrammarKind Kind = KindName == "wide"     ? TGrammarKind::Wide
+                      : KindName == "pascal" ? TGrammarKind::Pascal
+                                             : TGrammarKind::Mixed;
   std::ofstream Out(argv[1], std::ios::binary);
   Out << MakeBenchGrammar(Kind, Bytes);
   Out.close();
