@@ -2,7 +2,7 @@
 #include "grammar/line_counter.h"
 
 TSourcePos TLineCounter::At(uint32_t Pos) {
-  if (Pos > Text.BufLen()) Pos = Text.BufLen();
+  if (Pos > Text.size()) Pos = static_cast<uint32_t>(Text.size());
   if (Pos < CountedTo) {
     CountedTo = 0;
     Here = {1, 1};
@@ -10,7 +10,7 @@ TSourcePos TLineCounter::At(uint32_t Pos) {
   }
   // A CR starts the next line at once; the LF of a CR LF then takes no column.
   for (; CountedTo < Pos; ++CountedTo) {
-    const char C = Text.BufChar(static_cast<uint16_t>(CountedTo));
+    const char C = Text[CountedTo];
     if (C == '\r' || (C == '\n' && Previous != '\r')) {
       ++Here.Line;
       Here.Col = 1;

@@ -3,18 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "grammar/grammar_node.h"
-#include "grammar/text_buffer.h"
 
 class TLineCounter {
 public:
-  explicit TLineCounter(const TTextBuffer& AText) : Text(AText) {}
+  explicit TLineCounter(std::string_view AText) : Text(AText) {}
   // Line and column of the character at Pos; a position past the end counts as the end.
   TSourcePos At(uint32_t Pos);
 
 private:
-  const TTextBuffer& Text;
+  std::string_view Text;               // the scanner's copy of the grammar
   uint32_t CountedTo = 0;              // position whose place is in Here
   TSourcePos Here{1, 1};
   char Previous = '\0';                // the character before CountedTo

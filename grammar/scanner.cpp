@@ -2,6 +2,8 @@
 // and the end mark, with the limits and messages of the notation.
 #include "grammar/scanner.h"
 
+#include <algorithm>
+
 #include "grammar/generation_state.h"
 
 namespace {
@@ -23,7 +25,15 @@ bool IsMetaChar(char C) {
   return C == '=' || C == '[' || C == ']' || C == '{' || C == '|' || C == '}';
 }
 
+std::string CopyOf(const TTextBuffer& Text) {
+  std::string Chars(Text.BufLen(), '\0');
+  for (uint16_t P = 0; P < Chars.size(); ++P) Chars[P] = Text.BufChar(P);
+  return Chars;
+}
+
 }  // namespace
+
+TGrammarScanner::TGrammarScanner(const TTextBuffer& AText) : Chars(CopyOf(AText)), Lines(Chars) {}
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 
@@ -73,8 +83,7 @@ void TGrammarScanner::ReadIdentifier() {
     Fail("Symbol too long");
     return;
   }
-  Symbol.clear();
-  for (uint32_t P = Start; P < Pos; ++P) Symbol += CharAt(P);
+  TakeSymbol(Start, Pos);
   if (IsSmallInitial(Symbol[0])) IsTerminal = false;
   SymbolStart = Start;
   HaveSymbol = true;
@@ -92,11 +101,17 @@ void TGrammarScanner::ReadString() {
     Fail("String Symbol too long");
     return;
   }
-  Symbol.clear();
-  for (uint32_t P = Start; P < Pos; ++P) Symbol += CharAt(P);
+  TakeSymbol(Start, Pos);
   ++Pos;
   SymbolStart = Quote;
   HaveSymbol = true;
+}
+
+// The characters from Start up to End into Symbol; those past the end read as NUL, as
+// through CharAt (a quote that ends the text gives a string of one NUL).
+void TGrammarScanner::TakeSymbol(uint32_t Start, uint32_t End) {
+  Symbol.assign(Chars, std::min(Start, Length()), End - Start);
+  Symbol.resize(End - Start, '\0');
 }
 
 // A one-character symbol; the last character of the text is read again by the next call.

@@ -1,5 +1,6 @@
 // TGrammarScanner: splits a grammar text into symbols for the parser, one symbol ahead.
-// Reads the text in place through TTextBuffer; errors go to the shared error state.
+// Takes one copy of the text through TTextBuffer, so that each character read after that
+// costs an array access instead of a virtual call; errors go to the shared error state.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +11,16 @@
 
 class TGrammarScanner {
 public:
-  explicit TGrammarScanner(const TTextBuffer& AText) : Text(AText), Lines(AText) {}
+  explicit TGrammarScanner(const TTextBuffer& AText);
 
   // Reads the next symbol from Pos on into Symbol, IsMeta and IsTerminal. At the end of the
   // text it leaves them as they were. A lexical error sets GenError; it never stops here.
   void NextSymbol();
-  uint32_t Length() const { return Text.BufLen(); }
+  uint32_t Length() const { return static_cast<uint32_t>(Chars.size()); }
   TSourcePos SymbolWhere();            // where the current symbol began
   TSourcePos PosWhere();               // where Pos is: the place of a scanner or parser error
   TSourcePos EndWhere();               // just past the last character
 
-  const TTextBuffer& Text;             // the grammar being read
   uint32_t Pos = 0;                    // next character to examine; may pass the end by two
   std::string Symbol;                  // text of the current symbol, at most 80 characters
   bool IsMeta = false;                 // one-character symbol
@@ -32,10 +32,12 @@ private:
   void ReadIdentifier();
   void ReadString();
   void ReadOneChar();
-  char CharAt(uint32_t P) const { return P < Length() ? Text.BufChar(static_cast<uint16_t>(P)) : '\0'; }
+  void TakeSymbol(uint32_t Start, uint32_t End);
+  char CharAt(uint32_t P) const { return P < Length() ? Chars[P] : '\0'; }
   void Fail(const std::string& Msg);
 
-  TLineCounter Lines;
+  const std::string Chars;             // the grammar being read
+  TLineCounter Lines;                  // over Chars
   uint32_t SymbolStart = 0;            // position of the current symbol's first character
   bool HaveSymbol = false;             // a call has returned a symbol
 };

@@ -81,6 +81,7 @@ TEST(Scanner, SymbolSequencesAndMessages) {
       {"\rXAB", {Term("AB")}, ""},
       {"'a\r\nb' c", {Term("a\r\nb"), Name("c")}, ""},
       {"'runs to the end", {Term("runs to the end")}, ""},
+      {"A '", {Term("A"), Term("\0"s)}, ""},  // the unseen first character lies past the end
       {"'a\0b'"s, {Term("a\0b"s)}, ""},
       {"Digits 1", {Term("Digits")}, ">1< is not a metasymbol"},
   };
@@ -158,7 +159,7 @@ TEST(Scanner, SymbolsRecordWhereTheyBegin) {
 
 TEST(LineCounter, PlacesInAnyOrder) {
   const TStringBuffer Text("ab\r\ncd\ne\rf\r\n");
-  TLineCounter Lines(Text);
+  TLineCounter Lines(Text.Str());
   struct TPlace {
     uint32_t Pos;
     TSourcePos Where;
