@@ -8,16 +8,22 @@ TSourcePos TLineCounter::At(uint32_t Pos) {
     Here = {1, 1};
     Previous = '\0';
   }
-  // A CR starts the next line at once; the LF of a CR LF then takes no column.
-  for (; CountedTo < Pos; ++CountedTo) {
-    const char C = Text[CountedTo];
-    if (C == '\r' || (C == '\n' && Previous != '\r')) {
-      ++Here.Line;
-      Here.Col = 1;
+  // A CR starts the next line at once; the LF of a CR LF then takes no column. The count
+  // runs in locals: the compiler need not reload them after each character is read.
+  TSourcePos Place = Here;
+  char Last = Previous;
+  for (uint32_t P = CountedTo; P < Pos; ++P) {
+    const char C = Text[P];
+    if (C == '\r' || (C == '\n' && Last != '\r')) {
+      ++Place.Line;
+      Place.Col = 1;
     } else if (C != '\n') {
-      ++Here.Col;
+      ++Place.Col;
     }
-    Previous = C;
+    Last = C;
   }
+  CountedTo = Pos;
+  Here = Place;
+  Previous = Last;
   return Here;
 }

@@ -25,15 +25,9 @@ bool IsMetaChar(char C) {
   return C == '=' || C == '[' || C == ']' || C == '{' || C == '|' || C == '}';
 }
 
-std::string CopyOf(const TTextBuffer& Text) {
-  std::string Chars(Text.BufLen(), '\0');
-  for (uint16_t P = 0; P < Chars.size(); ++P) Chars[P] = Text.BufChar(P);
-  return Chars;
-}
-
 }  // namespace
 
-TGrammarScanner::TGrammarScanner(const TTextBuffer& AText) : Chars(CopyOf(AText)), Lines(Chars) {}
+TGrammarScanner::TGrammarScanner(const TTextBuffer& AText) : Chars(AText.Contents()), Lines(Chars) {}
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 
