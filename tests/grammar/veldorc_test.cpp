@@ -108,6 +108,21 @@ TEST_F(Veldorc, LineFeedsAreReadAsCrLf) {
   EXPECT_EQ(FromLf, Read(Dir / "out/CRLF.PAS"));
 }
 
+TEST_F(Veldorc, MixedLineEndsAreReadAsCrLf) {
+  std::string Mixed = "\n" + Exemple;  // a lone LF first, then every other CR LF made one
+  bool Drop = false;
+  for (size_t At = Mixed.find("\r\n"); At != std::string::npos; At = Mixed.find("\r\n", At + 1)) {
+    if ((Drop = !Drop)) Mixed.erase(At, 1);
+  }
+  Write(Dir / "src/CRLF.GRM", Exemple);
+  Write(Dir / "src/MIX.GRM", Mixed);
+  ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
+  ASSERT_EQ(Run({"../src/MIX.GRM"}).Status, 0);
+  std::string FromMixed = Read(Dir / "out/MIX.PAS");
+  FromMixed.replace(FromMixed.find("MIX;"), 4, "CRLF;");
+  EXPECT_EQ(FromMixed, Read(Dir / "out/CRLF.PAS"));
+}
+
 TEST_F(Veldorc, NamesAndTheirExtensions) {
   Write(Dir / "src/calc.grm", Exemple);
   Write(Dir / "src/a.b.GRM", Exemple);

@@ -30,6 +30,19 @@ constexpr const char* UsageText =
     "Exit status: 0 done, 1 an error in the grammar (last line PATH:LINE:COL: message),\n"
     "2 a refused or unreadable grammar file or an output file that cannot be written.\n";
 
+// Text with a CR put before every LF that follows no CR; the lines between are copied whole.
+std::string WithCrLf(std::string_view Text) {
+  std::string Out;
+  Out.reserve(Text.size() + Text.size() / 8);
+  size_t From = 0;
+  for (size_t Lf = Text.find('\n'); Lf != std::string_view::npos; Lf = Text.find('\n', Lf + 1)) {
+    if (Lf > 0 && Text[Lf - 1] == '\r') continue;
+    Out.append(Text.substr(From, Lf - From)).push_back('\r');
+    From = Lf;
+  }
+  return Out.append(Text.substr(From));
+}
+
 // The grammar file loaded as the editor loads it: a lone LF becomes CR LF.
 class TGrammarFile : public TGrammarSource {
 public:
@@ -44,13 +57,7 @@ public:
       Problem = "cannot read " + Path + ": " + std::strerror(errno);
       return false;
     }
-    std::string Loaded;
-    char Previous = '\0';
-    for (const char C : Raw) {
-      if (C == '\n' && Previous != '\r') Loaded += '\r';
-      Loaded += C;
-      Previous = C;
-    }
+    std::string Loaded = WithCrLf(Raw);
     if (Loaded.size() > MaxGrammarSize) {
       Problem = Path + ": file too large (more than 65,520 bytes with CR LF line ends)";
       return false;
