@@ -1,6 +1,8 @@
 // Joining pieces of a generated line; grammar text inside Pascal comments and strings.
 #include "grammar/output_texts.h"
 
+#include <algorithm>
+
 std::string Cat(std::initializer_list<std::string_view> Pieces) {
   std::size_t Size = 0;
   for (std::string_view Piece : Pieces) Size += Piece.size();
@@ -10,13 +12,32 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
   return Result;
 }
 
+namespace {
+
+// A loop, not memchr: the pieces are a few characters long.
+bool HoldsBrace(std::string_view Piece) {
+  for (char C : Piece) {
+    if (C == '}') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AppendComment(std::string& Out, std::initializer_list<std::string_view> Text) {
   bool Brace = false;
-  for (std::string_view Piece : Text) Brace = Brace || Piece.find('}') != std::string_view::npos;
+  std::size_t Size = 0;
+  for (std::string_view Piece : Text) {
+    Brace = Brace || HoldsBrace(Piece);
+    Size += Piece.size();
+  }
   if (!Brace) {
-    Out.push_back('{');
-    for (std::string_view Piece : Text) Out.append(Piece);
-    Out.push_back('}');
+    std::size_t At = Out.size();
+    Out.resize(At + Size + 2);  // one growth, then plain copies
+    char* P = Out.data() + At;
+    *P++ = '{';
+    for (std::string_view Piece : Text) P = std::copy(Piece.begin(), Piece.end(), P);
+    *P = '}';
     return;
   }
   // A "}" would end a brace comment early; "*)" would end the other kind.
