@@ -58,6 +58,11 @@ int TKeyWordsCollection::Compare(std::string_view Key1, std::string_view Key2) c
 }
 
 bool TKeyWordsCollection::Search(std::string_view Key, int& Index) const {
+  // CollectKeyWords inserts in sorted order: a key past the last item needs no search.
+  if (Count() > 0 && Compare(KeyOf(*At(Count() - 1)), Key) < 0) {
+    Index = Count();
+    return false;
+  }
   int Low = 0;
   int High = Count() - 1;
   bool Found = false;
