@@ -62,8 +62,11 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
 // that leaves GenError set ends there: neither its Child nor its Alternative is walked.
 void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
   if (Node == nullptr) return;
-  std::vector<const TGrammarNode*> Pending{Node};
-  while (!Pending.empty() && !W.OutputFull) {
+  // One stack for the nested walks: each works above the entries of the walks around it.
+  std::vector<const TGrammarNode*>& Pending = W.SubRuleWalk;
+  const std::size_t Base = Pending.size();
+  Pending.push_back(Node);
+  while (Pending.size() > Base && !W.OutputFull) {
     const TGrammarNode* N = Pending.back();
     Pending.pop_back();
     if (!N->IsTerminal) {
@@ -73,6 +76,7 @@ void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
     if (N->Alternative != nullptr) Pending.push_back(N->Alternative);
     if (N->Child != nullptr) Pending.push_back(N->Child);
   }
+  Pending.resize(Base);
 }
 
 void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {

@@ -77,6 +77,7 @@ struct TCodeWriter {
   const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
   std::string CommentText;             // the comment of the line being written
   std::string QuotedText;              // the string literal text of the line being written
+  std::vector<const TGrammarNode*> SubRuleWalk;  // EmitSubRules: nodes still to visit
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
