@@ -1,5 +1,6 @@
 // The demo's Editor menu: edit windows on new or chosen files, the clipboard window, and
-// the standard editor dialogs; one untitled editor opens at start.
+// the standard editor dialogs; one untitled editor opens at start. File/Open opens an
+// editor too, and File/Save all saves every modified text.
 #include <string>
 
 #include "tools/vision-demo/demo_registry.h"
@@ -48,6 +49,13 @@ void OpenChosenFile() {
   if (!name.empty()) OpenEditor(name);
 }
 
+void SaveAll() {
+  DeskTop->ForEach([](TView* v) {
+    auto* window = dynamic_cast<TEditWindow*>(v);
+    if (window && !window->Editor->IsClipboard() && window->Editor->Modified) window->Editor->Save();
+  });
+}
+
 void ShowClipboard() {
   MakeClipboard();
   if (!ClipboardWindow) return;
@@ -55,9 +63,11 @@ void ShowClipboard() {
   ClipboardWindow->Show();
 }
 
-DemoRegistration NewEditor({"~E~ditor", "~N~ew editor", [] { OpenEditor(""); }, "", kbNoKey});
-DemoRegistration OpenFile({"~E~ditor", "~O~pen file...", OpenChosenFile, "", kbNoKey});
-DemoRegistration Show({"~E~ditor", "~S~how clipboard", ShowClipboard, "", kbNoKey});
+DemoRegistration NewEditor({"Edit~o~r", "~N~ew editor", [] { OpenEditor(""); }, "", kbNoKey});
+DemoRegistration OpenFile({"Edit~o~r", "~O~pen file...", OpenChosenFile, "", kbNoKey});
+DemoRegistration Show({"Edit~o~r", "~S~how clipboard", ShowClipboard, "", kbNoKey});
 DemoRegistration AtStart([] { OpenEditor(""); });
+DemoRegistration OnOpen(cmOpen, OpenChosenFile);
+DemoRegistration OnSaveAll(cmSaveAll, SaveAll);
 
 }  // namespace

@@ -11,3 +11,8 @@ std::vector<std::function<void()>>& DemoStartups() {
   static std::vector<std::function<void()>> startups;
   return startups;
 }
+
+std::map<uint16_t, std::function<void()>>& DemoCommands() {
+  static std::map<uint16_t, std::function<void()>> commands;
+  return commands;
+}

@@ -1,9 +1,11 @@
-// The demo's registry: each demo file adds menu entries (and windows opened at
-// start) by a static DemoRegistration, so the demo builds with or without it.
+// The demo's registry: each demo file adds menu entries, handlers of the standard
+// menus' commands and windows opened at start by a static DemoRegistration, so the
+// demo builds with or without it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,10 +23,15 @@ struct DemoEntry {
 std::vector<DemoEntry>& DemoEntries();
 // Run once the application and its desktop exist, e.g. to open a window.
 std::vector<std::function<void()>>& DemoStartups();
+// What a standard command (cmOpen, cmChangeDir...) does in this demo.
+std::map<uint16_t, std::function<void()>>& DemoCommands();
 
 struct DemoRegistration {
   explicit DemoRegistration(DemoEntry entry) { DemoEntries().push_back(std::move(entry)); }
   explicit DemoRegistration(std::function<void()> startup) {
     DemoStartups().push_back(std::move(startup));
+  }
+  DemoRegistration(uint16_t command, std::function<void()> run) {
+    DemoCommands()[command] = std::move(run);
   }
 };

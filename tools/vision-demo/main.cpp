@@ -1,5 +1,6 @@
 // vision-demo: a small application on the terminal: a menu bar, a status line
 // with hints, two windows and an about box, plus whatever demo files register.
+// Every entry of the standard menus works or is greyed.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/message_box.h"
+#include "vision/help/help_palette.h"
 #include "vision/menus/menu_bar.h"
 #include "vision/menus/status_line.h"
 #include "vision/menus/std_menu_items.h"
@@ -39,6 +41,22 @@ class TDemoStatusLine : public TStatusLine {
     return it == hints.end() ? "" : it->second;
   }
 };
+
+// The frontmost window shown on the desktop, or nullptr.
+TView* FrontWindow() {
+  return DeskTop->FirstThat(
+      [](TView* v) { return (v->State & sfVisible) != 0 && dynamic_cast<TWindow*>(v) != nullptr; });
+}
+
+// Closes the windows front to back; one that stays (its text kept) ends the round.
+void CloseAll() {
+  for (TView* w = FrontWindow(); w != nullptr;) {
+    static_cast<TWindow*>(w)->Close();
+    TView* next = FrontWindow();
+    if (next == w) return;
+    w = next;
+  }
+}
 
 // The registered entries, one submenu per distinct menu title, in order of first use.
 TMenuItem* RegisteredMenus(TMenuItem* next) {
@@ -69,6 +87,14 @@ class TDemoApp : public TApplication {
                            "F5 zooms, Ctrl+F5 moves and resizes,", "Alt+F3 closes, Alt+X leaves."});
     OpenWindow("Second", {"Drag a window by its title,", "resize it by its corner."});
     for (const auto& startup : DemoStartups()) startup();
+    if (DemoCommands().count(cmOpen) == 0) DisableCommands({cmOpen});
+    if (DemoCommands().count(cmChangeDir) == 0) DisableCommands({cmChangeDir});
+    if (DemoCommands().count(cmSaveAll) == 0) DisableCommands({cmSaveAll});
+  }
+
+  // The colour palette carries the help window's colours.
+  const TPalette* GetPalette() const override {
+    return AppPalette == apColor ? &CAppColorWithHelp() : TApplication::GetPalette();
   }
 
   TMenuBar* InitMenuBar(const TRect& bounds) override {
@@ -106,6 +132,10 @@ class TDemoApp : public TApplication {
       MessageBox(aboutText, mfInformation | mfOKButton);
     } else if (event.Command == cmNew) {
       OpenWindow("Window", {"A new window."});
+    } else if (event.Command == cmCloseAll) {
+      CloseAll();
+    } else if (auto command = DemoCommands().find(event.Command); command != DemoCommands().end()) {
+      command->second();
     } else if (event.Command >= cmFirstDemoEntry && entry < DemoEntries().size()) {
       DemoEntries()[entry].Run();
     } else {

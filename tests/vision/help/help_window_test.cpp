@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/app_driver.h"
 #include "tests/support/snapshot.h"
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
+#include "vision/help/help_palette.h"
 #include "vision/views/keys.h"
 
 namespace {
@@ -20,15 +23,7 @@ THelpFile* OpenFixture() { return new THelpFile(new TDosStream(HELP_FIXTURE, stO
 class HelpApp : public TApplication {
  public:
   using TApplication::TApplication;
-  const TPalette* GetPalette() const override {
-    static char entries[128 + 8];
-    static const TPalette palette = [] {
-      for (int i = 1; i <= 127; ++i) entries[i - 1] = static_cast<char>(CAppColor[i]);
-      for (int i = 1; i <= 8; ++i) entries[126 + i] = static_cast<char>(CHelpColor[i]);
-      return TPalette(entries);
-    }();
-    return &palette;
-  }
+  const TPalette* GetPalette() const override { return &CAppColorWithHelp(); }
 };
 
 class HelpWindowTest : public testing::Test {
@@ -170,18 +165,22 @@ TEST_F(HelpWindowTest, Snapshot) {
   EXPECT_EQ(CheckSnapshot("vision/help", "help_window_contents", driver_.Text()), "");
 }
 
+// The frame, then the viewer's text, reference and chosen reference, as drawn.
 template <class App>
-uint8_t FrameColourUnder() {
+std::vector<uint8_t> ColoursUnder() {
   AppDriver driver;
   auto app = driver.Start<App>();
   auto* window = new THelpWindow(OpenFixture(), 0);
   DeskTop->Insert(window);
-  return window->mapColor(1);
+  return {window->mapColor(1), window->Viewer->mapColor(1), window->Viewer->mapColor(2),
+          window->Viewer->mapColor(3)};
 }
 
 TEST(HelpWindowColours, HelpColoursOrTheCyanWindowsWithout) {
-  EXPECT_EQ(FrameColourUnder<HelpApp>(), CHelpColor[1]);
-  EXPECT_EQ(FrameColourUnder<TApplication>(), CAppColor[CCyanWindow[1]]);
+  EXPECT_EQ(ColoursUnder<HelpApp>(),
+            (std::vector<uint8_t>{CHelpColor[1], CHelpColor[6], CHelpColor[7], CHelpColor[8]}));
+  EXPECT_EQ(ColoursUnder<HelpApp>(), (std::vector<uint8_t>{0x37, 0x30, 0x3E, 0x1E}));
+  EXPECT_EQ(ColoursUnder<TApplication>()[0], CAppColor[CCyanWindow[1]]);
 }
 
 TEST_F(HelpWindowTest, EscEndsTheModalRun) {
