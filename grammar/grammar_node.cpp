@@ -8,9 +8,10 @@
 std::shared_ptr<TGrammarTree> CurrentTree;
 
 TGrammarNode* TGrammarTree::NewNode() noexcept {
-  if (Nodes.size() >= MaxNodes) return nullptr;
+  if (Count >= MaxNodes) return nullptr;
   try {
-    return &Nodes.emplace_back();
+    if (Count % BlockSize == 0) Blocks.push_back(std::make_unique<TGrammarNode[]>(BlockSize));
+    return &Blocks.back()[Count++ % BlockSize];
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

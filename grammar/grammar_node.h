@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 // Where a symbol or an error lies in the grammar text: line and column, both from 1.
 // Every line end (CR LF, a lone CR, a lone LF) starts a new line. {0, 0}: nowhere.
@@ -45,13 +45,16 @@ public:
   void AddRule(TGrammarNode* Rule);
   // The first rule whose Name equals Name exactly, or nullptr.
   TGrammarNode* FindRule(std::string_view Name) const;
-  size_t NodeCount() const { return Nodes.size(); }
+  size_t NodeCount() const { return Count; }
 
   TGrammarNode* First = nullptr;       // first rule of the run: what RuleList points to
   TSourcePos End;                      // just past the last character of the text
 
 private:
-  std::deque<TGrammarNode> Nodes;      // stable addresses, released with the tree
+  // Nodes come in blocks of this many: one allocation per block, not per handful of nodes.
+  static constexpr size_t BlockSize = 512;
+  std::vector<std::unique_ptr<TGrammarNode[]>> Blocks;  // stable addresses, released with the tree
+  size_t Count = 0;                    // nodes handed out
   std::unordered_map<std::string_view, TGrammarNode*> RuleIndex;  // keys view rule names
   size_t MaxNodes;                     // a run with a memory cap (tests) stops here
 };
