@@ -73,13 +73,15 @@ private:
   bool ReadAll(std::string& Raw) const {
     const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (Descriptor < 0) return false;
-    char Block[65536];
+    Raw.resize(MaxGrammarSize + 1);  // read in place; a byte past the limit is enough to refuse
+    size_t Size = 0;
     ssize_t Got = 0;
-    while (Raw.size() <= MaxGrammarSize && (Got = read(Descriptor, Block, sizeof Block)) != 0) {
+    while (Size < Raw.size() && (Got = read(Descriptor, Raw.data() + Size, Raw.size() - Size)) != 0) {
       if (Got < 0 && errno == EINTR) continue;
       if (Got < 0) break;
-      Raw.append(Block, static_cast<size_t>(Got));
+      Size += static_cast<size_t>(Got);
     }
+    Raw.resize(Size);
     const int ReadErrno = errno;
     close(Descriptor);
     errno = ReadErrno;
