@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::size_t FileBufferSize = 64 * 1024;
+constexpr std::size_t FileBufferSlack = 4 * 1024;  // for the line that passes FileBufferSize
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view OutOfMemory = "Not enough memory for the output";
 
@@ -74,6 +75,7 @@ TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferS
     Fail(ErrnoText(errno));
     return;
   }
+  Reserve(FileBufferSize + FileBufferSlack);  // at once, not doubling up from 4 KiB
 }
 
 TFileSink::~TFileSink() { Close(); }

@@ -37,9 +37,9 @@ class TOutputSink {
   std::string_view Pending() const noexcept { return {Buffer.get(), Used}; }
   void ClearPending() noexcept { Used = 0; }
   std::size_t Total = 0;  // bytes accepted so far
+  bool Reserve(std::size_t Extra) noexcept;  // room for Extra more bytes, or a failure
 
  private:
-  bool Reserve(std::size_t Extra) noexcept;  // room for Extra more bytes, or a failure
 
   std::unique_ptr<char[]> Buffer;  // bytes written and not yet drained
   std::size_t Used = 0;            // of Buffer
