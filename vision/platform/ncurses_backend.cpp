@@ -158,14 +158,17 @@ int EscapeDelayMs() {
   return 30;
 }
 
+// Light backgrounds (cyan, brown, light gray and the bright ones) become reverse video, so
+// that the gray bar and its green chosen entry, or a cyan list and its green focused item,
+// still differ. Bright text and red, the hot letters' colour on gray and green, become
+// bold; dark gray, the disabled and shadowed colour, never does.
 uint8_t MonoLook(uint8_t attr) {
-  // Perceived brightness of the sixteen colours, to tell text from its background.
   static constexpr uint8_t light[16] = {0, 1, 4, 5, 2, 3, 5, 7, 3, 4, 8, 9, 6, 7, 10, 11};
   const uint8_t fg = attr & 0x0F;
   const uint8_t bg = (attr >> 4) & 0x0F;
   uint8_t look = mlPlain;
-  if (light[bg] > light[fg]) look |= mlReverse;
-  if ((fg & 8) && !(look & mlReverse)) look |= mlBold;
+  if (light[bg] >= light[3]) look |= mlReverse;
+  if (((fg & 8) && fg != 8) || (fg & 7) == 4) look |= mlBold;
   return look;
 }
 

@@ -162,6 +162,28 @@ TEST(NcursesBackend, ColourlessLook) {
     EXPECT_EQ(MonoLook(c.Attr), c.Look) << "attribute " << int(c.Attr);
 }
 
+// What the colours tell apart must stay apart without them.
+TEST(NcursesBackend, ColourlessLookKeepsStatesApart) {
+  struct Case {
+    uint8_t A, B;
+    const char* What;
+  } const cases[] = {
+      {0x70, 0x20, "menu entry and chosen entry"},
+      {0x70, 0x74, "menu entry and its hot letter"},
+      {0x20, 0x24, "chosen entry and its hot letter"},
+      {0x30, 0x2F, "list item and focused item"},
+      {0x30, 0x3E, "list item and selected item"},
+      {0x30, 0x3F, "cluster item and focused item"},
+      {0x1E, 0x71, "editor text and selection"},
+      {0x17, 0x1F, "passive and active frame"},
+      {0x20, 0x2F, "button and focused button"},
+      {0x7F, 0x20, "dialog and button"},
+      {0x70, 0x7E, "label and its hot letter"},
+  };
+  for (const auto& c : cases) EXPECT_NE(MonoLook(c.A), MonoLook(c.B)) << c.What;
+  EXPECT_EQ(MonoLook(0x08), mlPlain) << "shadow";
+}
+
 TEST(NcursesBackend, EscapeDelayFromTheEnvironment) {
   const struct {
     const char* Value;
