@@ -113,6 +113,11 @@ class TDemoApp : public TApplication {
     TRect r = bounds;
     r.A.Y = r.B.Y - 1;
     return new TDemoStatusLine(r,
+        NewStatusDef(hcDragging, hcDragging,
+            NewStatusKey("~\x1B\x1A\x18\x19~ Move", kbNoKey, 0,
+            NewStatusKey("~Shift+\x1B\x1A\x18\x19~ Resize", kbNoKey, 0,
+            NewStatusKey("~\x11\xD9~ Done", kbNoKey, 0,
+            NewStatusKey("~Esc~ Cancel", kbNoKey, 0, nullptr)))),
         NewStatusDef(0, 0xFFFF,
             NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
             NewStatusKey("~F10~ Menu", kbF10, cmMenu,
@@ -121,7 +126,7 @@ class TDemoApp : public TApplication {
             NewStatusKey("", kbF5, cmZoom,
             NewStatusKey("", kbCtrlF5, cmResize,
             NewStatusKey("", kbShiftF6, cmPrev, nullptr))))))),
-        nullptr));
+        nullptr)));
   }
 
   void HandleEvent(TEvent& event) override {
