@@ -42,7 +42,7 @@ void CloseTests(TCodeWriter& W, int StartDepth, int StartFirstTests) {
   while (C.Depth > StartDepth + (C.FirstTests - StartFirstTests)) {
     --C.Depth;
     std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
-    WriteCodeLine(W, {"end ", Comment(W, {"Traite", Name})});
+    WriteCommentLine(W, "end ", "Traite", Name);
     WriteCodeLine(W, {"else AfficheErreur('", Quoted(W, Name), " attendu');"});
   }
 }
@@ -53,7 +53,7 @@ void CloseFirstTest(TCodeWriter& W, int StartFirstTests) {
   while (C.FirstTests > StartFirstTests) {
     --C.Depth;
     std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
-    WriteCodeLine(W, {"end; ", Comment(W, {"Traite", Name})});
+    WriteCommentLine(W, "end; ", "Traite", Name);
     --C.FirstTests;
   }
 }
@@ -252,8 +252,7 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
     }
     OpenTest(W, P, Count);
   }
-  WriteCodeLine(W, Comment(W, {"LisSymbole apr", std::string_view(&LetterEGrave, 1), "s ",
-                               P->Name}));
+  WriteCommentLine(W, "", ReadAfterText, P->Name);
   WriteCodeLine(W, "LisSymbole;");
 }
 
@@ -270,7 +269,7 @@ void EmitIfElse(TCodeWriter& W) {
   C.IfIndent += 2;
   EmitSequence(W, Group.First, false);
   C.IfIndent -= 2;
-  WriteCodeLine(W, {"end ", Comment(W, {S1})});
+  WriteCommentLine(W, "end ", "", S1);
 
   Group.First = Group.First->Alternative;
   std::string S2;
@@ -282,10 +281,10 @@ void EmitIfElse(TCodeWriter& W) {
   EmitSequence(W, Group.First, false);
   C.IfIndent -= 2;
   if (Group.Kind != 0) {
-    WriteCodeLine(W, {"end; ", Comment(W, {S2})});
+    WriteCommentLine(W, "end; ", "", S2);
     return;
   }
-  WriteCodeLine(W, {"end ", Comment(W, {S2})});
+  WriteCommentLine(W, "end ", "", S2);
   std::string Line = "else AfficheErreur('";
   AppendQuoted(Line, S1);
   Line.append(" ou ");
@@ -308,7 +307,7 @@ void EmitCase(TCodeWriter& W) {
     C.CaseIndent = 2;  // set, not added: a nested case leaves it at 0
     EmitSequence(W, Group.First, false);
     C.CaseIndent = 0;
-    WriteCodeLine(W, {"end; ", Comment(W, {S})});
+    WriteCommentLine(W, "end; ", "", S);
     if (Group.First->Alternative != nullptr) Expected.append(" ou ");
   }
   if (Group.Kind == 0) WriteCodeLine(W, {"else Writeln('", Expected, " attendu');"});

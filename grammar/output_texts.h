@@ -21,8 +21,8 @@ inline constexpr int MaxNesting = 1000;
 // the grammar; far below this bound a parser is already too large to compile.
 inline constexpr std::size_t MaxOutputSize = std::size_t{16} << 20;
 
-// The letter è of "après", code page 437.
-inline constexpr char LetterEGrave = '\x8A';
+// The comment word before a symbol read: "LisSymbole après ", è in code page 437.
+inline constexpr std::string_view ReadAfterText = "LisSymbole apr\x8A" "s ";
 
 // The pieces joined into one string.
 std::string Cat(std::initializer_list<std::string_view> Pieces);

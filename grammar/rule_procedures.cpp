@@ -30,10 +30,15 @@ void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Piece
   W.PendingBlank = false;
 }
 
-std::string_view Comment(TCodeWriter& W, std::initializer_list<std::string_view> Text) {
+void WriteCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
+                      std::string_view Text) {
+  if (Text.find('}') == std::string_view::npos) {  // a brace comment, its pieces not copied
+    WriteCodeLine(W, {Prefix, "{", Word, Text, "}"});
+    return;
+  }
   W.CommentText.clear();
-  AppendComment(W.CommentText, Text);
-  return W.CommentText;
+  AppendComment(W.CommentText, {Word, Text});
+  WriteCodeLine(W, {Prefix, W.CommentText});
 }
 
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
@@ -45,13 +50,13 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
   Rule->Emitted = true;
   EmitSubRules(W, Rule->Child);
   W.Writing = Rule;
-  WriteCodeLine(W, {"begin ", Comment(W, {"Traite", Rule->Name})});
+  WriteCommentLine(W, "begin ", "Traite", Rule->Name);
   if (Level == 2) WriteCodeLine(W, "LisSymbole;");  // the first rule reads the first symbol
   EmitGroup(W, Rule->Child, " ", 0);
   if (Level == 2 && OutputStyle == 0) {
     WriteCodeLine(W, "End.");
   } else {
-    WriteCodeLine(W, {"end; ", Comment(W, {"Traite", Rule->Name})});
+    WriteCommentLine(W, "end; ", "Traite", Rule->Name);
   }
   W.PendingBlank = true;
 

@@ -75,7 +75,7 @@ struct TCodeWriter {
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
   bool OutputFull = false;             // MaxOutputSize reached: writing winds up at once
   const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
-  std::string CommentText;             // the comment of the line being written
+  std::string CommentText;             // the comment of the line being written, when it holds "}"
   std::string QuotedText;              // the string literal text of the line being written
   std::vector<const TGrammarNode*> SubRuleWalk;  // EmitSubRules: nodes still to visit
 };
@@ -87,8 +87,10 @@ std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNo
 // that PendingBlank asks for.
 void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces);
 inline void WriteCodeLine(TCodeWriter& W, std::string_view Text) { WriteCodeLine(W, {Text}); }
-// The pieces as a Pascal comment, valid until the next call.
-std::string_view Comment(TCodeWriter& W, std::initializer_list<std::string_view> Text);
+// A code line of Prefix and then Word and Text as one Pascal comment (AppendComment's
+// rules). Word is the generator's own text and holds no "}"; Text comes from the grammar.
+void WriteCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
+                      std::string_view Text);
 
 // One rule's block, after the procedures of the rules it references first.
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level);
