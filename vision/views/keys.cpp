@@ -9,10 +9,15 @@ namespace {
 constexpr const char* AltLetters = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM";
 constexpr int AltLettersFirstScan = 0x10;
 constexpr int AltLettersLength = 0x33 - 0x10;
+// Alt+Space stands for the system menu's title, the character 0xF0 (≡).
+constexpr char SystemMenuChar = '\xF0';
 
 }  // namespace
 
 uint16_t GetAltCode(char c) {
+  if (c == SystemMenuChar) {
+    return kbAltSpace;
+  }
   const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (up >= '1' && up <= '9') {
     return static_cast<uint16_t>(kbAlt1 + ((up - '1') << 8));
@@ -34,6 +39,9 @@ uint16_t GetAltCode(char c) {
 char GetAltChar(uint16_t keyCode) {
   if ((keyCode & 0xFF) != 0) {
     return 0;
+  }
+  if (keyCode == kbAltSpace) {
+    return SystemMenuChar;
   }
   const int scan = keyCode >> 8;
   if (keyCode >= kbAlt1 && keyCode <= kbAlt9) {

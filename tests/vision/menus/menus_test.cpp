@@ -56,6 +56,8 @@ TEST(MenuBar, EachWayOfChoosingGivesTheEntrysCommand) {
          s.PushKey(kbF10); s.PushKey(kbRight); s.PushKey(kbDown); s.PushText("o"); }, {cmOpen}},
       {"Right in a box opens the next menu", [](MemoryBackend& s) {
          s.PushKey(kbAltF); s.PushKey(kbRight); s.PushKey(kbEnter); }, {cmUndo}},
+      {"Alt+Space opens the system menu", [](MemoryBackend& s) {
+         s.PushKey(kbAltSpace); s.PushKey(kbEnter); }, {cmAbout}},
       {"Left from File goes to the system menu", [](MemoryBackend& s) {
          s.PushKey(kbAltF); s.PushKey(kbLeft); s.PushKey(kbEnter); }, {cmAbout}},
       {"Alt+letter in a box switches menus", [](MemoryBackend& s) {

@@ -99,11 +99,12 @@ TEST(KeysTest, AltAndCtrlCodes) {
   };
   const Case cases[] = {{'x', kbAltX}, {'X', kbAltX}, {'f', kbAltF}, {'q', kbAltQ},
                         {'m', kbAltM}, {'1', kbAlt1}, {'9', kbAlt9}, {'0', kbAlt0},
-                        {'-', kbNoKey}, {'\x8A', kbNoKey}};
+                        {'\xF0', kbAltSpace}, {'-', kbNoKey}, {'\x8A', kbNoKey}};
   for (const Case& k : cases) {
     EXPECT_EQ(GetAltCode(k.c), k.alt) << k.c;
     if (k.alt != kbNoKey) {
-      EXPECT_EQ(GetAltChar(k.alt), static_cast<char>(std::toupper(k.c))) << k.c;
+      EXPECT_EQ(GetAltChar(k.alt), static_cast<char>(std::toupper(static_cast<unsigned char>(k.c))))
+          << k.c;
     }
   }
   EXPECT_EQ(GetAltChar(kbF1), 0);
