@@ -11,7 +11,7 @@
 TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
     : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation) {}
 
-std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
+std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);
 }
 

@@ -81,7 +81,7 @@ struct TCodeWriter {
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
-std::string SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where);
+std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where);
 
 // One line of a rule procedure, indented by the current context, after the empty line
 // that PendingBlank asks for.

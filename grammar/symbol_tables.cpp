@@ -122,15 +122,15 @@ bool IsPonctChar(char C) {
   return (Code >= 32 && Code <= 64) || (Code >= 91 && Code <= 94) || (Code >= 123 && Code <= 126);
 }
 
-std::string SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
-                       const TGrammarNode* Where) {
-  if (Text.empty() || !IsPonctChar(Text[0])) return std::string(Text);
+std::string_view SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
+                            const TGrammarNode* Where) {
+  if (Text.empty() || !IsPonctChar(Text[0])) return Text;
   if (const TPonctItem* Item = Ponctuation.FindSymbol(Text)) return Item->Name;
   SetGenError("Undefined ponctuation: " + std::string(Text), Where);
-  return std::string(Text);
+  return Text;
 }
 
-std::string SymbolName(std::string_view Text, const TGrammarNode* Where) {
+std::string_view SymbolName(std::string_view Text, const TGrammarNode* Where) {
   static const TPonctCollection NoPonctuation;
   const TPonctCollection* List =
       CompiledWindow && CompiledWindow->PonctuationList ? CompiledWindow->PonctuationList.get()

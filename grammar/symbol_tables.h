@@ -95,8 +95,9 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords);
 
 // The identifier part written after Symb and Traite for a grammar symbol: the text itself,
 // or the Name of the punctuation item whose Symbol equals it. An undefined punctuation sets
-// the error "Undefined ponctuation: " + Text at the place of Where, and gives Text.
-std::string SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
-                       const TGrammarNode* Where);
+// the error "Undefined ponctuation: " + Text at the place of Where, and gives Text. The
+// result views Text or the item: no copy per symbol written.
+std::string_view SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
+                            const TGrammarNode* Where);
 // The same, over the PonctuationList of CompiledWindow.
-std::string SymbolName(std::string_view Text, const TGrammarNode* Where);
+std::string_view SymbolName(std::string_view Text, const TGrammarNode* Where);
