@@ -3,21 +3,18 @@
 #include "vision/objects/dos_stream.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "tests/support/test_files.h"
 
 namespace {
 
 class DosStreamTest : public testing::Test {
  protected:
-  void SetUp() override {
-    file_ = (std::filesystem::temp_directory_path() /
-             ("veldor-stream-" + std::to_string(::getpid()) + ".DAT")).string();
-  }
-  void TearDown() override { std::filesystem::remove(file_); }
-  std::string file_;
+  TempDir temp_{"stream"};
+  std::string file_ = (temp_.Path() / "TEST.DAT").string();
 };
 
 TEST_F(DosStreamTest, CreateWriteThenReadBack) {

@@ -7,17 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/test_files.h"
 #include "vision/help/help_file_writer.h"
 
 namespace {
 
 class HelpFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    file_ = (std::filesystem::temp_directory_path() /
-             ("veldor-help-" + std::to_string(::getpid()) + ".HLP")).string();
-  }
-  void TearDown() override { std::filesystem::remove(file_); }
 
   void WriteSample() {
     THelpTopic contents;
@@ -36,7 +32,8 @@ class HelpFileTest : public testing::Test {
   }
   void WriteBytes(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
 
-  std::string file_;
+  TempDir temp_{"help"};
+  std::string file_ = (temp_.Path() / "TEST.HLP").string();
 };
 
 TEST_F(HelpFileTest, TopicsByContextWithTheirCrossRefs) {
