@@ -10,9 +10,23 @@
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
+#include "vision/menus/status_line.h"
 #include "workbench/commands.h"
 #include "workbench/generating_window.h"
 #include "workbench/grammar_edit_window.h"
+
+namespace {
+
+// A key the status line binds to a command: it must not end the wait, whether its
+// command is enabled (then it arrives as that command) or not (then as the bare key).
+bool IsStatusKey(const TEvent& Event) {
+  if (StatusLine == nullptr) return false;
+  for (const TStatusItem* Item = StatusLine->Items; Item != nullptr; Item = Item->Next)
+    if (Item->KeyCode == Event.KeyCode) return true;
+  return false;
+}
+
+}  // namespace
 
 TWorkbenchGenerationUI::~TWorkbenchGenerationUI() { CloseProgress(); }
 
@@ -40,7 +54,7 @@ void TWorkbenchGenerationUI::WaitForKeyOrClick() {
   if (Progress == nullptr) return;
   TEvent Event;
   do Application->GetEvent(Event);
-  while (Event.What != evKeyDown && Event.What != evMouseDown);
+  while (!(Event.What == evKeyDown && !IsStatusKey(Event)) && Event.What != evMouseDown);
 }
 
 void TWorkbenchGenerationUI::CloseProgress() {
