@@ -1,21 +1,27 @@
 // TLineCounter: turns positions in a grammar text into lines and columns.
-// Positions asked for mostly grow, so it counts on from the last one it was asked for.
+// It finds where every line begins once; the positions asked for mostly grow, so each
+// answer then walks on from the line of the last one.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "grammar/grammar_node.h"
 
 class TLineCounter {
 public:
-  explicit TLineCounter(std::string_view AText) : Text(AText) {}
+  explicit TLineCounter(std::string_view AText);
   // Line and column of the character at Pos; a position past the end counts as the end.
   TSourcePos At(uint32_t Pos);
 
 private:
-  std::string_view Text;               // the scanner's copy of the grammar
-  uint32_t CountedTo = 0;              // position whose place is in Here
-  TSourcePos Here{1, 1};
-  char Previous = '\0';                // the character before CountedTo
+  struct TLine {
+    uint32_t Begin;                    // the position after the line end before it; 0 first
+    uint32_t FirstColumn;              // the position at column 1: Begin, or the one after
+  };                                   // the LF of a CR LF, which takes no column
+
+  uint32_t Length;                     // of the text
+  std::vector<TLine> Lines;            // in text order
+  size_t Current = 0;                  // index in Lines of the last position asked for
 };

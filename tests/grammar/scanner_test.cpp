@@ -164,10 +164,12 @@ TEST(LineCounter, PlacesInAnyOrder) {
     uint32_t Pos;
     TSourcePos Where;
   };
-  // Forward, then back to the start, then past the end.
+  // Forward, then back to the start, then past the end, then to and fro: the LF of a CR LF,
+  // a lone LF, a CR.
   for (const TPlace& P : std::vector<TPlace>{{1, {1, 2}}, {4, {2, 1}}, {7, {3, 1}}, {9, {4, 1}},
                                              {0, {1, 1}}, {8, {3, 2}}, {12, {5, 1}}, {99, {5, 1}},
-                                             {5, {2, 2}}}) {
+                                             {5, {2, 2}}, {3, {2, 1}}, {11, {5, 1}},
+                                             {6, {2, 3}}, {10, {4, 2}}}) {
     EXPECT_EQ(Lines.At(P.Pos), P.Where) << "position " << P.Pos;
   }
 }
