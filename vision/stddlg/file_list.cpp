@@ -127,6 +127,12 @@ void TFileList::FocusItem(int item) {
   Message(Owner, evBroadcast, cmFileFocused, const_cast<TSearchRec*>(EntryAt(item)));
 }
 
+void TFileList::SetState(uint16_t state, bool enable) {
+  TListBox::SetState(state, enable);
+  if (state == sfFocused && enable && EntryAt(Focused) != nullptr)
+    Message(Owner, evBroadcast, cmFileFocused, const_cast<TSearchRec*>(EntryAt(Focused)));
+}
+
 void TFileList::SelectItem(int item) {
   if (EntryAt(item) != nullptr) Message(Owner, evBroadcast, cmFileDoubleClicked, const_cast<TSearchRec*>(EntryAt(item)));
 }

@@ -32,6 +32,8 @@ class TFileList : public TListBox {
 
   std::string GetText(int item, int maxLen) override;  // directories with "/"
   void FocusItem(int item) override;   // broadcasts cmFileFocused
+  // Taking the focus broadcasts the focused entry too, so the name field shows it.
+  void SetState(uint16_t state, bool enable) override;
   void SelectItem(int item) override;  // broadcasts cmFileDoubleClicked
   // Typed letters jump to the first entry whose name begins with them
   // (ignoring case); Backspace takes the last one back.

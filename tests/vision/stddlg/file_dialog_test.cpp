@@ -142,6 +142,19 @@ TEST_F(FileDialogTest, RunChoosesFromTheListAndRecordsHistory) {
   EXPECT_EQ(Script().FallbacksSent(), 0);
 }
 
+TEST_F(FileDialogTest, TabIntoTheListShowsItsEntryAndEnterOpensIt) {
+  std::string data = "*.GRM";
+  Script().PushKey(kbTab);   // to the file list, focused on CALC.GRM
+  Script().PushCheck([this] {
+    const std::string field = driver_.Row(driver_.Find("Grammar File Name").Y + 1);
+    EXPECT_NE(field.find("CALC.GRM"), std::string::npos) << field;
+  });
+  Script().PushKey(kbEnter);
+  EXPECT_EQ(app_->ExecuteDialog(Make(), &data), cmFileOpen);
+  EXPECT_EQ(data, "CALC.GRM");
+  EXPECT_EQ(Script().FallbacksSent(), 0);
+}
+
 TEST_F(FileDialogTest, RunEntersADirectoryFromTheList) {
   std::string data;
   TFileDialog* dialog = Make();
