@@ -18,7 +18,7 @@ TLineCounter::TLineCounter(std::string_view AText) : Length(static_cast<uint32_t
   while (std::min(Cr, Lf) < Length) {
     const uint32_t End = std::min(Cr, Lf);
     Lines.push_back({End + 1, End + 1});
-    if (End == Cr && Lf == Cr + 1) {
+    if (End == Cr && Lf == Cr + 1 && Lf < Length) {  // Lf is Length when none is left
       Lines.back().FirstColumn = Lf + 1;
       Lf = Next('\n', Lf + 1);
     } else if (End == Lf) {

@@ -174,4 +174,19 @@ TEST(LineCounter, PlacesInAnyOrder) {
   }
 }
 
+TEST(LineCounter, TextsEndingInALineEnd) {
+  struct TCase {
+    std::string Text;
+    uint32_t Pos;
+    TSourcePos Where;
+  };
+  for (const TCase& C : std::vector<TCase>{{"ab\r", 3, {2, 1}}, {"ab\r", 2, {1, 3}},
+                                           {"\r", 1, {2, 1}}, {"ab\n", 3, {2, 1}},
+                                           {"a\r\n", 3, {2, 1}}, {"a\r\r", 3, {3, 1}},
+                                           {"", 0, {1, 1}}, {"", 5, {1, 1}}}) {
+    TLineCounter Lines(C.Text);
+    EXPECT_EQ(Lines.At(C.Pos), C.Where) << "text " << C.Text.size() << " bytes, position " << C.Pos;
+  }
+}
+
 }  // namespace
