@@ -12,8 +12,11 @@
 
 namespace {
 
-constexpr const char* kLastBranch = "\xC0\xC4";  // └─
-constexpr const char* kBranch = "\xC3\xC4";      // ├─
+// A directory on the path opens a branch under its name's first column, where the next
+// row's line starts: the tree's lines join from the root down to the subdirectories.
+constexpr const char* kPathBranch = "\xC0\xC4\xC2";  // └─┬
+constexpr const char* kLastBranch = "\xC0\xC4\xC4";  // └──
+constexpr const char* kBranch = "\xC3\xC4\xC4";      // ├──
 constexpr int kIndent = 2;
 
 std::string Lower(std::string text) {
@@ -48,6 +51,8 @@ std::vector<std::string> SubDirectories(const std::string& dir) {
   return names;
 }
 
+std::string Indent(std::size_t level) { return std::string(kIndent * level, ' '); }
+
 void Add(TCollection& list, std::string text, std::string directory) {
   auto entry = std::make_unique<TDirEntry>(std::move(text), std::move(directory));
   list.Insert(entry.get());
@@ -57,22 +62,22 @@ void Add(TCollection& list, std::string text, std::string directory) {
 // The rows for Directory; sets Dir to its full path and Cur to its row.
 std::unique_ptr<TCollection> TreeRows(const std::string& directory, std::string& dir, int& cur) {
   const std::vector<std::string> parts = Components(directory);
-  auto list = std::make_unique<TCollection>(static_cast<int>(parts.size() + 8));
-  Add(*list, "/", "/");
+  std::vector<std::string> paths;  // the full path of each part
   std::string path;
-  int level = 0;
-  for (const std::string& part : parts) {
-    path += "/" + part;
-    Add(*list, std::string(static_cast<std::size_t>(kIndent * level), ' ') + kLastBranch + part, path);
-    ++level;
-  }
+  for (const std::string& part : parts) paths.push_back(path += "/" + part);
   dir = path.empty() ? "/" : path;
   cur = static_cast<int>(parts.size());
   const std::vector<std::string> subdirs = SubDirectories(dir);
-  const std::string indent(static_cast<std::size_t>(kIndent * level), ' ');
+
+  auto list = std::make_unique<TCollection>(static_cast<int>(parts.size() + 8));
+  Add(*list, "/", "/");
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool opens = i + 1 < parts.size() || !subdirs.empty();
+    Add(*list, Indent(i) + (opens ? kPathBranch : kLastBranch) + parts[i], paths[i]);
+  }
   for (std::size_t i = 0; i < subdirs.size(); ++i) {
     const char* branch = i + 1 == subdirs.size() ? kLastBranch : kBranch;
-    Add(*list, indent + branch + subdirs[i], path + "/" + subdirs[i]);
+    Add(*list, Indent(parts.size()) + branch + subdirs[i], path + "/" + subdirs[i]);
   }
   return list;
 }

@@ -36,10 +36,17 @@ TEST_F(ChDirDialogTest, TreeIsThePathThenTheSubdirectories) {
   const int depth = static_cast<int>(std::distance(root_.begin(), root_.end()));  // "/" counts too
   ASSERT_EQ(static_cast<int>(rows.size()), depth + 1 + 2);
   EXPECT_EQ(rows[0], "/");
+  // Each directory on the path opens a branch where the next row's line begins.
+  for (int level = 1; level < depth; ++level) {
+    const std::string& row = rows[static_cast<std::size_t>(level)];
+    EXPECT_EQ(row.substr(0, static_cast<std::size_t>(2 * (level - 1))),
+              std::string(static_cast<std::size_t>(2 * (level - 1)), ' '));
+    EXPECT_EQ(row.substr(static_cast<std::size_t>(2 * (level - 1)), 9), "└─┬") << row;
+  }
   const std::string indent(static_cast<std::size_t>(2 * (depth - 1)), ' ');
-  EXPECT_EQ(rows[static_cast<std::size_t>(depth)], indent + "└─work");
-  EXPECT_EQ(rows[static_cast<std::size_t>(depth) + 1], indent + "  ├─Alpha");
-  EXPECT_EQ(rows[static_cast<std::size_t>(depth) + 2], indent + "  └─beta");
+  EXPECT_EQ(rows[static_cast<std::size_t>(depth)], indent + "└─┬work");
+  EXPECT_EQ(rows[static_cast<std::size_t>(depth) + 1], indent + "  ├──Alpha");
+  EXPECT_EQ(rows[static_cast<std::size_t>(depth) + 2], indent + "  └──beta");
   EXPECT_EQ(dialog->DirList->Focused, depth);
   EXPECT_EQ(dialog->DirInput->Data, Root() + "/work");
 }
@@ -51,6 +58,8 @@ TEST_F(ChDirDialogTest, ChdirMovesTheTreeAndRevertReturns) {
   EXPECT_EQ(dialog->DirInput->Data, Root() + "/work/beta");
   EXPECT_EQ(dialog->DirList->Dir, Root() + "/work/beta");
   EXPECT_EQ(GetDir(), Root() + "/work");  // only OK changes the directory
+  const std::vector<std::string> rows = Rows(*dialog);
+  EXPECT_EQ(rows.back().substr(rows.back().size() - 13), "└──beta");  // no subdirectories
 
   dialog->DirList->FocusItemNum(0);
   Command(*dialog, cmChDir);
