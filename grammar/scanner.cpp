@@ -27,7 +27,8 @@ bool IsMetaChar(char C) {
 
 }  // namespace
 
-TGrammarScanner::TGrammarScanner(const TTextBuffer& AText) : Chars(AText.Contents()), Lines(Chars) {}
+TGrammarScanner::TGrammarScanner(const TTextBuffer& AText)
+    : Chars(AText.Contents()), Lines(Chars) {}
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 

@@ -76,7 +76,8 @@ private:
     Raw.resize(MaxGrammarSize + 1);  // read in place; a byte past the limit is enough to refuse
     size_t Size = 0;
     ssize_t Got = 0;
-    while (Size < Raw.size() && (Got = read(Descriptor, Raw.data() + Size, Raw.size() - Size)) != 0) {
+    while (Size < Raw.size() &&
+           (Got = read(Descriptor, Raw.data() + Size, Raw.size() - Size)) != 0) {
       if (Got < 0 && errno == EINTR) continue;
       if (Got < 0) break;
       Size += static_cast<size_t>(Got);
