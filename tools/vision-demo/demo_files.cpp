@@ -85,6 +85,7 @@ const DemoRegistration kFileDialog(DemoEntry{"F~i~les", "~O~pen file...", RunFil
 const DemoRegistration kChangeDir(DemoEntry{"F~i~les", "~C~hange dir...", RunChangeDir, "", kbNoKey});
 const DemoRegistration kOutline(DemoEntry{"F~i~les", "O~u~tline", RunOutline, "", kbNoKey});
 const DemoRegistration kChangeDirCommand(cmChangeDir, RunChangeDir);
-const DemoRegistration kHelp(DemoEntry{"F~i~les", "~H~elp", RunHelp, "F1", kbF1});
+const DemoRegistration kHelp(DemoEntry{"F~i~les", "~H~elp", RunHelp, "F1", kbNoKey});
+const DemoRegistration kHelpCommand(cmHelp, RunHelp);
 
 }  // namespace

@@ -119,14 +119,28 @@ class TDemoApp : public TApplication {
             NewStatusKey("~\x11\xD9~ Done", kbNoKey, 0,
             NewStatusKey("~Esc~ Cancel", kbNoKey, 0, nullptr)))),
         NewStatusDef(0, 0xFFFF,
+            NewStatusKey("~F1~ Help", kbF1, cmHelp,
             NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
             NewStatusKey("~F10~ Menu", kbF10, cmMenu,
             NewStatusKey("~F6~ Next", kbF6, cmNext,
             NewStatusKey("~Alt+F3~ Close", kbAltF3, cmClose,
             NewStatusKey("", kbF5, cmZoom,
             NewStatusKey("", kbCtrlF5, cmResize,
-            NewStatusKey("", kbShiftF6, cmPrev, nullptr))))))),
+            NewStatusKey("", kbShiftF6, cmPrev, nullptr)))))))),
         nullptr)));
+  }
+
+  // Help is asked for from anywhere, inside a dialog too: F1 and the Help buttons send
+  // cmHelp, caught here on its way in; a help window already shown takes no second one.
+  void GetEvent(TEvent& event) override {
+    TApplication::GetEvent(event);
+    if (event.What != evCommand || event.Command != cmHelp || helpShown_) return;
+    const auto help = DemoCommands().find(cmHelp);
+    if (help == DemoCommands().end()) return;
+    helpShown_ = true;
+    help->second();
+    helpShown_ = false;
+    ClearEvent(event);
   }
 
   void HandleEvent(TEvent& event) override {
@@ -158,6 +172,7 @@ class TDemoApp : public TApplication {
   }
 
   int windowCount_ = 0;
+  bool helpShown_ = false;
 };
 
 }  // namespace
