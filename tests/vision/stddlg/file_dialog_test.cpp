@@ -19,6 +19,7 @@ class FileDialogTest : public DialogFixture {
     File("expr.grm");
     File("Mixed.Grm");
     File("notes.txt");
+    File("Makefile");
     File(".hidden.GRM");
     File("sub/INNER.GRM");
     File("sub/deeper/X.GRM");
@@ -49,8 +50,9 @@ TEST(Wildcard, MatchesIgnoringCase) {
   } cases[] = {
       {"*.GRM", "CALC.GRM", true}, {"*.GRM", "calc.grm", true}, {"*.GRM", "calc.grm.bak", false},
       {"*.GRM", "GRM", false},     {"*", "", true},             {"?ALC.*", "calc.pas", true},
-      {"?ALC.*", "CALC", false},   {"a*b*c", "aXXbYYc", true},  {"a*b*c", "aXXbYY", false},
-      {"*.*", "noext", false},     {"C*", "calc", true},
+      {"?ALC.*", "CALC", true},    {"a*b*c", "aXXbYYc", true},  {"a*b*c", "aXXbYY", false},
+      {"*.*", "noext", true},      {"C*", "calc", true},        {"*.*", "a.b.c", true},
+      {"CALC.*", "CALCX", false},  {"*.G*", "noext", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " on " << c.name;
@@ -83,6 +85,10 @@ TEST_F(FileDialogTest, MovesIntoASubdirectoryAndUp) {
   EXPECT_FALSE(Submit(*dialog, "../../*.txt"));
   EXPECT_EQ(dialog->Directory, Root() + "/");
   EXPECT_EQ(Entries(*dialog), (std::vector<std::string>{"notes.txt", "alpha/", "sub/", "Zeta/", "../"}));
+
+  EXPECT_FALSE(Submit(*dialog, "*.*"));  // every file, with an extension or without
+  EXPECT_EQ(Entries(*dialog), (std::vector<std::string>{"CALC.GRM", "expr.grm", "Makefile", "Mixed.Grm",
+                                                         "notes.txt", "alpha/", "sub/", "Zeta/", "../"}));
 
   EXPECT_FALSE(Submit(*dialog, ".*"));  // a wildcard that asks for hidden names shows them
   EXPECT_EQ(Entries(*dialog)[0], ".hidden.GRM");
