@@ -87,9 +87,9 @@ class TDemoApp : public TApplication {
                            "F5 zooms, Ctrl+F5 moves and resizes,", "Alt+F3 closes, Alt+X leaves."});
     OpenWindow("Second", {"Drag a window by its title,", "resize it by its corner."});
     for (const auto& startup : DemoStartups()) startup();
-    if (DemoCommands().count(cmOpen) == 0) DisableCommands({cmOpen});
-    if (DemoCommands().count(cmChangeDir) == 0) DisableCommands({cmChangeDir});
-    if (DemoCommands().count(cmSaveAll) == 0) DisableCommands({cmSaveAll});
+    for (uint16_t command : {cmOpen, cmChangeDir, cmSaveAll}) {
+      if (DemoCommands().count(command) == 0) DisableCommands({command});
+    }
   }
 
   // The colour palette carries the help window's colours.
