@@ -9,7 +9,8 @@
 #include "grammar/symbol_tables.h"
 
 TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
-    : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation) {}
+    : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation),
+      LeadOfRule(&Arena), CloserOf(&Arena), SeenIn(&Arena), FollowedIn(&Arena) {}
 
 std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);

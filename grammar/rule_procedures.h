@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,14 +61,16 @@ struct TCodeWriter {
   TRuleContext* Context = nullptr;     // the innermost running EmitRule's
   TGroup* Group = nullptr;             // the innermost running EmitGroup's
 
-  // The tree does not change while it is written, so these hold for the whole call.
-  std::unordered_map<const TGrammarNode*, TLeadOfRule> LeadOfRule;       // by rule node
-  std::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
-  std::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last group that saw it
+  // The tree does not change while it is written, so these hold for the whole call. The
+  // maps of plain entries take their nodes from one arena, released with the writer.
+  std::pmr::monotonic_buffer_resource Arena;
+  std::pmr::unordered_map<const TGrammarNode*, TLeadOfRule> LeadOfRule;       // by rule node
+  std::pmr::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
+  std::pmr::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last group that saw it
   uint32_t SeenGroup = 0;              // number of the first-symbol set being built
   std::vector<const TGrammarNode*> LeadRules;       // FirstTerminal: rules followed so far
   std::vector<const TGrammarNode*> LeadReferences;  // FirstTerminal: the reference to each
-  std::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
+  std::pmr::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
   uint32_t LeadSearch = 0;             // number of the FirstTerminal search under way
   std::vector<const TGrammarNode*> OpenLists;       // CollectFirstSymbols: next node of each list
   std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
