@@ -3,6 +3,7 @@
 #include "grammar/symbol_tables.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 
 #include "grammar/generation_state.h"
@@ -91,9 +92,10 @@ void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) {
 // The walk visits a node, then everything reached through its Child, then its
 // Alternative; the pending alternatives wait on a stack instead of the call stack.
 void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
-  std::vector<std::string_view> Found;
-  std::unordered_set<std::string_view> Seen;
-  std::vector<const TGrammarNode*> Pending;
+  std::pmr::monotonic_buffer_resource Arena;  // the walk's own memory, released at once
+  std::pmr::vector<std::string_view> Found(&Arena);
+  std::pmr::unordered_set<std::string_view> Seen(&Arena);
+  std::pmr::vector<const TGrammarNode*> Pending(&Arena);
   const TGrammarNode* Node = First;
   while (Node || !Pending.empty()) {
     if (!Node) {
