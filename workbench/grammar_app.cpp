@@ -10,6 +10,7 @@
 #include "vision/editors/editor_dialog.h"
 #include "vision/editors/std_editor_dialog.h"
 #include "vision/help/help_file.h"
+#include "vision/help/help_palette.h"
 #include "vision/views/commands.h"
 #include "workbench/about_box.h"
 #include "workbench/commands.h"
@@ -24,16 +25,6 @@
 namespace {
 
 constexpr const char* ShellMessage = "Type Exit to return to VELDOR ...";
-
-// CAppColor's 127 entries, then CHelpColor's 8, and the closing NUL the palette skips.
-struct TAppHelpColors {
-  char Entries[136] = {};
-  TAppHelpColors() {
-    for (int I = 1; I <= CAppColor.Size(); ++I) Entries[I - 1] = static_cast<char>(CAppColor[I]);
-    for (int I = 1; I <= CHelpColor.Size(); ++I)
-      Entries[CAppColor.Size() + I - 1] = static_cast<char>(CHelpColor[I]);
-  }
-};
 
 }  // namespace
 
@@ -56,11 +47,8 @@ void TGrammarApp::MakeClipboardWindow() {
   Clipboard->CanUndo = false;
 }
 
-const TPalette* TGrammarApp::GetPalette() const {
-  static const TAppHelpColors Colors;
-  static const TPalette Palette(Colors.Entries);
-  return &Palette;
-}
+// The colour palette with the help colours after it, whatever the screen: 135 entries.
+const TPalette* TGrammarApp::GetPalette() const { return &CAppColorWithHelp(); }
 
 void TGrammarApp::GetEvent(TEvent& Event) {
   TApplication::GetEvent(Event);
