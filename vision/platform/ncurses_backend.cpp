@@ -84,6 +84,15 @@ void ChooseUtf8Locale() {
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
+// The terminal named by $TERM; when the terminal database does not know it, a common
+// type that nearly every emulator understands, rather than no screen at all.
+SCREEN* OpenTerminal(FILE* out, FILE* in) {
+  if (SCREEN* screen = newterm(nullptr, out, in)) return screen;
+  for (const char* type : {"xterm-256color", "xterm", "vt100"})
+    if (SCREEN* screen = newterm(type, out, in)) return screen;
+  return nullptr;
+}
+
 // ---- what the signal handlers may touch: plain data only
 int WinchPipe[2] = {-1, -1};
 int CrashOutFd = -1;
@@ -184,7 +193,7 @@ NcursesBackend::NcursesBackend(int inFd, int outFd) : State(std::make_unique<TSt
   s.OutFile = fdopen(dup(outFd), "w");
   s.InFile = fdopen(dup(inFd), "r");
   if (!s.OutFile || !s.InFile) return;
-  s.Screen = newterm(nullptr, s.OutFile, s.InFile);
+  s.Screen = OpenTerminal(s.OutFile, s.InFile);
   if (!s.Screen) return;
   set_term(s.Screen);
   raw();

@@ -138,6 +138,18 @@ TEST(NcursesBackend, ATerminalThatGoesAwayRequestsTermination) {
   ClearTerminationRequest();
 }
 
+TEST(NcursesBackend, AnUnknownTerminalTypeFallsBackToACommonOne) {
+  PseudoTerminal pty;
+  const std::string saved = getenv("TERM");
+  setenv("TERM", "no-such-terminal", 1);
+  {
+    NcursesBackend backend(pty.SlaveFd(), pty.SlaveFd());
+    EXPECT_TRUE(backend.Valid());
+    pty.Drain();
+  }
+  setenv("TERM", saved.c_str(), 1);
+}
+
 TEST(NcursesBackend, NoTerminalIsNotValid) {
   const int fd = open("/dev/null", O_RDWR);
   NcursesBackend backend(fd, fd);
