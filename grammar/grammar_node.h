@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // Where a symbol or an error lies in the grammar text: line and column, both from 1.
@@ -64,13 +63,3 @@ extern std::shared_ptr<TGrammarTree> CurrentTree;
 
 // The first rule named Name in the newest tree (by RuleList when no tree is made), or nullptr.
 TGrammarNode* FindRule(std::string_view Name);
-
-// The rules followed by one search through leading rule references: meeting one a second
-// time is left recursion.
-class TRuleTrail {
-public:
-  bool Follow(const TGrammarNode* Rule) { return Followed.insert(Rule).second; }  // false: met
-
-private:
-  std::unordered_set<const TGrammarNode*> Followed;
-};
