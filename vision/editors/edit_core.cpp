@@ -64,7 +64,7 @@ uint16_t TEditCore::PrevWord(uint16_t P) const {
 
 int TEditCore::CharPos(uint16_t LinePtr, uint16_t P) const {
   int Column = 0;
-  for (uint16_t I = LinePtr; I < P; ++I) Column = BufChar(I) == Tab ? (Column | 7) + 1 : Column + 1;
+  for (uint16_t I = LinePtr; I < P; ++I) Column = ColumnAfter(BufChar(I), Column);
   return Column;
 }
 
@@ -73,7 +73,7 @@ uint16_t TEditCore::CharPtr(uint16_t LinePtr, int Column) const {
   int Pos = 0;
   uint16_t P = LinePtr, Len = BufLen();
   while (Pos < Column && P < Len && BufChar(P) != CR) {
-    Pos = BufChar(P) == Tab ? (Pos | 7) + 1 : Pos + 1;
+    Pos = ColumnAfter(BufChar(P), Pos);
     ++P;
   }
   return Pos > Column ? P - 1 : P;

@@ -14,6 +14,8 @@ constexpr uint16_t efCaseSensitive = 0x0001, efWholeWordsOnly = 0x0002, efPrompt
                    efReplaceAll = 0x0008, efDoReplace = 0x0010, efBackupFiles = 0x0100;
 
 bool IsWordChar(char C);   // letters, digits and the underscore
+// The display column after C shown at Column: a tab runs on to the next multiple of 8.
+inline int ColumnAfter(char C, int Column) { return C == '\t' ? (Column | 7) + 1 : Column + 1; }
 
 class TEditCore {
 public:

@@ -93,7 +93,7 @@ void TEditor::DrawLine(int row, uint16_t p, uint16_t color) {
   auto attrAt = [&](uint16_t pos) { return pos >= SelStart && pos < SelEnd ? selected : normal; };
   for (; p < len && BufChar(p) != CR && column < last; ++p) {
     char c = BufChar(p);
-    int next = c == Tab ? (column | 7) + 1 : column + 1;
+    int next = ColumnAfter(c, column);
     for (; column < next; ++column)
       if (column >= Delta.X) b.moveChar(column - Delta.X, c == Tab ? ' ' : c, attrAt(p), 1);
   }
