@@ -17,6 +17,10 @@ extern TSourcePos GenErrorPos;         // where that error was found in the gram
 extern TGrammarNode* RuleList;         // first rule node of the last run
 extern TGrammarSource* CompiledWindow; // grammar window of the last run; cleared when it closes
 
+// Errors that both the parser and the code writers report.
+inline constexpr std::string_view OutOfMemoryText = "Not Enough Memory to Perform Task";
+inline constexpr std::string_view NestedTooDeeplyText = "Grammar nested too deeply";
+
 // Clears GenError, GenErrorMsg and GenErrorPos (start of a run).
 void ClearGenError();
 // Sets GenError; Msg replaces GenErrorMsg and Where replaces GenErrorPos.

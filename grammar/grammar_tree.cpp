@@ -42,7 +42,7 @@ private:
   void ParseGroup(TSequence& Seq);
   TGrammarNode* AddNode(TSequence& Seq);
   TGrammarNode* NewNode(TGrammarNode** Link, TGrammarNode*& Last);
-  void Fail(const std::string& Msg) { SetGenError(Msg, S.PosWhere()); }
+  void Fail(std::string_view Msg) { SetGenError(Msg, S.PosWhere()); }
   bool FailAtEnd();
 
   TGrammarScanner S;
@@ -138,7 +138,7 @@ void TGrammarParser::ParseElement(TSequence& Seq) {
 }
 
 void TGrammarParser::ParseGroup(TSequence& Seq) {
-  if (GroupDepth == MaxGroupDepth) return Fail("Grammar nested too deeply");
+  if (GroupDepth == MaxGroupDepth) return Fail(NestedTooDeeplyText);
   TGrammarNode* Open = AddNode(Seq);
   if (!Open) return;
   S.NextSymbol();
@@ -166,7 +166,7 @@ TGrammarNode* TGrammarParser::AddNode(TSequence& Seq) {
 TGrammarNode* TGrammarParser::NewNode(TGrammarNode** Link, TGrammarNode*& Last) {
   TGrammarNode* Node = Tree.NewNode();
   if (!Node) {
-    Fail("Not Enough Memory to Perform Task");
+    Fail(OutOfMemoryText);
     return nullptr;
   }
   Node->Name = S.Symbol;
@@ -200,6 +200,6 @@ void BuildTree(TGrammarSource& Window, size_t MaxNodes) noexcept {
     TGrammarParser Parser(Window.GrammarText(), *CurrentTree, *Window.PonctuationList);
     Parser.ParseGrammar();
   } catch (const std::bad_alloc&) {
-    SetGenError("Not Enough Memory to Perform Task", TSourcePos{});
+    SetGenError(OutOfMemoryText, TSourcePos{});
   }
 }

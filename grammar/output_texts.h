@@ -9,8 +9,6 @@
 
 // Errors found while writing.
 inline constexpr std::string_view NoRuleText = "No rule to generate";
-inline constexpr std::string_view NestedTooDeeplyText = "Grammar nested too deeply";
-inline constexpr std::string_view OutOfMemoryText = "Not Enough Memory to Perform Task";
 inline constexpr std::string_view TooLargeText = "Generated code too large";
 
 // Deepest nesting of rule procedures, and of open terminal tests in one procedure.
