@@ -167,10 +167,7 @@ TEST_F(WorkbenchTest, ChangeDirRunsTheDirectoryDialog) {
 // ---- the close cascade ----------------------------------------------------------------------
 
 TEST_F(WorkbenchTest, ClosingAGeneratedGrammarClosesItsInspectors) {
-  WriteFile("EXPR.GRM", ExprGrammar);
-  TGrammarEditWindow* Window = nullptr;
-  Check([&] { Window = OpenGrammar("EXPR.GRM"); });
-  GenerateAndConfirm();
+  OpenAndGenerate("EXPR.GRM", ExprGrammar);
   Command(cmSyntaxTree);
   Command(cmKeyWords);
   Command(cmPonctuation);
@@ -178,7 +175,7 @@ TEST_F(WorkbenchTest, ClosingAGeneratedGrammarClosesItsInspectors) {
     EXPECT_NE(Find(cmFindSyntaxTree), nullptr);
     EXPECT_NE(Find(cmFindKeyWords), nullptr);
     EXPECT_NE(Find(cmFindPonctuation), nullptr);
-    Window->Select();
+    Generated->Select();
   });
   Command(cmClose);
   Check([&] {
@@ -189,20 +186,17 @@ TEST_F(WorkbenchTest, ClosingAGeneratedGrammarClosesItsInspectors) {
 }
 
 TEST_F(WorkbenchTest, CancellingTheCloseKeepsTheWindowButItsInspectorsAreGone) {
-  WriteFile("EXPR.GRM", ExprGrammar);
-  TGrammarEditWindow* Window = nullptr;
-  Check([&] { Window = OpenGrammar("EXPR.GRM"); });
-  GenerateAndConfirm();
+  OpenAndGenerate("EXPR.GRM", ExprGrammar);
   Command(cmKeyWords);
   Check([&] {
-    Window->Select();
-    Window->Editor->InsertText("@ changed @", false);
+    Generated->Select();
+    Generated->Editor->InsertText("@ changed @", false);
   });
   Command(cmClose);
   Check([&] { EXPECT_TRUE(Shows("modified. Save?")) << ScreenText(); });
   Key(kbEsc);
   Check([&] {
-    EXPECT_EQ(Current(), Window);
+    EXPECT_EQ(Current(), Generated);
     EXPECT_EQ(Find(cmFindKeyWords), nullptr);
     EXPECT_EQ(CompiledWindow, nullptr);
     EXPECT_TRUE(TView::CommandEnabled(cmMake)) << "a window is left";
@@ -213,7 +207,7 @@ TEST_F(WorkbenchTest, CancellingTheCloseKeepsTheWindowButItsInspectorsAreGone) {
     EXPECT_TRUE(Shows("and compiled first"));
   });
   Key(kbEnter);
-  Check([&] { Window->Editor->Modified = false; });
+  Check([&] { Generated->Editor->Modified = false; });
   Run();
 }
 
@@ -237,14 +231,11 @@ TEST_F(WorkbenchTest, ClosingAnotherGrammarLeavesTheInspectorsAlone) {
 }
 
 TEST_F(WorkbenchTest, AListWindowOutlivingItsRenamedGrammarWindowShowsNothing) {
-  WriteFile("EXPR.GRM", ExprGrammar);
-  TGrammarEditWindow* Window = nullptr;
-  Check([&] { Window = OpenGrammar("EXPR.GRM"); });
-  GenerateAndConfirm();
+  OpenAndGenerate("EXPR.GRM", ExprGrammar);
   Command(cmKeyWords);
   Check([&] {
-    Window->Editor->FileName = (Dir / "RENAMED.GRM").string();   // as Save as leaves it
-    Window->Select();
+    Generated->Editor->FileName = (Dir / "RENAMED.GRM").string();   // as Save as leaves it
+    Generated->Select();
   });
   Command(cmClose);
   Check([&] {

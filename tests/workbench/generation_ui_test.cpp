@@ -179,15 +179,12 @@ TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
 }
 
 TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
-  WriteFile("CALC.GRM", "'+' = Plus .\r\ns = 'A' '+' .\r\n");
-  TGrammarEditWindow* Window = nullptr;
-  Check([&] { Window = OpenGrammar("CALC.GRM"); });
-  GenerateAndConfirm();
+  OpenAndGenerate("CALC.GRM", "'+' = Plus .\r\ns = 'A' '+' .\r\n");
   Command(cmPonctuation);
   Check([&] {
-    Window->Select();
-    Window->Editor->SetCurPtr(0, false);
-    Window->Editor->InsertText("';' = PointVirgule .\r\n", false);
+    Generated->Select();
+    Generated->Editor->SetCurPtr(0, false);
+    Generated->Editor->InsertText("';' = PointVirgule .\r\n", false);
   });
   GenerateAndConfirm();
   Check([&] {
@@ -196,7 +193,7 @@ TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
     EXPECT_EQ(Ponct->ListBox->Range, 2);
     EXPECT_EQ(Ponct->ListBox->GetText(0, 255).substr(0, 10), ";     as P");
     EXPECT_EQ(Ponct->ListBox->Focused, 0);
-    Window->Editor->Modified = false;
+    Generated->Editor->Modified = false;
   });
   Run();
 }

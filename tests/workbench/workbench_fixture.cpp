@@ -71,3 +71,9 @@ void WorkbenchTest::GenerateAndConfirm() {
   Command(cmGenerate);
   Key(kbEnter);
 }
+
+void WorkbenchTest::OpenAndGenerate(const std::string& Name, const std::string& Text) {
+  WriteFile(Name, Text);
+  Check([this, Name] { Generated = OpenGrammar(Name); });
+  GenerateAndConfirm();
+}

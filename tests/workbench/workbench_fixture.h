@@ -39,11 +39,15 @@ protected:
   TGrammarEditWindow* OpenGrammar(const std::string& Name);
   // Generates the active window and waits out "Done." with a key (inside a script).
   void GenerateAndConfirm();
+  // Writes Name with Text, then scripts its opening and its generation; the window is in
+  // Generated once the script has opened it.
+  void OpenAndGenerate(const std::string& Name, const std::string& Text);
 
   std::filesystem::path Dir;
   std::filesystem::path OldDir;
   MemoryBackend* Screen = nullptr;
   std::unique_ptr<TGrammarApp> Application_;
+  TGrammarEditWindow* Generated = nullptr;         // set by OpenAndGenerate's script
 };
 
 inline constexpr const char* ExprGrammar =
