@@ -85,7 +85,6 @@ void TGrammarParser::ParseRule() {
   TGrammarNode* Rule = NewNode(Link, LastRule);
   if (!Rule) return;
   RuleList = Tree.First;
-  Rule->Emitted = false;
   Rule->IsRule = true;
   Tree.AddRule(Rule);
   S.NextSymbol();
