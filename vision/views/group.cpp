@@ -414,30 +414,31 @@ void TGroup::ChangeBounds(const TRect& bounds) {
 
 // ---- data records: the subviews' in insertion order (from the back)
 
-void TGroup::GetData(void* rec) {
-  if (Last == nullptr) {
+namespace {
+
+// Walks the subviews from the back, handing each the place of its record in rec.
+template <typename Visit>
+void ForEachRecord(TView* last, void* rec, Visit visit) {
+  if (last == nullptr) {
     return;
   }
   auto* bytes = static_cast<std::byte*>(rec);
-  TView* v = Last;
+  TView* v = last;
   do {
-    v->GetData(bytes);
+    visit(v, bytes);
     bytes += v->DataSize();
     v = v->Prev();
-  } while (v != Last);
+  } while (v != last);
+}
+
+}  // namespace
+
+void TGroup::GetData(void* rec) {
+  ForEachRecord(Last, rec, [](TView* v, std::byte* at) { v->GetData(at); });
 }
 
 void TGroup::SetData(void* rec) {
-  if (Last == nullptr) {
-    return;
-  }
-  auto* bytes = static_cast<std::byte*>(rec);
-  TView* v = Last;
-  do {
-    v->SetData(bytes);
-    bytes += v->DataSize();
-    v = v->Prev();
-  } while (v != Last);
+  ForEachRecord(Last, rec, [](TView* v, std::byte* at) { v->SetData(at); });
 }
 
 std::size_t TGroup::DataSize() {
