@@ -18,6 +18,7 @@
 #include "workbench/desktop_commands.h"
 #include "workbench/file_commands.h"
 #include "workbench/generation_ui.h"
+#include "workbench/grammar_edit_window.h"
 #include "workbench/make_command.h"
 #include "workbench/output_style.h"
 #include "workbench/screen_mode.h"
@@ -33,8 +34,8 @@ TGrammarApp::TGrammarApp(std::unique_ptr<Backend> ABackend) : TApplication(std::
   InitViews();
   RegisterHelpFile();
   MakeClipboardWindow();
-  DisableCommands({cmSave, cmSaveAs, cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree,
-                   cmPonctuation, cmKeyWords, cmMake});
+  DisableCommands({cmSave, cmSaveAs});  // a file editor enables them while selected
+  DisableGrammarCommands();
 }
 
 void TGrammarApp::MakeClipboardWindow() {

@@ -8,7 +8,6 @@
 #include "vision/app/program.h"
 #include "vision/editors/editor.h"
 #include "vision/editors/file_editor.h"
-#include "vision/objects/command_set.h"
 #include "vision/views/commands.h"
 #include "workbench/commands.h"
 
@@ -86,9 +85,6 @@ TGrammarEditWindow* ActiveGrammarWindow() {
 }
 
 void DisableGrammarCommands() {
-  TCommandSet Commands;
-  for (uint16_t Command : {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation,
-                           cmKeyWords, cmMake})
-    Commands += Command;
-  TView::DisableCommands(Commands);
+  TView::DisableCommands(
+      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake});
 }
