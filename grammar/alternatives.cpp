@@ -160,7 +160,7 @@ const TGrammarNode* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, T
     }
     const TGrammarNode* Rule = FindRule(N->Name);
     if (Rule == nullptr) {
-      SetGenError(Cat({"SubRule ", N->Name, " not found"}), N);
+      SubRuleNotFound(N);
       ErrorAt = N;
       Lists.pop_back();
       continue;

@@ -88,7 +88,7 @@ void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
 void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
   TGrammarNode* Rule = FindRule(Reference->Name);
   if (Rule == nullptr) {
-    SetGenError(Cat({"SubRule ", Reference->Name, " not found"}), Reference);
+    SubRuleNotFound(Reference);
     return;
   }
   if (Rule->Emitted) return;
@@ -101,4 +101,8 @@ void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
     return;
   }
   EmitRule(W, Rule, Level);
+}
+
+void SubRuleNotFound(const TGrammarNode* Reference) {
+  SetGenError(Cat({"SubRule ", Reference->Name, " not found"}), Reference);
 }

@@ -101,3 +101,5 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level);
 void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node);
 // The procedure of the rule that Reference names, unless it is written or being written.
 void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference);
+// Sets the error "SubRule NAME not found" at Reference, which names no rule.
+void SubRuleNotFound(const TGrammarNode* Reference);
