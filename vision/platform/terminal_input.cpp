@@ -135,12 +135,13 @@ TTerminalInput::TStep TTerminalInput::DecodeOne(size_t& used, bool atEnd) {
 // ---------------------------------------------------------------- Esc sequences
 
 TTerminalInput::TStep TTerminalInput::DecodeEscape(size_t& used, bool atEnd) {
-  if (Pending.size() < 2) {
-    if (!atEnd) return TStep::NeedMore;
+  // Esc as a key of its own; the bytes after it are decoded afresh.
+  auto loneEsc = [this, &used] {
     used = 1;
     PushKey(kbEsc, 0);
     return TStep::Done;
-  }
+  };
+  if (Pending.size() < 2) return atEnd ? loneEsc() : TStep::NeedMore;
   const auto c = static_cast<uint8_t>(Pending[1]);
   switch (c) {
     case '[': {
@@ -159,12 +160,7 @@ TTerminalInput::TStep TTerminalInput::DecodeEscape(size_t& used, bool atEnd) {
       return SkipString(used, 2);
     case 0x1B:
       // Esc Esc [ ... : the Alt variant some terminals send for modified keys.
-      if (Pending.size() < 3) {
-        if (!atEnd) return TStep::NeedMore;
-        used = 1;
-        PushKey(kbEsc, 0);
-        return TStep::Done;
-      }
+      if (Pending.size() < 3) return atEnd ? loneEsc() : TStep::NeedMore;
       if (Pending[2] == '[' || Pending[2] == 'O') {
         used = 3;
         const TStep step = Pending[2] == '['
@@ -173,17 +169,11 @@ TTerminalInput::TStep TTerminalInput::DecodeEscape(size_t& used, bool atEnd) {
         if (step == TStep::NeedMore && atEnd) return TStep::Drop;
         return step;
       }
-      used = 1;
-      PushKey(kbEsc, 0);
-      return TStep::Done;
+      return loneEsc();
     default:
       break;
   }
-  if (c < 0x20 || c >= 0x80) {  // Esc then a key of its own
-    used = 1;
-    PushKey(kbEsc, 0);
-    return TStep::Done;
-  }
+  if (c < 0x20 || c >= 0x80) return loneEsc();  // Esc then a key of its own
   used = 2;
   if (auto key = AltCharKey(c)) PushKey(key->KeyCode, key->KeyShift);
   return TStep::Done;
