@@ -50,16 +50,16 @@ void TTmuxSession::Type(const std::string& Text) { Run("send-keys -t main -l " +
 std::string TTmuxSession::Screen() { return Run("capture-pane -t main -p"); }
 
 bool TTmuxSession::WaitFor(const std::string& Text, int TimeoutMs) {
-  for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
-    if (Screen().find(Text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return WaitUntilShown(Text, true, TimeoutMs);
 }
 
 bool TTmuxSession::WaitUntilGone(const std::string& Text, int TimeoutMs) {
+  return WaitUntilShown(Text, false, TimeoutMs);
+}
+
+bool TTmuxSession::WaitUntilShown(const std::string& Text, bool Shown, int TimeoutMs) {
   for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
-    if (Screen().find(Text) == std::string::npos) return true;
+    if ((Screen().find(Text) != std::string::npos) == Shown) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;

@@ -24,5 +24,7 @@ public:
 
 private:
   std::string Run(const std::string& Arguments);
+  // Polls the screen every 50 ms until it holds Text (Shown) or does not (!Shown).
+  bool WaitUntilShown(const std::string& Text, bool Shown, int TimeoutMs);
   std::string Server;                  // the -L socket name, private to this session
 };
