@@ -394,8 +394,7 @@ void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols
   auto Found = W.SetOf.find(W.SetKey);
   if (Found != W.SetOf.end()) {
     const TStoredSet& Stored = Found->second;
-    Set.Text = Stored.Text;
-    Set.Count = Stored.Count;
+    Set = Stored.Set;
     if (!Stored.ErrorMsg.empty()) {
       SetGenError(Stored.ErrorMsg, Stored.ErrorItem < 0 ? Stored.ErrorAt
                                                         : ListItem(Node, Stored.ErrorItem));
@@ -403,7 +402,7 @@ void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols
     return;
   }
   const TGrammarNode* ErrorAt = WalkFirstSymbols(W, Node, Set);
-  TStoredSet Stored{Set.Text, Set.Count, {}, -1, ErrorAt};
+  TStoredSet Stored{Set, {}, -1, ErrorAt};
   if (ErrorAt != nullptr) {
     Stored.ErrorMsg = GenErrorMsg;
     Stored.ErrorItem = ItemIndex(Node, ErrorAt);

@@ -7,12 +7,6 @@
 
 #include "grammar/rule_procedures.h"
 
-// The first symbols of a bracket group, as the while line of a repetition tests them.
-struct TFirstSymbols {
-  std::string Text;                    // "Symb" names separated by commas
-  int Count = 0;                       // names in Text
-};
-
 // A list of alternatives starting at First: a sequence, an if/else or a case.
 void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Closer, int Kind);
 // One alternative; Single: the sole one of its list, so a rule body or option tests its

@@ -40,11 +40,16 @@ struct TLeadOfRule {
   bool LeftRecursion = false;              // ErrorAt meets a rule already followed
 };
 
+// The first symbols of a bracket group, as the while line of a repetition tests them.
+struct TFirstSymbols {
+  std::string Text;                    // "Symb" names separated by commas
+  int Count = 0;                       // names in Text
+};
+
 // A first-symbol set as a walk of CollectFirstSymbols built it, with the last error the
 // walk set: the same list of alternatives (kinds and names) gives the same set.
 struct TStoredSet {
-  std::string Text;                    // "Symb" names separated by commas
-  int Count = 0;                       // names in Text
+  TFirstSymbols Set;                   // what the walk gathered
   std::string ErrorMsg;                // empty: the walk set no error
   int ErrorItem = -1;                  // the error's node: the list's alternative of this index,
   const TGrammarNode* ErrorAt = nullptr;  // or, when -1, this node inside a rule
