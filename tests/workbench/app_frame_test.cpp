@@ -2,6 +2,8 @@
 // palette, and the enabling table row by row.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "grammar/generation_state.h"
 #include "vision/app/desktop.h"
 #include "vision/editors/edit_window.h"
@@ -21,11 +23,9 @@ const uint16_t AvailableAtStart[] = {cmHelp, cmOpen, cmNew, cmChangeDir, cmDosSh
 const uint16_t GrammarCommands[] = {cmSaveAll, cmCloseAll, cmGenerate};
 const uint16_t GeneratedCommands[] = {cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake};
 
-void ExpectEnabled(std::initializer_list<const uint16_t*> Ranges, size_t Count, bool Enabled,
-                   const char* When) {
-  for (const uint16_t* Range : Ranges)
-    for (size_t I = 0; I < Count; ++I)
-      EXPECT_EQ(TView::CommandEnabled(Range[I]), Enabled) << "command " << Range[I] << " " << When;
+void ExpectEnabled(std::span<const uint16_t> Commands, bool Enabled, const char* When) {
+  for (uint16_t Command : Commands)
+    EXPECT_EQ(TView::CommandEnabled(Command), Enabled) << "command " << Command << " " << When;
 }
 
 TEST_F(WorkbenchTest, StartShowsTheMenusTheFourKeysAndAnEmptyDesktop) {
@@ -111,17 +111,17 @@ TEST_F(WorkbenchTest, AnUnservedCommandIsClearedByTheDispatcher) {
 TEST_F(WorkbenchTest, EnablingFollowsNewGenerateCloseAll) {
   WriteFile("EXPR.GRM", ExprGrammar);
   Command(cmNew);
-  Check([&] { ExpectEnabled({GrammarCommands}, 3, true, "after New"); });
+  Check([&] { ExpectEnabled(GrammarCommands, true, "after New"); });
   Check([&] {
-    ExpectEnabled({GeneratedCommands}, 4, false, "before a generation");
+    ExpectEnabled(GeneratedCommands, false, "before a generation");
     OpenGrammar("EXPR.GRM");
   });
   GenerateAndConfirm();
-  Check([&] { ExpectEnabled({GeneratedCommands}, 4, true, "after a generation"); });
+  Check([&] { ExpectEnabled(GeneratedCommands, true, "after a generation"); });
   Command(cmCloseAll);
   Check([&] {
-    ExpectEnabled({GrammarCommands}, 3, false, "after Close all");
-    ExpectEnabled({GeneratedCommands}, 4, false, "after Close all");
+    ExpectEnabled(GrammarCommands, false, "after Close all");
+    ExpectEnabled(GeneratedCommands, false, "after Close all");
   });
   Run();
 }
@@ -139,8 +139,8 @@ TEST_F(WorkbenchTest, ClosingTheLastWindowGreysTheGrammarCommands) {
   Check([&] { A->Select(); });
   Command(cmClose);
   Check([&] {
-    ExpectEnabled({GrammarCommands}, 3, true, "with B and its key words left");
-    ExpectEnabled({GeneratedCommands}, 4, true, "with B and its key words left");
+    ExpectEnabled(GrammarCommands, true, "with B and its key words left");
+    ExpectEnabled(GeneratedCommands, true, "with B and its key words left");
     ASSERT_NE(DeskTop->Current, nullptr);
     EXPECT_TRUE(Shows("Key Words [B]")) << ScreenText();
   });
@@ -151,8 +151,8 @@ TEST_F(WorkbenchTest, ClosingTheLastWindowGreysTheGrammarCommands) {
   Command(cmClose);                    // B closes, and its key words with it
   Check([&] {
     EXPECT_EQ(DeskTop->Current, nullptr) << ScreenText();
-    ExpectEnabled({GrammarCommands}, 3, false, "after the last window");
-    ExpectEnabled({GeneratedCommands}, 4, false, "after the last window");
+    ExpectEnabled(GrammarCommands, false, "after the last window");
+    ExpectEnabled(GeneratedCommands, false, "after the last window");
     EXPECT_EQ(CompiledWindow, nullptr);
   });
   Run();
