@@ -78,6 +78,21 @@ bool LeadName(TCodeWriter& W, const TGrammarNode* Alternative, std::string& Name
   return !GenError;
 }
 
+// One branch of an if/else: "else" first when Else, then the test of the running group's
+// alternative at hand and its sequence, up to the line that ends it. False, with nothing
+// written, when its leading terminal cannot be had.
+bool EmitIfBranch(TCodeWriter& W, bool Else, std::string& Name) {
+  const TGrammarNode* First = W.Group->First;
+  if (!LeadName(W, First, Name)) return false;
+  if (Else) WriteCodeLine(W, "else");
+  WriteCodeLine(W, {"if TypeSymbole = Symb", Name, " then"});
+  WriteCodeLine(W, "begin");
+  W.Context->IfIndent += 2;
+  EmitSequence(W, First, false);
+  W.Context->IfIndent -= 2;
+  return true;
+}
+
 // The group's closing bracket node: the first closing node along the Child chain from
 // First that no nested opening node claims. Closing nodes found on the way are kept, so
 // a group nested in one already written is stepped over.
@@ -261,25 +276,13 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
 
 void EmitIfElse(TCodeWriter& W) {
   TGroup& Group = *W.Group;
-  TRuleContext& C = *W.Context;
   std::string S1;
-  if (!LeadName(W, Group.First, S1)) return;
-  WriteCodeLine(W, {"if TypeSymbole = Symb", S1, " then"});
-  WriteCodeLine(W, "begin");
-  C.IfIndent += 2;
-  EmitSequence(W, Group.First, false);
-  C.IfIndent -= 2;
+  if (!EmitIfBranch(W, false, S1)) return;
   WriteCommentLine(W, "end ", "", S1);
 
   Group.First = Group.First->Alternative;
   std::string S2;
-  if (!LeadName(W, Group.First, S2)) return;
-  WriteCodeLine(W, "else");
-  WriteCodeLine(W, {"if TypeSymbole = Symb", S2, " then"});
-  WriteCodeLine(W, "begin");
-  C.IfIndent += 2;
-  EmitSequence(W, Group.First, false);
-  C.IfIndent -= 2;
+  if (!EmitIfBranch(W, true, S2)) return;
   if (Group.Kind != 0) {
     WriteCommentLine(W, "end; ", "", S2);
     return;
