@@ -72,12 +72,11 @@ void TWorkbenchGenerationUI::ShowOutputFailure(const std::string& Path, const st
 }
 
 void TWorkbenchGenerationUI::RefreshInspectors() {
-  if (auto* Window = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, cmFindPonctuation, nullptr)))
-    Window->RefreshList();
-  if (auto* Window = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, cmFindKeyWords, nullptr)))
-    Window->RefreshList();
-  if (auto* Window = dynamic_cast<TSyntaxTreeWindow*>(Message(DeskTop, evBroadcast, cmFindSyntaxTree, nullptr)))
-    Window->RefreshTree();
+  for (uint16_t Find : {cmFindPonctuation, cmFindKeyWords})
+    if (auto* List = dynamic_cast<TSymbolListWindow*>(Message(DeskTop, evBroadcast, Find, nullptr)))
+      List->RefreshList();
+  if (auto* Tree = dynamic_cast<TSyntaxTreeWindow*>(Message(DeskTop, evBroadcast, cmFindSyntaxTree, nullptr)))
+    Tree->RefreshTree();
 }
 
 void TWorkbenchGenerationUI::EnableCommands() {
