@@ -2,7 +2,6 @@
 // quits, then writes the exit message on the restored screen.
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include "dos/print_str.h"
 #include "grammar/generation_state.h"

@@ -2,7 +2,6 @@
 // wait, the message boxes, the refresh of the inspectors and the commands it enables.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
