@@ -94,7 +94,7 @@ bool EmitIfBranch(TCodeWriter& W, bool Else, std::string& Name) {
 }
 
 // The group's closing bracket node: the first closing node along the Child chain from
-// First that no nested opening node claims. Closing nodes found on the way are kept, so
+// Open that no nested opening node claims. Closing nodes found on the way are kept, so
 // a group nested in one already written is stepped over.
 const TGrammarNode* FindCloser(TCodeWriter& W, const TGrammarNode* Open) {
   std::vector<const TGrammarNode*> Nested;
