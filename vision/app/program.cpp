@@ -28,15 +28,6 @@ constexpr int tallScreenRows = 50;
 constexpr int normalScreenRows = 25;
 constexpr int firstTallRows = 43;  // from this many rows on the screen counts as tall
 
-// Each program starts with every command enabled but the window ones, which
-// windows enable while selected.
-TCommandSet StandardCommands() {
-  TCommandSet commands;
-  commands.EnableAll();
-  commands.Disable(TCommandSet{cmZoom, cmClose, cmResize, cmNext, cmPrev});
-  return commands;
-}
-
 uint16_t ModeForRows(int rows) {
   return rows >= firstTallRows ? (smCO80 | smFont8x8) : smCO80;
 }

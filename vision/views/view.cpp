@@ -4,18 +4,14 @@
 
 #include "vision/views/group.h"
 
-namespace {
-
-TCommandSet InitialCommands() {
+TCommandSet TView::StandardCommands() {
   TCommandSet set;
   set.EnableAll();
   set.Disable(TCommandSet{cmZoom, cmClose, cmResize, cmNext, cmPrev});
   return set;
 }
 
-}  // namespace
-
-TCommandSet TView::CurCommandSet = InitialCommands();
+TCommandSet TView::CurCommandSet = StandardCommands();
 bool TView::CommandSetChanged = false;
 TScreenBuffer* TView::ScreenBuffer = nullptr;
 TView* TView::TheTopView = nullptr;

@@ -127,8 +127,9 @@ class TView : public TObject {
   static void GetCommands(TCommandSet& commands);
   static void SetCommands(const TCommandSet& commands);
   // Every command except cmZoom, cmClose, cmResize, cmNext and cmPrev, which windows
-  // enable while selected.
-  static TCommandSet CurCommandSet;
+  // enable while selected: the set the framework and each program start with.
+  static TCommandSet StandardCommands();
+  static TCommandSet CurCommandSet;  // StandardCommands until views change it
   // Set when the set changes; the program's idle step broadcasts cmCommandSetChanged
   // and clears it, so menus and the status line redraw their grey entries at once.
   static bool CommandSetChanged;
