@@ -126,7 +126,7 @@ TEST(Alternatives, FailedLeadStopsTheStatementItBegan) {
 // Every search through a left-recursive cycle names the rule it meets again, whatever
 // searches came before it.
 TEST(Alternatives, LeftRecursionNamesTheRuleMetAgain) {
-  TTestGrammar Window(
+  TGrammarFixture Window(
       WithCrLf("s = x .\nx = y .\ny = z | 'E' .\nz = y 'C' | 'D' .\nw = 'W' | w ."));
   BuildTree(Window);
   ASSERT_FALSE(GenError) << GenErrorMsg;

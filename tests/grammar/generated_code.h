@@ -1,5 +1,5 @@
-// Test helpers for the code writers: a grammar window over a string, and one whole
-// generation (BuildTree + GenerateCode into memory) with its outcome.
+// Test helpers for the code writers: one whole generation (BuildTree + GenerateCode into
+// memory) with its outcome, and the output's lines.
 #pragma once
 
 #include <string>
@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "grammar/generation_state.h"
-#include "grammar/grammar_source.h"
 #include "grammar/grammar_tree.h"
 #include "grammar/output_frame.h"
 #include "grammar/output_sink.h"
-
-class TTestGrammar : public TGrammarSource {
-public:
-  explicit TTestGrammar(std::string AText) : Buffer(std::move(AText)) {}
-  std::string GrammarTitle() const override { return "/TEST/T.GRM"; }
-  const TTextBuffer& GrammarText() const override { return Buffer; }
-
-private:
-  TStringBuffer Buffer;
-};
+#include "tests/grammar/grammar_fixture.h"
 
 struct TGenerated {
   bool TreeError = false;              // BuildTree failed; nothing was written
@@ -56,7 +46,7 @@ inline std::vector<std::string> SplitLines(const std::string& Text) {
 inline TGenerated GenerateFrom(const std::string& Grammar, int Style = 0,
                                std::string_view Name = "T", bool SplitIntoLines = true) {
   TGenerated Result;
-  TTestGrammar Window(Grammar);
+  TGrammarFixture Window(Grammar);
   OutputStyle = static_cast<uint8_t>(Style);
   BuildTree(Window);
   if (GenError) {

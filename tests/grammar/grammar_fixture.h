@@ -1,4 +1,4 @@
-// A grammar window for the parser and run tests: a title and a changeable text, with its tables.
+// A grammar window for the grammar tests: a title and a changeable text, with its tables.
 #pragma once
 
 #include <string>
