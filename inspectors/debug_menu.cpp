@@ -6,6 +6,7 @@
 
 #include "grammar/generation_state.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/inspector_window.h"
 #include "inspectors/symbol_list_windows.h"
 #include "inspectors/syntax_tree_window.h"
 #include "vision/app/desktop.h"
@@ -14,14 +15,14 @@
 
 namespace {
 
-template <class TInspector, class TMake>
+template <class TMake>
 void ShowInspector(uint16_t FindCommand, const char* Label, TMake Make) {
   if (CompiledWindow == nullptr) {
     MessageBox(NotCompiledText, mfError | mfOKButton);
     return;
   }
   if (TView* Open = Message(DeskTop, evBroadcast, FindCommand, nullptr)) {
-    auto* Inspector = static_cast<TInspector*>(Open);
+    auto* Inspector = static_cast<TInspectorWindow*>(Open);
     MessageBox("\x03" + Inspector->GetGrammarName() + Label + "\x0D\x03" "already opened",
                mfError | mfOKButton);
     return;
@@ -32,16 +33,15 @@ void ShowInspector(uint16_t FindCommand, const char* Label, TMake Make) {
 }  // namespace
 
 void ShowSyntaxTree() {
-  ShowInspector<TSyntaxTreeWindow>(cmFindSyntaxTree, " Syntax Tree Window",
-                                   [] { return new TSyntaxTreeWindow(); });
+  ShowInspector(cmFindSyntaxTree, " Syntax Tree Window", [] { return new TSyntaxTreeWindow(); });
 }
 
 void ShowKeyWords() {
-  ShowInspector<TSymbolListWindow>(cmFindKeyWords, " Key Words Window",
-                                   [] { return new TKeyWordsWindow(CompiledWindow); });
+  ShowInspector(cmFindKeyWords, " Key Words Window",
+                [] { return new TKeyWordsWindow(CompiledWindow); });
 }
 
 void ShowPonctuation() {
-  ShowInspector<TSymbolListWindow>(cmFindPonctuation, " Ponctuation List Window",
-                                   [] { return new TPonctuationWindow(CompiledWindow); });
+  ShowInspector(cmFindPonctuation, " Ponctuation List Window",
+                [] { return new TPonctuationWindow(CompiledWindow); });
 }

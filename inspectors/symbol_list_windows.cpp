@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
 #include "inspectors/grammar_name.h"
 #include "inspectors/inspector_commands.h"
 #include "inspectors/symbol_lines.h"
-#include "vision/views/help_contexts.h"
 #include "vision/views/palettes.h"
 #include "vision/views/scroll_bar.h"
 
@@ -85,11 +83,8 @@ void ForgetGrammarWindow(const TGrammarSource* Window) {
 
 TSymbolListWindow::TSymbolListWindow(const std::string& Label, uint16_t AFindCommand,
                                      const std::string& AName)
-    : TWindow(TRect(0, 0, 30, 20), Label + " [" + AName + "]", wnNoNumber),
-      GrammarName(AName), FindCommand(AFindCommand) {
-  Options |= ofCentered;
+    : TInspectorWindow(Label, AFindCommand, AName) {
   Flags &= static_cast<uint8_t>(~(wfGrow | wfZoom));
-  HelpCtx = hcNoContext;
   VScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
 }
 
@@ -97,12 +92,6 @@ void TSymbolListWindow::InsertList(TSymbolListBox* AListBox) {
   ListBox = AListBox;
   ListBox->NewTable();
   Insert(ListBox);
-}
-
-void TSymbolListWindow::HandleEvent(TEvent& Event) {
-  TWindow::HandleEvent(Event);
-  if (Event.What == evBroadcast && Event.Command == FindCommand && IsCompiledGrammar(GrammarName))
-    ClearEvent(Event);
 }
 
 void TSymbolListWindow::RefreshList() { ListBox->NewTable(); }

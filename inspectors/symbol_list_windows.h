@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "inspectors/inspector_window.h"
 #include "vision/dialogs/list_box.h"
-#include "vision/views/window.h"
 
 class TGrammarSource;
 class TScrollBar;
@@ -38,23 +38,17 @@ public:
   int TableCount() const override;
 };
 
-// What the two list windows share: the title, the grammar name, the broadcast they answer.
-class TSymbolListWindow : public TWindow {
+// What the two list windows share: a fixed size and the list box beside its scroll bar.
+class TSymbolListWindow : public TInspectorWindow {
 public:
-  void HandleEvent(TEvent& Event) override;
-  const std::string& GetGrammarName() const { return GrammarName; }
   void RefreshList();
 
-  std::string GrammarName;             // grammar name when made; never changes
   TSymbolListBox* ListBox = nullptr;   // the interior; a subview
 
 protected:
   TSymbolListWindow(const std::string& Label, uint16_t AFindCommand, const std::string& AName);
   void InsertList(TSymbolListBox* AListBox);
   TScrollBar* VScrollBar;
-
-private:
-  uint16_t FindCommand;
 };
 
 class TKeyWordsWindow : public TSymbolListWindow {

@@ -5,7 +5,6 @@
 #include "grammar/generation_state.h"
 #include "inspectors/grammar_name.h"
 #include "inspectors/inspector_commands.h"
-#include "vision/views/help_contexts.h"
 #include "vision/views/scroll_bar.h"
 
 // ---- outline --------------------------------------------------------------------------------
@@ -67,23 +66,14 @@ bool TSyntaxOutline::IsExpanded(void* Node) { return static_cast<TGrammarNode*>(
 // ---- window ---------------------------------------------------------------------------------
 
 TSyntaxTreeWindow::TSyntaxTreeWindow()
-    : TWindow(TRect(0, 0, 30, 20), "Syntax Tree [" + GrammarNameOf(*CompiledWindow) + "]",
-              wnNoNumber),
-      GrammarName(GrammarNameOf(*CompiledWindow)) {
-  Options |= ofCentered | ofTileable;
-  HelpCtx = hcNoContext;
+    : TInspectorWindow("Syntax Tree", cmFindSyntaxTree, GrammarNameOf(*CompiledWindow)) {
+  Options |= ofTileable;
   TScrollBar* HScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
   TScrollBar* VScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
   TRect Bounds = GetExtent();
   Bounds.Grow(-1, -1);
   OutlineView = new TSyntaxOutline(Bounds, HScrollBar, VScrollBar, RuleList);
   Insert(OutlineView);
-}
-
-void TSyntaxTreeWindow::HandleEvent(TEvent& Event) {
-  TWindow::HandleEvent(Event);
-  if (Event.What == evBroadcast && Event.Command == cmFindSyntaxTree && IsCompiledGrammar(GrammarName))
-    ClearEvent(Event);
 }
 
 void TSyntaxTreeWindow::RefreshTree() {

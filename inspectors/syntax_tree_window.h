@@ -6,8 +6,8 @@
 #include <string>
 
 #include "grammar/grammar_node.h"
+#include "inspectors/inspector_window.h"
 #include "vision/outline/outline_viewer.h"
-#include "vision/views/window.h"
 
 class TSyntaxOutline : public TOutlineViewer {
 public:
@@ -34,15 +34,12 @@ private:
   std::shared_ptr<TGrammarTree> Tree;      // the nodes under Root, kept while shown
 };
 
-class TSyntaxTreeWindow : public TWindow {
+class TSyntaxTreeWindow : public TInspectorWindow {
 public:
   // Reads CompiledWindow, which must be set, and RuleList.
   TSyntaxTreeWindow();
-  void HandleEvent(TEvent& Event) override;
-  const std::string& GetGrammarName() const { return GrammarName; }
   // Shows the newest tree, collapsed to "Root".
   void RefreshTree();
 
-  std::string GrammarName;             // grammar name when made; never changes
   TSyntaxOutline* OutlineView;         // the interior; a subview
 };

@@ -1,0 +1,23 @@
+// TInspectorWindow: what the three inspector windows share. Each is a 30 by 20 window in
+// the middle of the desktop, titled "Label [NAME]", that answers its find broadcast.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "vision/views/window.h"
+
+class TInspectorWindow : public TWindow {
+public:
+  // Clears AFindCommand's broadcast while CompiledWindow's grammar name is GrammarName.
+  void HandleEvent(TEvent& Event) override;
+  const std::string& GetGrammarName() const { return GrammarName; }
+
+  std::string GrammarName;             // grammar name when made; never changes
+
+protected:
+  TInspectorWindow(const std::string& Label, uint16_t AFindCommand, const std::string& AName);
+
+private:
+  uint16_t FindCommand;                // cmFindSyntaxTree, cmFindKeyWords or cmFindPonctuation
+};
