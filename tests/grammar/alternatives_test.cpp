@@ -8,17 +8,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& Lines) {
-  std::string Text;
-  for (const std::string& Line : Lines) Text += Line + "\n";
-  return Text;
-}
-
-// The rule procedures written for a one-line grammar (a program), lines joined by "\n".
-std::string Procedures(const std::string& Grammar) {
-  return Joined(ProcedureLines(GenerateFrom(WithCrLf(Grammar))));
-}
-
 struct TConstructCase {
   const char* Grammar;
   const char* Procedures;              // \x8A is è

@@ -74,3 +74,16 @@ inline std::vector<std::string> ProcedureLines(const TGenerated& Generated) {
   }
   return {};
 }
+
+// The lines, each followed by "\n".
+inline std::string Joined(const std::vector<std::string>& Lines) {
+  std::string Text;
+  for (const std::string& Line : Lines) Text += Line + "\n";
+  return Text;
+}
+
+// The rule procedures written for a grammar (a program; "\n" becomes CR LF), lines joined
+// by "\n".
+inline std::string Procedures(const std::string& Grammar) {
+  return Joined(ProcedureLines(GenerateFrom(WithCrLf(Grammar))));
+}

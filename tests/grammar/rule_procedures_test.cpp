@@ -7,16 +7,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& Lines) {
-  std::string Text;
-  for (const std::string& Line : Lines) Text += Line + "\n";
-  return Text;
-}
-
-std::string Procedures(const std::string& Grammar) {
-  return Joined(ProcedureLines(GenerateFrom(WithCrLf(Grammar))));
-}
-
 // A rule name without digits: r followed by the number in letters.
 std::string RuleName(int Number) {
   std::string Name = "r";
