@@ -11,7 +11,7 @@
 
 #include "dos/fsplit.h"
 #include "vision/editors/edit_core.h"
-#include "vision/editors/text_file.h"
+#include "vision/platform/write_all.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "dos/fsplit.h"
+#include "vision/platform/write_all.h"
 
 namespace {
 
@@ -101,16 +102,6 @@ bool KeepPrevious(const std::string& Target, const std::string& Dir, const std::
 }
 
 }  // namespace
-
-bool WriteAll(int Fd, std::string_view Data) noexcept {
-  while (!Data.empty()) {
-    ssize_t N = ::write(Fd, Data.data(), Data.size());
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) return false;
-    Data.remove_prefix(static_cast<size_t>(N));
-  }
-  return true;
-}
 
 std::string NormalizeLineEnds(std::string_view Text) {
   std::string Out;

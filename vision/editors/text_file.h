@@ -14,10 +14,6 @@ std::string NormalizeLineEnds(std::string_view Text);
 // Reads a regular file whole; TooLarge when it, or its normalised text, passes MaxBytes.
 TLoadResult LoadTextFile(const std::string& Path, size_t MaxBytes, std::string& Text) noexcept;
 
-// Writes all of Data to Fd, going on after a signal interrupts; false on any failed write.
-// The emergency save writes its copies through it too.
-bool WriteAll(int Fd, std::string_view Data) noexcept;
-
 // NAME.BAK beside the file: the extension replaced by ".BAK".
 std::string BackupFileName(const std::string& Path);
 

@@ -26,6 +26,7 @@
 #include "vision/platform/code_page_437.h"
 #include "vision/platform/terminal_input.h"
 #include "vision/platform/termination.h"
+#include "vision/platform/write_all.h"
 
 namespace {
 
@@ -39,18 +40,6 @@ uint64_t NowMs() {
   return static_cast<uint64_t>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
-
-void WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-}
-
-void WriteAll(int fd, std::string_view text) { WriteAll(fd, text.data(), text.size()); }
 
 // DOS colour numbers (blue = 1, red = 4) to curses' (red = 1, blue = 4).
 short CursesColor(int dos) {
@@ -112,7 +101,7 @@ void OnWinch(int) {
 }
 
 void OnCrash(int sig) {
-  if (CrashOutFd >= 0) WriteAll(CrashOutFd, CrashReset, CrashResetLength);
+  if (CrashOutFd >= 0) WriteAll(CrashOutFd, std::string_view(CrashReset, CrashResetLength));
   if (CrashTermiosSaved) tcsetattr(CrashInFd, TCSANOW, &CrashTermios);
   signal(sig, SIG_DFL);
   raise(sig);
