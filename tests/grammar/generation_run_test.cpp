@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "grammar/generation_state.h"
+#include "tests/grammar/file_bytes.h"
 #include "tests/grammar/grammar_fixture.h"
 
 namespace {
@@ -61,12 +61,6 @@ protected:
     fs::current_path(Previous);
     fs::remove_all(Dir);
   }
-  static std::string Read(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::ostringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-  }
 
   fs::path Dir;
   fs::path Previous;
@@ -89,7 +83,7 @@ TEST_F(GenerationRun, SuccessfulRunWritesIntoTheCurrentDirectory) {
                           "refresh",
                           "enable",
                       }));
-  const std::string Output = Read(Dir / "EXEMPLE.PAS");
+  const std::string Output = ReadBytes(Dir / "EXEMPLE.PAS");
   EXPECT_TRUE(Output.starts_with("Program EXEMPLE;\r\ntype TString80 = String[80];\r\n"));
   EXPECT_TRUE(Output.ends_with("  End.\r\n"));
   EXPECT_EQ(Window.KeyWordsList->Count(), 3);
@@ -102,7 +96,7 @@ TEST_F(GenerationRun, UnitStyle) {
   OutputStyle = 1;
   EXPECT_EQ(RunGeneration(UI), TGenerationOutcome::Done);
   OutputStyle = 0;
-  EXPECT_TRUE(Read(Dir / "EXEMPLE.PAS").starts_with("Unit EXEMPLE;\r\n"));
+  EXPECT_TRUE(ReadBytes(Dir / "EXEMPLE.PAS").starts_with("Unit EXEMPLE;\r\n"));
 }
 
 TEST_F(GenerationRun, RefusalsChangeNothing) {
@@ -134,7 +128,7 @@ TEST_F(GenerationRun, TreeErrorLeavesTheOutputFileAlone) {
   EXPECT_EQ(RunGeneration(UI), TGenerationOutcome::TreeError);
   EXPECT_EQ(UI.Steps, (std::vector<std::string>{"open CALC.PAS from /W/", "show [Building Tree ...]",
                                                 "close", "error \x03] expected"}));
-  EXPECT_EQ(Read(Dir / "CALC.PAS"), "earlier output");
+  EXPECT_EQ(ReadBytes(Dir / "CALC.PAS"), "earlier output");
   TGrammarFixture Fresh("s = [ X .", "/W/FRESH.GRM");
   TRecordingUI FreshUI(&Fresh);
   EXPECT_EQ(RunGeneration(FreshUI), TGenerationOutcome::TreeError);
@@ -149,7 +143,7 @@ TEST_F(GenerationRun, WriteErrorLeavesAPartlyWrittenFile) {
   EXPECT_EQ(UI.Steps[3], "close");
   EXPECT_EQ(UI.Steps[4].substr(0, 7), "error \x03");
   EXPECT_TRUE(GenError);
-  const std::string Output = Read(Dir / "PART.PAS");
+  const std::string Output = ReadBytes(Dir / "PART.PAS");
   EXPECT_TRUE(Output.starts_with("Program PART;\r\n"));
   EXPECT_NE(Output.find("procedure Traiteb;\r\n"), std::string::npos);  // a heading, no body
   EXPECT_EQ(Output.find("begin {Traiteb}"), std::string::npos);

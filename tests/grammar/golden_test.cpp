@@ -9,19 +9,13 @@
 #include <sstream>
 
 #include "tests/grammar/generated_code.h"
+#include "tests/grammar/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path GoldenDir = fs::path(VELDOR_SOURCE_DIR) / "tests/grammar/golden";
-
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Bytes;
-  Bytes << In.rdbuf();
-  return Bytes.str();
-}
 
 std::vector<fs::path> Inputs(const std::string& Folder) {
   std::vector<fs::path> Found;

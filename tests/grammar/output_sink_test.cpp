@@ -4,20 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "grammar/output_sink.h"
+#include "tests/grammar/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Bytes;
-  Bytes << In.rdbuf();
-  return Bytes.str();
-}
 
 TEST(OutputSink, MemoryLinesEndWithCrLfAfterTheirIndent) {
   TMemorySink Sink;

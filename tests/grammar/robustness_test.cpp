@@ -3,27 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "grammar/generation_state.h"
 #include "grammar/grammar_tree.h"
 #include "grammar/output_frame.h"
 #include "grammar/output_sink.h"
+#include "tests/grammar/file_bytes.h"
 #include "tests/grammar/grammar_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
 
 // GenErrorMsg after a whole generation into memory, "" when it succeeded.
 std::string Generate(const std::string& Text, size_t& OutputSize) {
@@ -59,7 +51,7 @@ TEST(Robustness, FuzzRegressionInputs) {
   for (const auto& Entry : fs::directory_iterator(VELDOR_SOURCE_DIR "/tests/fuzz/regressions")) {
     const std::string Name = Entry.path().filename().string();
     size_t Size = 0;
-    const std::string Message = Generate(ReadFile(Entry.path()), Size);
+    const std::string Message = Generate(ReadBytes(Entry.path()), Size);
     EXPECT_LT(Size, 64u << 20) << Name;
     const auto It = Expected.find(Name);
     if (It == Expected.end()) continue;  // kept for the fuzzer: no fault is all it checks
@@ -71,7 +63,7 @@ TEST(Robustness, FuzzRegressionInputs) {
 
 TEST(Robustness, EveryPrefixOfTheExamples) {
   for (const auto& Entry : fs::directory_iterator(VELDOR_SOURCE_DIR "/examples")) {
-    const std::string Text = ReadFile(Entry.path());
+    const std::string Text = ReadBytes(Entry.path());
     ASSERT_FALSE(Text.empty());
     for (size_t N = 0; N <= Text.size(); ++N) {
       size_t Size = 0;

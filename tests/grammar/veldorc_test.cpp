@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/grammar/file_bytes.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ protected:
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  static std::string Read(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::ostringstream Text;
-    Text << In.rdbuf();
-    return Text.str();
-  }
   void Write(const fs::path& Path, const std::string& Text) {
     std::ofstream(Path, std::ios::binary) << Text;
   }
@@ -73,8 +68,8 @@ protected:
     int Status = 0;
     waitpid(Child, &Status, 0);
     Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    Result.Out = Read(OutFile);
-    Result.Err = Read(ErrFile);
+    Result.Out = ReadBytes(OutFile);
+    Result.Err = ReadBytes(ErrFile);
     return Result;
   }
 
@@ -89,11 +84,11 @@ TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
   const TResult R = Run({(Dir / "src/EXEMPLE.GRM").string()});
   EXPECT_EQ(R.Status, 0);
   EXPECT_EQ(R.Out + R.Err, "");
-  const std::string Output = Read(Dir / "out/EXEMPLE.PAS");
+  const std::string Output = ReadBytes(Dir / "out/EXEMPLE.PAS");
   EXPECT_TRUE(Output.starts_with("Program EXEMPLE;\r\ntype TString80"));
   EXPECT_FALSE(fs::exists(Dir / "src/EXEMPLE.PAS"));
   EXPECT_EQ(Run({"--unit", (Dir / "src/EXEMPLE.GRM").string()}).Status, 0);
-  EXPECT_TRUE(Read(Dir / "out/EXEMPLE.PAS").starts_with("Unit EXEMPLE;\r\n\r\nInterface\r\n"));
+  EXPECT_TRUE(ReadBytes(Dir / "out/EXEMPLE.PAS").starts_with("Unit EXEMPLE;\r\n\r\nInterface\r\n"));
 }
 
 TEST_F(Veldorc, LineFeedsAreReadAsCrLf) {
@@ -103,9 +98,9 @@ TEST_F(Veldorc, LineFeedsAreReadAsCrLf) {
   Write(Dir / "src/LF.GRM", LfOnly);
   ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
   ASSERT_EQ(Run({"../src/LF.GRM"}).Status, 0);
-  std::string FromLf = Read(Dir / "out/LF.PAS");
+  std::string FromLf = ReadBytes(Dir / "out/LF.PAS");
   FromLf.replace(FromLf.find("LF;"), 3, "CRLF;");
-  EXPECT_EQ(FromLf, Read(Dir / "out/CRLF.PAS"));
+  EXPECT_EQ(FromLf, ReadBytes(Dir / "out/CRLF.PAS"));
 }
 
 TEST_F(Veldorc, MixedLineEndsAreReadAsCrLf) {
@@ -118,9 +113,9 @@ TEST_F(Veldorc, MixedLineEndsAreReadAsCrLf) {
   Write(Dir / "src/MIX.GRM", Mixed);
   ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
   ASSERT_EQ(Run({"../src/MIX.GRM"}).Status, 0);
-  std::string FromMixed = Read(Dir / "out/MIX.PAS");
+  std::string FromMixed = ReadBytes(Dir / "out/MIX.PAS");
   FromMixed.replace(FromMixed.find("MIX;"), 4, "CRLF;");
-  EXPECT_EQ(FromMixed, Read(Dir / "out/CRLF.PAS"));
+  EXPECT_EQ(FromMixed, ReadBytes(Dir / "out/CRLF.PAS"));
 }
 
 TEST_F(Veldorc, NamesAndTheirExtensions) {
@@ -130,7 +125,7 @@ TEST_F(Veldorc, NamesAndTheirExtensions) {
   EXPECT_EQ(Run({"../src/calc.grm"}).Status, 0);
   EXPECT_TRUE(fs::exists(Dir / "out/calc.PAS"));
   EXPECT_EQ(Run({"../src/a.b.GRM"}).Status, 0);
-  EXPECT_TRUE(Read(Dir / "out/a.b.PAS").starts_with("Program a.b;\r\n"));
+  EXPECT_TRUE(ReadBytes(Dir / "out/a.b.PAS").starts_with("Program a.b;\r\n"));
   const TResult R = Run({"../src/NOTES.TXT"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.Err, "Cannot perform Generation. .GRM file required\n");
@@ -147,7 +142,7 @@ TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
   const TResult R = Run({"../src/BAD.GRM"});
   EXPECT_EQ(R.Status, 1);
   EXPECT_EQ(R.LastErrLine(), "../src/BAD.GRM:2:12: ] expected");
-  EXPECT_EQ(Read(Dir / "out/BAD.PAS"), "earlier");
+  EXPECT_EQ(ReadBytes(Dir / "out/BAD.PAS"), "earlier");
   Write(Dir / "src/LFBAD.GRM", "s = X .\nt = Y )\n");
   const TResult L = Run({"../src/LFBAD.GRM"});
   EXPECT_EQ(L.LastErrLine(), "../src/LFBAD.GRM:2:8: >)< is not a metasymbol");
@@ -162,7 +157,7 @@ TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {
   EXPECT_EQ(R.Status, 1);
   EXPECT_TRUE(std::regex_match(R.LastErrLine(), std::regex(R"(\.\./src/PART\.GRM:2:5: SubRule c not found)")))
       << R.LastErrLine();
-  const std::string Output = Read(Dir / "out/PART.PAS");
+  const std::string Output = ReadBytes(Dir / "out/PART.PAS");
   EXPECT_TRUE(Output.starts_with("Program PART;\r\n"));
   EXPECT_NE(Output.find("procedure Traiteb;\r\n"), std::string::npos);
 }
