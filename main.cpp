@@ -20,8 +20,7 @@ int main() {
     TGrammarApp App(std::move(Terminal));
     App.Run();
   }
-  // DOS's command interpreter put its prompt on a new line after the message; a POSIX
-  // shell does not, so the line break is written here.
+  // No line break after the message: what the shell writes next follows on the same line.
   PrintStr(ExitMessage);
   return 0;
 }

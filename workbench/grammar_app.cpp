@@ -82,6 +82,6 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
   ClearEvent(Event);
 }
 
-// DOS's command interpreter began its prompt on a new line; a POSIX shell does not, so the
-// line break that DOS gave is written here.
+// Unlike the framework's message, this one ends without a line break: the shell's prompt
+// follows on the same line.
 void TGrammarApp::WriteShellMsg() { PrintStr(ShellMessage); }
