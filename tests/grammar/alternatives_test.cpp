@@ -192,10 +192,6 @@ TEST(Alternatives, LongSetsAndCaseTextsAreWrittenWhole) {
   EXPECT_NE(G.Text.find("  else Writeln('" + Expected + " attendu');\r\n"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
-
 // A set built once serves every later list of the same kinds and names: it must give what
 // a walk of its own would, errors and their places included.
 TEST(Alternatives, RepeatedListsGiveTheSetsAndErrorsOfTheirOwnWalk) {
@@ -234,10 +230,6 @@ TEST(Alternatives, RepeatedListsGiveTheSetsAndErrorsOfTheirOwnWalk) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // After the closing bracket of an option closed by "}" the option's sequence goes on with
 // what follows the option, and so does the enclosing sequence: each such option doubles
 // the rest. Forty of them stop at the output's bound, and promptly.
@@ -253,10 +245,6 @@ TEST(Alternatives, MismatchedGroupsDoubleTheRestUpToTheBound) {
   TGenerated Big = GenerateFrom(Grammar + " .", 0, "T", false);
   EXPECT_EQ(Big.Message, "Generated code too large");
 }
-
-}  // namespace
-
-namespace {
 
 // A NUL inside a quoted terminal is a byte like any other, also for the stored sets:
 // { '!<NUL>TX' } and { '!' | 'X' } are different lists.

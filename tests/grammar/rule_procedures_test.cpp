@@ -133,10 +133,6 @@ TEST(RuleProcedures, TestsOpenMoreThanAThousandDeepAreRefused) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Every loop repeats the first symbols of the rule it begins with: thousands of loops over
 // a wide rule would write hundreds of megabytes. The output stops at its bound.
 TEST(RuleProcedures, OutputStopsAtItsBound) {
