@@ -27,6 +27,18 @@ TMenuItem* EntryBefore(TMenu* menu, TMenuItem* p) {
   return q;
 }
 
+// The enabled entry, in menu or any submenu, whose shortcut is keyCode (never kbNoKey).
+TMenuItem* FindHotKey(TMenu* menu, uint16_t keyCode) {
+  for (TMenuItem* p = menu->Items; p != nullptr; p = p->Next) {
+    if (p->SubMenu != nullptr) {
+      if (TMenuItem* found = FindHotKey(p->SubMenu, keyCode)) return found;
+    } else if (!p->IsLine() && !p->Disabled && p->KeyCode == keyCode) {
+      return p;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TMenuView::TMenuView(const TRect& bounds, TMenu* menu, TMenuView* parentMenu)
@@ -51,22 +63,6 @@ TMenuItem* TMenuView::FindItem(char ch) {
   }
   return nullptr;
 }
-
-namespace {
-
-TMenuItem* FindHotKey(TMenu* menu, uint16_t keyCode) {
-  for (TMenuItem* p = menu->Items; p != nullptr; p = p->Next) {
-    if (p->SubMenu != nullptr) {
-      if (TMenuItem* found = FindHotKey(p->SubMenu, keyCode)) return found;
-    } else if (!p->IsLine() && !p->Disabled && p->KeyCode != kbNoKey &&
-               p->KeyCode == keyCode) {
-      return p;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 TMenuItem* TMenuView::HotKey(uint16_t keyCode) {
   if (Menu == nullptr || keyCode == kbNoKey) return nullptr;
