@@ -8,7 +8,6 @@
 #include "vision/stddlg/chdir_dialog.h"
 #include "vision/stddlg/file_dialog.h"
 #include "vision/views/commands.h"
-#include "workbench/commands.h"
 #include "workbench/grammar_edit_window.h"
 
 namespace {
@@ -32,8 +31,6 @@ TGrammarEditWindow* OpenGrammarWindow(const TRect& Bounds, const std::string& Fi
   if (Window != nullptr) Window->Editor->AutoIndent = true;
   return Window;
 }
-
-void EnableGrammarCommands() { TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate}); }
 
 void NewGrammarWindow() {
   OpenGrammarWindow(NewWindowBounds(), "");

@@ -26,6 +26,3 @@ void ChangeDir();
 // which leaves the remaining windows open. The clipboard window is hidden, not closed.
 bool CloseAll(TEditWindow* ClipboardWindow);
 void ShowClipboard(TEditWindow* ClipboardWindow);
-
-// Save all, Close all and Generate make sense once a grammar window has been opened.
-void EnableGrammarCommands();

@@ -1,5 +1,5 @@
 // TGrammarEditWindow: answering cmFindGrammar, the close cascade to the inspectors, and the
-// greying of the grammar commands once the last window has gone.
+// enabling of the grammar commands, greyed again once the last window has gone.
 #include "workbench/grammar_edit_window.h"
 
 #include "grammar/generation_state.h"
@@ -83,6 +83,8 @@ TGrammarEditWindow* ActiveGrammarWindow() {
   return dynamic_cast<TGrammarEditWindow*>(
       Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr));
 }
+
+void EnableGrammarCommands() { TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate}); }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(

@@ -44,5 +44,7 @@ private:
 // The desktop's current window when it is a grammar window (it answers cmFindGrammar).
 TGrammarEditWindow* ActiveGrammarWindow();
 
+// Save all, Close all and Generate make sense once a grammar window has been opened.
+void EnableGrammarCommands();
 // The commands that need a grammar window, greyed once none is left.
 void DisableGrammarCommands();
