@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "dos/fsplit.h"
 #include "grammar/generation_run.h"
 #include "grammar/generation_state.h"
-#include "dos/fsplit.h"
 #include "grammar/grammar_source.h"
 
 namespace {
@@ -125,8 +125,22 @@ int Trouble(const std::string& Message) {
   return ExitTrouble;
 }
 
+// A message box's text on one line: the centring bytes (3) left out, a line break (13) a blank.
+std::string OnOneLine(std::string_view BoxText) {
+  std::string Line;
+  for (char C : BoxText) {
+    if (C == '\x0D') {
+      Line.push_back(' ');
+    } else if (C != '\x03') {
+      Line.push_back(C);
+    }
+  }
+  return Line;
+}
+
+// The workbench's refusal of a name, as its box says it.
 int Refused() {
-  std::cerr << "Cannot perform Generation. .GRM file required\n";
+  std::cerr << OnOneLine(NameRefusalText) << '\n';
   return ExitTrouble;
 }
 
