@@ -105,7 +105,6 @@ void MemoryBackend::Flush(TScreenBuffer& screen) {
   screen.ClearDirty();
   Caret = screen.CaretPos;
   Shape = screen.CaretShape;
-  ++Flushes;
 }
 
 TEvent MemoryBackend::GetEvent(int /*timeoutMs*/) {

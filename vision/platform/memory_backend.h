@@ -42,7 +42,6 @@ class MemoryBackend : public Backend {
   std::string RowText(int y) const;          // code page 437 bytes of one row
   TPoint CaretPos() const { return Caret; }
   TCaretShape CaretShape() const { return Shape; }
-  int FlushCount() const { return Flushes; }
   int SuspendCount() const { return Suspends; }
   bool Suspended() const { return IsSuspended; }
   const std::string& Clipboard() const { return ClipboardText; }
@@ -74,7 +73,6 @@ class MemoryBackend : public Backend {
   TCaretShape Shape = TCaretShape::Hidden;
   int Fallbacks = 0;
   int FallbackLimit = 200;
-  int Flushes = 0;
   int Suspends = 0;
   bool IsSuspended = false;
   std::string ClipboardText;
