@@ -1,20 +1,16 @@
 // FExpand: the full form of a file name, against the current directory.
 #include "dos/fexpand.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
+
+#include "dos/current_dir.h"
 
 namespace {
 
+// GetDir, or the root when the current directory cannot be read.
 std::string CurrentDirectory() {
-  std::vector<char> Buffer(256);
-  while (!getcwd(Buffer.data(), Buffer.size())) {
-    if (errno != ERANGE) return "/";
-    Buffer.resize(Buffer.size() * 2);
-  }
-  return Buffer.data();
+  std::string Dir = GetDir();
+  return Dir.empty() ? "/" : Dir;
 }
 
 }  // namespace
