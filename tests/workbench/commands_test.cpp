@@ -33,8 +33,6 @@ private:
   bool HadOne = false;
 };
 
-TGrammarEditWindow* Current() { return dynamic_cast<TGrammarEditWindow*>(DeskTop->Current); }
-
 // ---- Generate Options -----------------------------------------------------------------------
 
 TEST_F(WorkbenchTest, TheOptionsDialogShowsAndSetsTheOutputStyle) {

@@ -15,8 +15,6 @@ namespace {
 
 TView* Find(uint16_t Command) { return Message(DeskTop, evBroadcast, Command, nullptr); }
 
-TGrammarEditWindow* Current() { return dynamic_cast<TGrammarEditWindow*>(DeskTop->Current); }
-
 TEST_F(WorkbenchTest, NewWindowsStepInFromTheActiveOne) {
   Command(cmNew);
   Check([&] {

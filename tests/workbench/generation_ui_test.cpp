@@ -48,7 +48,7 @@ TEST_F(WorkbenchTest, TheProgressWindowShowsFileDirectoryStyleAndWaits) {
   Check([&] {
     EXPECT_FALSE(Shows("Generating")) << ScreenText();
     EXPECT_TRUE(TView::CommandEnabled(cmKeyWords));
-    auto* Window = dynamic_cast<TGrammarEditWindow*>(DeskTop->Current);
+    auto* Window = Current();
     ASSERT_NE(Window, nullptr);
     EXPECT_FALSE(Window->Editor->Modified) << "the key that ended the wait was not typed";
   });

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "grammar/generation_state.h"
+#include "vision/app/desktop.h"
 #include "vision/views/keys.h"
 #include "workbench/commands.h"
 #include "workbench/file_commands.h"
@@ -59,6 +60,10 @@ std::string WorkbenchTest::ReadFile(const std::string& Name) const {
   std::stringstream Text;
   Text << In.rdbuf();
   return Text.str();
+}
+
+TGrammarEditWindow* WorkbenchTest::Current() {
+  return dynamic_cast<TGrammarEditWindow*>(DeskTop->Current);
 }
 
 TGrammarEditWindow* WorkbenchTest::OpenGrammar(const std::string& Name) {

@@ -35,6 +35,8 @@ protected:
   // A file in the test's directory; its full path.
   std::string WriteFile(const std::string& Name, const std::string& Text) const;
   std::string ReadFile(const std::string& Name) const;
+  // The desktop's current window when it is a grammar window, else nullptr.
+  static TGrammarEditWindow* Current();
   // Opens Name of the test's directory in a grammar window, as Open does (inside a check).
   TGrammarEditWindow* OpenGrammar(const std::string& Name);
   // Generates the active window and waits out "Done." with a key (inside a script).
