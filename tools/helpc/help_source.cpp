@@ -29,10 +29,14 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+std::string_view TrimEnd(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return TrimEnd(text);
 }
 
 bool IsIdentifier(std::string_view name) {
@@ -90,6 +94,7 @@ class Compiler {
   void BuildTopics();
   void AddLine(const SourceLine& line);
   std::string ResolveRefs(std::string_view text, int line, std::size_t offset);
+  void MoveRefsToTopic();
   void EndParagraph();
   void EndTopic(int topicLine);
 
@@ -201,8 +206,7 @@ void Compiler::BuildTopics() {
 }
 
 void Compiler::AddLine(const SourceLine& line) {
-  std::string_view text = line.Text;
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  const std::string_view text = TrimEnd(line.Text);
   if (text.empty()) {
     EndParagraph();
     const auto& paragraphs = topic_.Paragraphs();
@@ -214,9 +218,7 @@ void Compiler::AddLine(const SourceLine& line) {
   if (text.front() == ' ' || text.front() == '\t') {
     EndParagraph();
     const std::string resolved = ResolveRefs(ExpandTabs(text), line.Number, 0);
-    for (THelpCrossRef& ref : paragraphRefs_) ref.Offset = static_cast<uint16_t>(ref.Offset + topicText_);
-    for (const THelpCrossRef& ref : paragraphRefs_) topic_.AddCrossRef(ref);
-    paragraphRefs_.clear();
+    MoveRefsToTopic();
     topic_.AddParagraph(false, resolved);
     topicText_ += resolved.size();
     return;
@@ -274,12 +276,18 @@ std::string Compiler::ResolveRefs(std::string_view text, int line, std::size_t o
   return shown;
 }
 
-void Compiler::EndParagraph() {
-  if (paragraph_.empty()) return;
+// The references of the paragraph about to be added go to the topic, their offsets
+// counted from the topic's start.
+void Compiler::MoveRefsToTopic() {
   for (const THelpCrossRef& ref : paragraphRefs_) {
     topic_.AddCrossRef({ref.Ref, static_cast<uint16_t>(ref.Offset + topicText_), ref.Length});
   }
   paragraphRefs_.clear();
+}
+
+void Compiler::EndParagraph() {
+  if (paragraph_.empty()) return;
+  MoveRefsToTopic();
   topicText_ += paragraph_.size();
   topic_.AddParagraph(true, std::move(paragraph_));
   paragraph_.clear();
