@@ -12,6 +12,12 @@ TInspectorWindow::TInspectorWindow(const std::string& Label, uint16_t AFindComma
   HelpCtx = hcNoContext;
 }
 
+TRect TInspectorWindow::Interior() const {
+  TRect Bounds = GetExtent();
+  Bounds.Grow(-1, -1);
+  return Bounds;
+}
+
 void TInspectorWindow::HandleEvent(TEvent& Event) {
   TWindow::HandleEvent(Event);
   if (Event.What == evBroadcast && Event.Command == FindCommand && IsCompiledGrammar(GrammarName))

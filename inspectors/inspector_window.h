@@ -17,6 +17,7 @@ public:
 
 protected:
   TInspectorWindow(const std::string& Label, uint16_t AFindCommand, const std::string& AName);
+  TRect Interior() const;              // inside the frame: where the list or outline goes
 
 private:
   uint16_t FindCommand;                // cmFindSyntaxTree, cmFindKeyWords or cmFindPonctuation

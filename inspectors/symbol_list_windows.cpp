@@ -17,12 +17,6 @@ namespace {
 // selected text; the column divider, which one column never shows.
 constexpr TPalette ListPalette{"\x06\x06\x07\x07\x1D"};
 
-TRect Interior() {
-  TRect Bounds(0, 0, 30, 20);
-  Bounds.Grow(-1, -1);
-  return Bounds;
-}
-
 // The open list boxes, so that a grammar window going away can be forgotten by each.
 std::vector<TSymbolListBox*>& OpenListBoxes() {
   static std::vector<TSymbolListBox*> Boxes;

@@ -70,9 +70,7 @@ TSyntaxTreeWindow::TSyntaxTreeWindow()
   Options |= ofTileable;
   TScrollBar* HScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
   TScrollBar* VScrollBar = StandardScrollBar(sbVertical | sbHandleKeyboard);
-  TRect Bounds = GetExtent();
-  Bounds.Grow(-1, -1);
-  OutlineView = new TSyntaxOutline(Bounds, HScrollBar, VScrollBar, RuleList);
+  OutlineView = new TSyntaxOutline(Interior(), HScrollBar, VScrollBar, RuleList);
   Insert(OutlineView);
 }
 
