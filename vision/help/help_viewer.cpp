@@ -9,6 +9,20 @@ namespace {
 
 constexpr TPalette CHelpViewer{"\x06\x07\x08"};
 
+// Cross reference i as laid out: column, line, shown length and the context it leads to.
+struct RefPlace {
+  int X = 0;
+  int Y = 0;
+  uint8_t Length = 0;
+  uint16_t Ref = 0;
+};
+
+RefPlace PlaceOf(const THelpTopic& topic, int i) {
+  RefPlace p;
+  topic.GetCrossRef(i, p.X, p.Y, p.Length, p.Ref);
+  return p;
+}
+
 }  // namespace
 
 THelpViewer::THelpViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -62,13 +76,10 @@ void THelpViewer::Draw() {
       const std::string text = Topic->GetLine(line);
       if (Delta.X < static_cast<int>(text.size())) row.moveStr(0, std::string_view(text).substr(Delta.X), normal);
       for (int i = 0; i < Topic->NumCrossRefs(); ++i) {
-        int x = 0, refLine = 0;
-        uint8_t length = 0;
-        uint16_t ref = 0;
-        Topic->GetCrossRef(i, x, refLine, length, ref);
-        if (refLine != line) continue;
-        const int from = std::max(x - Delta.X, 0);
-        const int to = std::min(x + length - Delta.X, Size.X);
+        const RefPlace p = PlaceOf(*Topic, i);
+        if (p.Y != line) continue;
+        const int from = std::max(p.X - Delta.X, 0);
+        const int to = std::min(p.X + p.Length - Delta.X, Size.X);
         if (to > from) row.moveChar(from, 0, i == Selected ? chosen : reference, to - from);
       }
     }
@@ -80,37 +91,27 @@ void THelpViewer::SelectRef(int index) {
   if (Topic == nullptr || Topic->NumCrossRefs() == 0) return;
   const int count = Topic->NumCrossRefs();
   Selected = (index % count + count) % count;
-  int x = 0, y = 0;
-  uint8_t length = 0;
-  uint16_t ref = 0;
-  Topic->GetCrossRef(Selected, x, y, length, ref);
+  const RefPlace p = PlaceOf(*Topic, Selected);
   TPoint delta = Delta;
-  if (y < delta.Y) delta.Y = y;
-  if (y >= delta.Y + Size.Y) delta.Y = y - Size.Y + 1;
-  if (x < delta.X) delta.X = x;
-  if (x + length > delta.X + Size.X) delta.X = std::max(x + length - Size.X, 0);
+  if (p.Y < delta.Y) delta.Y = p.Y;
+  if (p.Y >= delta.Y + Size.Y) delta.Y = p.Y - Size.Y + 1;
+  if (p.X < delta.X) delta.X = p.X;
+  if (p.X + p.Length > delta.X + Size.X) delta.X = std::max(p.X + p.Length - Size.X, 0);
   if (delta != Delta) ScrollTo(delta.X, delta.Y);
   DrawView();
 }
 
 void THelpViewer::FollowSelected() {
   if (Topic == nullptr || Selected < 0) return;
-  int x = 0, y = 0;
-  uint8_t length = 0;
-  uint16_t ref = 0;
-  Topic->GetCrossRef(Selected, x, y, length, ref);
-  SwitchToTopic(ref);
+  SwitchToTopic(PlaceOf(*Topic, Selected).Ref);
 }
 
 int THelpViewer::RefAt(TPoint local) const {
   if (Topic == nullptr) return -1;
   const TPoint at = local + Delta;
   for (int i = 0; i < Topic->NumCrossRefs(); ++i) {
-    int x = 0, y = 0;
-    uint8_t length = 0;
-    uint16_t ref = 0;
-    Topic->GetCrossRef(i, x, y, length, ref);
-    if (y == at.Y && at.X >= x && at.X < x + length) return i;
+    const RefPlace p = PlaceOf(*Topic, i);
+    if (p.Y == at.Y && at.X >= p.X && at.X < p.X + p.Length) return i;
   }
   return -1;
 }
