@@ -6,22 +6,12 @@
 #include <string>
 
 #include "grammar/generation_state.h"
-#include "grammar/grammar_source.h"
 #include "grammar/grammar_tree.h"
 #include "grammar/output_frame.h"
 #include "grammar/output_sink.h"
+#include "tests/grammar/grammar_fixture.h"
 
 namespace {
-
-class TFuzzGrammar : public TGrammarSource {
-public:
-  explicit TFuzzGrammar(std::string AText) : Text(std::move(AText)) {}
-  std::string GrammarTitle() const override { return "/FUZZ/F.GRM"; }
-  const TTextBuffer& GrammarText() const override { return Text; }
-
-private:
-  TStringBuffer Text;
-};
 
 // Far above what any 64 KB grammar writes with the nesting bounds in place.
 constexpr size_t MaxOutput = 256u << 20;
@@ -30,7 +20,7 @@ constexpr size_t MaxOutput = 256u << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size > 65520) return -1;
-  TFuzzGrammar Window(std::string(reinterpret_cast<const char*>(Data), Size));
+  TGrammarFixture Window(std::string(reinterpret_cast<const char*>(Data), Size), "/FUZZ/F.GRM");
   for (uint8_t Style : {0, 1}) {
     OutputStyle = Style;
     BuildTree(Window);
