@@ -48,6 +48,7 @@ protected:
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Dir);
     fs::create_directories(Dir / "bin");
+    SearchPath = (Dir / "bin").string() + ":/bin:/usr/bin";
   }
   void TearDown() override { fs::remove_all(Dir); }
 
@@ -63,11 +64,11 @@ protected:
 
   std::string Args(const std::string& Name) { return ReadFile(Dir / (Name + ".args")); }
 
-  // Runs command with only bin/ and /bin on PATH, Input on stdin.
+  // Runs command with only SearchPath on PATH, Input on stdin.
   TRun Run(const std::vector<std::string>& Words, const std::string& Input = "",
            const std::string& Shell = "") {
     std::ofstream(Dir / "stdin") << Input;
-    std::string Line = "env -i PATH=" + Quote((Dir / "bin").string() + ":/bin:/usr/bin");
+    std::string Line = "env -i PATH=" + Quote(SearchPath);
     if (!Shell.empty()) Line += " SHELL=" + Quote(Shell);
     Line += " " + Quote(CommandPath);
     for (const auto& Word : Words) Line += " " + Quote(Word);
@@ -77,6 +78,7 @@ protected:
   }
 
   fs::path Dir;
+  std::string SearchPath;              // PATH of the run: bin/, /bin and /usr/bin
 };
 
 // ---- words ------------------------------------------------------------------------------
@@ -150,13 +152,11 @@ TEST_F(CommandTest, AFailedCompilationWaitsForEnter) {
 TEST_F(CommandTest, WithoutFreePascalTheUserIsToldWhatToInstall) {
   fs::path Lonely = Dir / "lonely";
   fs::create_directories(Lonely);
-  std::string Line = "env -i PATH=" + Quote(Lonely.string()) + " " + Quote(CommandPath) +
-                     " /C TPC /B X.PAS < /dev/null > " + Quote((Dir / "out").string()) + " 2>&1";
-  int Raw = std::system(Line.c_str());
-  EXPECT_EQ(WEXITSTATUS(Raw), 127);
-  std::string Out = ReadFile(Dir / "out");
-  EXPECT_NE(Out.find("fp-compiler"), std::string::npos) << Out;
-  EXPECT_NE(Out.find("Press Enter"), std::string::npos) << Out;
+  SearchPath = Lonely.string();
+  TRun R = Run({"/C", "TPC", "/B", "X.PAS"});
+  EXPECT_EQ(R.Status, 127);
+  EXPECT_NE(R.Output.find("fp-compiler"), std::string::npos) << R.Output;
+  EXPECT_NE(R.Output.find("Press Enter"), std::string::npos) << R.Output;
 }
 
 TEST_F(CommandTest, AnInstalledTpcIsRunItself) {
