@@ -37,7 +37,7 @@ private:
   void ParsePonctuation();
   void ParseRule();
   TGrammarNode* ParseAlternatives(TGrammarNode** First);
-  void ParseSequence(TGrammarNode** First, TGrammarNode*& FirstAltLast);
+  TGrammarNode* ParseSequence(TGrammarNode** First);
   void ParseElement(TSequence& Seq);
   void ParseGroup(TSequence& Seq);
   TGrammarNode* AddNode(TSequence& Seq);
@@ -100,27 +100,25 @@ void TGrammarParser::ParseRule() {
 
 // alternatives = sequence { "|" sequence } .   Gives the last node of the first one.
 TGrammarNode* TGrammarParser::ParseAlternatives(TGrammarNode** First) {
-  TGrammarNode* FirstAltLast = nullptr;
-  ParseSequence(First, FirstAltLast);
-  if (GenError) return FirstAltLast;
-  TGrammarNode* const Last = FirstAltLast;
+  TGrammarNode* const Last = ParseSequence(First);
+  if (GenError) return Last;
   TGrammarNode* Head = *First;
   while (S.IsMeta && S.Symbol == "|") {
     S.NextSymbol();
     if (GenError) break;
-    ParseSequence(&Head->Alternative, FirstAltLast);
+    ParseSequence(&Head->Alternative);
     if (GenError) break;
     Head = Head->Alternative;
   }
   return Last;
 }
 
-// sequence = element { element } .   Ends before "." "]" "|" "}".
-void TGrammarParser::ParseSequence(TGrammarNode** First, TGrammarNode*& FirstAltLast) {
+// sequence = element { element } .   Ends before "." "]" "|" "}". Gives its last node.
+TGrammarNode* TGrammarParser::ParseSequence(TGrammarNode** First) {
   TSequence Seq{First};
   ParseElement(Seq);
   while (!GenError && !EndsAlternative(S)) ParseElement(Seq);
-  if (!FirstAltLast) FirstAltLast = Seq.Last;
+  return Seq.Last;
 }
 
 // element = symbol | ( "[" | "{" ) alternatives ( "]" | "}" ) .
