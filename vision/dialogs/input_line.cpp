@@ -60,9 +60,7 @@ void TInputLine::Draw() {
             color);
   const uint8_t arrows = static_cast<uint8_t>(GetColor(4) & 0xFF);
   if (FirstPos > 0) b.moveChar(0, kLeftArrow, arrows, 1);
-  if (static_cast<int>(Data.size()) - FirstPos > Width()) {
-    b.moveChar(Size.X - 1, kRightArrow, arrows, 1);
-  }
+  if (MoreOnRight()) b.moveChar(Size.X - 1, kRightArrow, arrows, 1);
   if (State & sfFocused) {
     const int l = std::clamp(SelStart - FirstPos, 0, Width());
     const int r = std::clamp(SelEnd - FirstPos, 0, Width());
@@ -188,13 +186,13 @@ void TInputLine::HandleMouse(TEvent& event) {
     return;
   }
   const bool onArrow = (p.X == 0 && FirstPos > 0) ||
-                       (p.X == Size.X - 1 && static_cast<int>(Data.size()) - FirstPos > Width());
+                       (p.X == Size.X - 1 && MoreOnRight());
   if (onArrow) {
     // Held on an arrow, the text scrolls a character at each repeat.
     do {
       const TPoint q = MakeLocal(event.Where);
       if (q.X <= 0 && FirstPos > 0) --FirstPos;
-      if (q.X >= Size.X - 1 && static_cast<int>(Data.size()) - FirstPos > Width()) ++FirstPos;
+      if (q.X >= Size.X - 1 && MoreOnRight()) ++FirstPos;
       CurPos = std::clamp(CurPos, FirstPos, FirstPos + Width() - 1);
       CurPos = std::min(CurPos, static_cast<int>(Data.size()));
       SelStart = SelEnd = CurPos;
@@ -210,7 +208,7 @@ void TInputLine::HandleMouse(TEvent& event) {
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
     const TPoint q = MakeLocal(event.Where);
     if (q.X < 1 && FirstPos > 0) --FirstPos;
-    if (q.X >= Size.X - 1 && static_cast<int>(Data.size()) - FirstPos > Width()) ++FirstPos;
+    if (q.X >= Size.X - 1 && MoreOnRight()) ++FirstPos;
     CurPos = MousePos(event);
     AdjustSelect(anchor);
     DrawView();

@@ -30,7 +30,9 @@ class TInputLine : public TView {
   bool Overwrite;  // Ins toggles between inserting and overwriting
 
  private:
-  int Width() const { return Size.X - 2; }
+  int Width() const { return Size.X - 2; }  // columns of text between the arrow places
+  // Text lies past the right edge: the ► arrow shows, and dragging there scrolls.
+  bool MoreOnRight() const { return static_cast<int>(Data.size()) - FirstPos > Width(); }
   int WordStart(int pos) const;
   int NextWordStart(int pos) const;
   int MousePos(const TEvent& event) const;
