@@ -6,10 +6,6 @@
 #include <string>
 
 #include "grammar/generation_state.h"
-#include "grammar/grammar_source.h"
-#include "grammar/grammar_tree.h"
-#include "grammar/output_frame.h"
-#include "grammar/output_sink.h"
 #include "inspectors/debug_menu.h"
 #include "inspectors/inspector_commands.h"
 #include "inspectors/symbol_list_windows.h"
@@ -18,28 +14,9 @@
 #include "vision/app/desktop.h"
 #include "vision/platform/memory_backend.h"
 #include "vision/views/keys.h"
+#include "test_grammar.h"
 
 namespace {
-
-class TTestGrammar : public TGrammarSource {
-public:
-  TTestGrammar(std::string ATitle, std::string AText) : Title(std::move(ATitle)), Text(std::move(AText)) {}
-  std::string GrammarTitle() const override { return Title; }
-  const TTextBuffer& GrammarText() const override { return Text; }
-  // Builds the tree and writes the code, as a successful run does.
-  void Generate() {
-    BuildTree(*this);
-    TMemorySink Sink;
-    GenerateCode(*this, Sink, "EXPR");
-  }
-  std::string Title;
-  TStringBuffer Text;
-};
-
-const char* ExprGrammar =
-    "'+' = Plus .\r\n'(' = LParen .\r\n')' = RParen .\r\n"
-    "expr = term { '+' term } .\r\n"
-    "term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n";
 
 class InspectorWindowsTest : public ::testing::Test {
 protected:

@@ -6,27 +6,11 @@
 #include <string>
 
 #include "grammar/generation_state.h"
-#include "grammar/grammar_source.h"
 #include "grammar/grammar_tree.h"
 #include "inspectors/syntax_tree_window.h"
+#include "test_grammar.h"
 
 namespace {
-
-class TTestGrammar : public TGrammarSource {
-public:
-  explicit TTestGrammar(std::string AText) : Text(std::move(AText)) {}
-  std::string GrammarTitle() const override { return "/w/EXPR.GRM"; }
-  const TTextBuffer& GrammarText() const override { return Text; }
-  TStringBuffer Text;
-};
-
-const char* ExprGrammar =
-    "@ A small expression grammar @\r\n"
-    "'+' = Plus .\r\n"
-    "'(' = LParen .\r\n"
-    "')' = RParen .\r\n"
-    "expr = term { '+' term } .\r\n"
-    "term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n";
 
 // The visible lines, each indented by two blanks per level below the root.
 std::string Lines(TSyntaxOutline& Outline) {
@@ -40,7 +24,7 @@ std::string Lines(TSyntaxOutline& Outline) {
 class SyntaxOutlineTest : public ::testing::Test {
 protected:
   TSyntaxOutline& Build(const char* Grammar) {
-    Source = std::make_unique<TTestGrammar>(Grammar);
+    Source = std::make_unique<TTestGrammar>("/w/EXPR.GRM", Grammar);
     BuildTree(*Source);
     EXPECT_FALSE(GenError) << GenErrorMsg;
     Outline = std::make_unique<TSyntaxOutline>(TRect(0, 0, 28, 18), nullptr, nullptr, RuleList);
@@ -122,7 +106,7 @@ TEST_F(SyntaxOutlineTest, TheShownTreeOutlivesTheNextRun) {
   TSyntaxOutline& O = Build(ExprGrammar);
   O.ExpandAll(O.GetRoot());
   O.Update();
-  TTestGrammar Other("s = 'A' .\r\n");
+  TTestGrammar Other("/w/EXPR.GRM", "s = 'A' .\r\n");
   BuildTree(Other);                    // a new run replaces CurrentTree and RuleList
   EXPECT_EQ(Lines(O).substr(0, 16), "Root\n  expr\n    ") << "the old nodes are still readable";
 }
