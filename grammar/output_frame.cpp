@@ -79,7 +79,6 @@ void GenerateCode(TGrammarSource& Window, TOutputSink& Output, std::string_view 
     if (!Window.KeyWordsList) Window.KeyWordsList = std::make_unique<TKeyWordsCollection>();
     WriteHeader(Window, Output, Name);
     TCodeWriter Writer(Output, *Window.PonctuationList);
-    Writer.PendingBlank = false;
     if (RuleList == nullptr) {
       SetGenError(NoRuleText, nullptr);
       return;
