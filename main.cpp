@@ -4,13 +4,10 @@
 #include <memory>
 
 #include "dos/print_str.h"
-#include "grammar/generation_state.h"
 #include "vision/platform/ncurses_backend.h"
 #include "workbench/grammar_app.h"
 
 int main() {
-  CompiledWindow = nullptr;
-  OutputStyle = 0;
   auto Terminal = std::make_unique<NcursesBackend>();
   if (!Terminal->Valid()) {
     std::fputs("veldor: standard input and output must be a terminal\n", stderr);
