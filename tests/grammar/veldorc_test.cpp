@@ -29,6 +29,9 @@ struct TResult {
   }
 };
 
+const std::string Exemple =
+    "';' = PointVirgule .\r\nphrase = 'LIRE' nom ';' .\r\nnom = 'A' | 'B' .\r\n";
+
 class Veldorc : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -73,11 +76,20 @@ protected:
     return Result;
   }
 
+  // Generates CRLF.GRM from Exemple and NAME.GRM from Text: NAME.PAS must be CRLF.PAS
+  // but for the program's name.
+  void ExpectReadAsCrLf(const std::string& Name, const std::string& Text) {
+    Write(Dir / "src/CRLF.GRM", Exemple);
+    Write(Dir / ("src/" + Name + ".GRM"), Text);
+    ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
+    ASSERT_EQ(Run({"../src/" + Name + ".GRM"}).Status, 0);
+    std::string Output = ReadBytes(Dir / ("out/" + Name + ".PAS"));
+    Output.replace(Output.find(Name + ";"), Name.size() + 1, "CRLF;");
+    EXPECT_EQ(Output, ReadBytes(Dir / "out/CRLF.PAS"));
+  }
+
   fs::path Dir;
 };
-
-const std::string Exemple =
-    "';' = PointVirgule .\r\nphrase = 'LIRE' nom ';' .\r\nnom = 'A' | 'B' .\r\n";
 
 TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
   Write(Dir / "src/EXEMPLE.GRM", Exemple);
@@ -94,13 +106,7 @@ TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
 TEST_F(Veldorc, LineFeedsAreReadAsCrLf) {
   std::string LfOnly = Exemple;
   for (size_t At; (At = LfOnly.find("\r\n")) != std::string::npos;) LfOnly.erase(At, 1);
-  Write(Dir / "src/CRLF.GRM", Exemple);
-  Write(Dir / "src/LF.GRM", LfOnly);
-  ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
-  ASSERT_EQ(Run({"../src/LF.GRM"}).Status, 0);
-  std::string FromLf = ReadBytes(Dir / "out/LF.PAS");
-  FromLf.replace(FromLf.find("LF;"), 3, "CRLF;");
-  EXPECT_EQ(FromLf, ReadBytes(Dir / "out/CRLF.PAS"));
+  ExpectReadAsCrLf("LF", LfOnly);
 }
 
 TEST_F(Veldorc, MixedLineEndsAreReadAsCrLf) {
@@ -109,13 +115,7 @@ TEST_F(Veldorc, MixedLineEndsAreReadAsCrLf) {
   for (size_t At = Mixed.find("\r\n"); At != std::string::npos; At = Mixed.find("\r\n", At + 1)) {
     if ((Drop = !Drop)) Mixed.erase(At, 1);
   }
-  Write(Dir / "src/CRLF.GRM", Exemple);
-  Write(Dir / "src/MIX.GRM", Mixed);
-  ASSERT_EQ(Run({"../src/CRLF.GRM"}).Status, 0);
-  ASSERT_EQ(Run({"../src/MIX.GRM"}).Status, 0);
-  std::string FromMixed = ReadBytes(Dir / "out/MIX.PAS");
-  FromMixed.replace(FromMixed.find("MIX;"), 4, "CRLF;");
-  EXPECT_EQ(FromMixed, ReadBytes(Dir / "out/CRLF.PAS"));
+  ExpectReadAsCrLf("MIX", Mixed);
 }
 
 TEST_F(Veldorc, NamesAndTheirExtensions) {
