@@ -1,5 +1,5 @@
 // The application frame: what shows at start, which commands are greyed, the hints, the
-// palette, and the enabling table row by row.
+// palette, and which commands each step enables and greys.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -106,7 +106,7 @@ TEST_F(WorkbenchTest, AnUnservedCommandIsClearedByTheDispatcher) {
   Run();
 }
 
-// ---- the enabling table ---------------------------------------------------------------------
+// ---- enabling -------------------------------------------------------------------------------
 
 TEST_F(WorkbenchTest, EnablingFollowsNewGenerateCloseAll) {
   WriteFile("EXPR.GRM", ExprGrammar);

@@ -69,7 +69,7 @@ TEST_F(WorkbenchTest, TheOptionsDialogShowsAndSetsTheOutputStyle) {
   Run();
 }
 
-TEST_F(WorkbenchTest, TheOptionsDialogIsLaidOutAsTheTableSays) {
+TEST_F(WorkbenchTest, TheOptionsDialogIsThirtyByTenWithTwoStyleButtons) {
   TOutputStyleDialog Dialog;
   TRect Bounds = Dialog.GetBounds();
   EXPECT_EQ(Bounds.B.X - Bounds.A.X, 30);
