@@ -243,7 +243,7 @@ bool TEditor::ConvertEvent(TEvent& event) {
 
 void TEditor::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  bool center = CurLine() < Delta.Y || CurLine() >= Delta.Y + Size.Y;
+  bool center = CursorLineHidden();
   switch (event.What) {
     case evMouseDown:
       HandleMouse(event);

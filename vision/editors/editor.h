@@ -57,6 +57,8 @@ protected:
   void TextChanged() override { DrawPtrValid = false; }
 
 private:
+  // The cursor's line lies above or below the rows shown: a move from there centres it.
+  bool CursorLineHidden() const { return CurLine() < Delta.Y || CurLine() >= Delta.Y + Size.Y; }
   bool ConvertEvent(TEvent& event);
   bool ExecuteCommand(uint16_t command, bool extend);
   void HandleMouse(TEvent& event);

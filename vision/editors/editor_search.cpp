@@ -7,9 +7,9 @@
 bool TEditor::Search(const std::string& findStr, uint16_t options) {
   uint16_t at = FindText(findStr, CurPtr, options);
   if (at == NotFound) return false;
-  bool center = CurLine() < Delta.Y || CurLine() >= Delta.Y + Size.Y;
+  bool center = CursorLineHidden();
   SetSelect(at, static_cast<uint16_t>(at + findStr.size()), false);
-  TrackCursor(center || CurLine() < Delta.Y || CurLine() >= Delta.Y + Size.Y);
+  TrackCursor(center || CursorLineHidden());
   Update();
   return true;
 }
