@@ -120,6 +120,12 @@ private:
   TGrammarFile& Grammar;
 };
 
+// An unknown option, a second name or none: the usage on stderr.
+int Misused() {
+  std::cerr << UsageText;
+  return ExitTrouble;
+}
+
 int Trouble(const std::string& Message) {
   std::cerr << "veldorc: " << Message << '\n';
   return ExitTrouble;
@@ -184,16 +190,12 @@ int main(int argc, char** argv) {
     } else if (Options && Arg == "--unit") {
       OutputStyle = 1;
     } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
-      std::cerr << UsageText;
-      return ExitTrouble;
+      return Misused();
     } else {
       Path = Arg;
     }
   }
-  if (Path.empty()) {
-    std::cerr << UsageText;
-    return ExitTrouble;
-  }
+  if (Path.empty()) return Misused();
   try {
     return Generate(Path);
   } catch (const std::exception& Failure) {
