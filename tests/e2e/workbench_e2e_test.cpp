@@ -47,22 +47,16 @@ protected:
     ASSERT_TRUE(Session->WaitFor("F9 Generate")) << Session->Screen();
   }
 
-  // Types the text line by line as a user would, Enter after each line.
-  void TypeLines(const char* const* Lines, size_t Count) {
-    for (size_t I = 0; I < Count; ++I) {
-      Session->Type(Lines[I]);
-      Session->Keys("Enter");
-    }
-  }
-
   void NewGrammar(const std::string& FileName) {
     Session->Keys("M-f");
     ASSERT_TRUE(Session->WaitFor("Open New File")) << Session->Screen();
     Session->Keys("n");
     ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
-    static const char* const Lines[] = {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .",
-                                        "nom = 'A' | 'B' ."};
-    TypeLines(Lines, 3);
+    // Typed line by line as a user would, Enter after each line.
+    for (const char* Line : {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .", "nom = 'A' | 'B' ."}) {
+      Session->Type(Line);
+      Session->Keys("Enter");
+    }
     Session->Keys("M-f");
     Session->Keys("a");
     ASSERT_TRUE(Session->WaitFor("Save file as")) << Session->Screen();
