@@ -21,6 +21,9 @@ constexpr int kMaxGraphLevel = 31;   // the lines mask holds one bit per level
 
 int MarkerColumn(int level) { return kLevelWidth * level; }
 
+// A node with children that are not shown.
+bool IsCollapsed(uint16_t flags) { return (flags & ovChildren) != 0 && (flags & ovExpanded) == 0; }
+
 }  // namespace
 
 TOutlineViewer::TOutlineViewer(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar)
@@ -83,8 +86,7 @@ std::string TOutlineViewer::GetGraph(int level, uint32_t lines, uint16_t flags) 
     graph += (flags & ovLast) != 0 ? kLastBranch : kBranch;
     graph += kHorizontal;
   }
-  const bool collapsed = (flags & ovChildren) != 0 && (flags & ovExpanded) == 0;
-  graph += collapsed ? kCollapsed : kHorizontal;
+  graph += IsCollapsed(flags) ? kCollapsed : kHorizontal;
   return graph;
 }
 
@@ -157,7 +159,7 @@ void TOutlineViewer::Draw() {
       color = focus;
     } else if (IsSelected(position)) {
       color = select;
-    } else if ((flags & ovChildren) != 0 && (flags & ovExpanded) == 0) {
+    } else if (IsCollapsed(flags)) {
       color = collapsed;
     }
     const std::string graph = GetGraph(level, lines, flags);
