@@ -1,5 +1,6 @@
 // The shared state of a generation: error flag, message and place, output style, rule list,
-// and the window of the last run. Every part of the compiler reads and sets these.
+// and the window of the last run; every part of the compiler reads and sets these. Also the
+// error texts that more than one stage reports.
 #pragma once
 
 #include <cstdint>
