@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/test_files.h"
 #include "vision/help/help_file_writer.h"
@@ -14,7 +13,6 @@ namespace {
 
 class HelpFileTest : public testing::Test {
  protected:
-
   void WriteSample() {
     THelpTopic contents;
     contents.AddParagraph(false, " Contents");
@@ -25,12 +23,6 @@ class HelpFileTest : public testing::Test {
     TDosStream out(file_, stCreate);
     ASSERT_TRUE(WriteHelpFile(out, {contents, files}, {{0xFF02, 1}, {0, 0}, {0xFF01, 1}}));
   }
-
-  std::string ReadBytes() const {
-    std::ifstream in(file_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void WriteBytes(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
 
   TempDir temp_{"help"};
   std::string file_ = (temp_.Path() / "TEST.HLP").string();
@@ -83,7 +75,7 @@ TEST_F(HelpFileTest, MissingFileOrDirectoryFailsToOpen) {
 
 TEST_F(HelpFileTest, DamagedFilesAreRejectedOrReadAsNoHelp) {
   WriteSample();
-  const std::string good = ReadBytes();
+  const std::string good = FileText(file_);
   struct Case {
     const char* what;
     std::string bytes;
@@ -102,7 +94,7 @@ TEST_F(HelpFileTest, DamagedFilesAreRejectedOrReadAsNoHelp) {
       {"topic record cut", good.substr(0, good.size() - 6), false},
   };
   for (const Case& c : cases) {
-    WriteBytes(c.bytes);
+    WriteFileText(file_, c.bytes);
     THelpFile help(new TDosStream(file_, stOpenRead));
     EXPECT_EQ(help.Stream->Status, c.fileRejected ? stError : stOk) << c.what;
     std::unique_ptr<THelpTopic> topic(help.GetTopic(0xFF01));

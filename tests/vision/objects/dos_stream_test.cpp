@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/test_files.h"
 
@@ -37,7 +36,7 @@ TEST_F(DosStreamTest, CreateWriteThenReadBack) {
 }
 
 TEST_F(DosStreamTest, CreateEmptiesAnExistingFile) {
-  std::ofstream(file_) << "old content";
+  WriteFileText(file_, "old content");
   TDosStream out(file_, stCreate);
   EXPECT_EQ(out.GetSize(), 0);
 }
@@ -62,7 +61,7 @@ TEST_F(DosStreamTest, OpenFailures) {
 }
 
 TEST_F(DosStreamTest, ReadPastEndZeroesAndStopsTheStream) {
-  std::ofstream(file_) << "abc";
+  WriteFileText(file_, "abc");
   TDosStream in(file_, stOpenRead);
   char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
   in.Read(buffer, 5);
@@ -84,7 +83,7 @@ TEST_F(DosStreamTest, ReadPastEndZeroesAndStopsTheStream) {
 }
 
 TEST_F(DosStreamTest, WriteToReadOnlyStreamIsAWriteError) {
-  std::ofstream(file_) << "abc";
+  WriteFileText(file_, "abc");
   TDosStream in(file_, stOpenRead);
   in.Write("z", 1);
   EXPECT_EQ(in.Status, stWriteError);
