@@ -2,26 +2,20 @@
 // failed run leaving no output file behind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "tests/support/test_files.h"
 #include "vision/help/help_file.h"
 
 namespace {
 
 class HelpcProgram : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("veldor-helpc-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Source(const std::string& text) const {
     const std::string name = (dir_ / "SOURCE.TXT").string();
-    std::ofstream(name, std::ios::binary) << text;
+    WriteFileText(name, text);
     return name;
   }
   // Runs helpc with Args; returns its exit code and leaves its standard error in Errors.
@@ -31,12 +25,12 @@ class HelpcProgram : public testing::Test {
     for (const std::string& arg : args) command += " '" + arg + "'";
     command += " 2>'" + errorFile + "'";
     const int status = std::system(command.c_str());
-    std::ifstream in(errorFile);
-    errors_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    errors_ = FileText(errorFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::filesystem::path dir_;
+  TempDir temp_{"helpc"};
+  const std::filesystem::path dir_ = temp_.Path();
   std::string errors_;
 };
 
