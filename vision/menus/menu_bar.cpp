@@ -1,6 +1,8 @@
 // TMenuBar: the titles on the top line, and what opens them.
 #include "vision/menus/menu_bar.h"
 
+#include "vision/menus/menu_colors.h"
+
 TMenuBar::TMenuBar(const TRect& bounds, TMenu* menu) : TMenuView(bounds, menu, nullptr) {
   GrowMode = gfGrowHiX;
   Options |= ofPreProcess;
@@ -10,7 +12,7 @@ TMenuBar::~TMenuBar() { delete Menu; }
 
 void TMenuBar::Draw() {
   TDrawBuffer b;
-  b.moveChar(0, ' ', static_cast<uint8_t>(GetColor(0x0301)), Size.X);
+  b.moveChar(0, ' ', static_cast<uint8_t>(GetColor(menuColorNormal)), Size.X);
   int x = 1;
   for (TMenuItem* p = Menu != nullptr ? Menu->Items : nullptr; p != nullptr; p = p->Next) {
     if (p->IsLine()) continue;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "vision/menus/menu_colors.h"
+
 namespace {
 
 constexpr char submenuMark = '\x10';  // ►
@@ -49,7 +51,7 @@ TMenuBox::TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parentMenu)
 }
 
 void TMenuBox::Draw() {
-  const uint8_t frame = static_cast<uint8_t>(GetColor(0x0301));
+  const uint8_t frame = static_cast<uint8_t>(GetColor(menuColorNormal));
   auto frameLine = [&](TDrawBuffer& b, FrameRow row, uint8_t fill) {
     b.moveChar(0, ' ', frame, 1);
     b.moveChar(1, row.Left, frame, 1);

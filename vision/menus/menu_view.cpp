@@ -5,14 +5,10 @@
 #include <cctype>
 
 #include "vision/menus/menu_box.h"
+#include "vision/menus/menu_colors.h"
 #include "vision/views/group.h"
 
 namespace {
-
-constexpr uint16_t colorNormal = 0x0301;
-constexpr uint16_t colorSelect = 0x0604;
-constexpr uint16_t colorDisabled = 0x0202;
-constexpr uint16_t colorSelectDisabled = 0x0505;
 
 bool IsSubMenuEntry(const TMenuItem* item) { return item->Command == 0 && item->SubMenu != nullptr; }
 
@@ -49,8 +45,7 @@ TMenuView::TMenuView(const TRect& bounds, TMenu* menu, TMenuView* parentMenu)
 const TPalette* TMenuView::GetPalette() const { return &CMenuView; }
 
 uint16_t TMenuView::EntryColor(const TMenuItem* item, bool highlighted) const {
-  if (item->Disabled) return GetColor(highlighted ? colorSelectDisabled : colorDisabled);
-  return GetColor(highlighted ? colorSelect : colorNormal);
+  return GetColor(MenuEntryColors(!item->Disabled, highlighted));
 }
 
 // ---- finding entries

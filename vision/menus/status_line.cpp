@@ -2,12 +2,10 @@
 // clickable, and the hint of the current context after them.
 #include "vision/menus/status_line.h"
 
+#include "vision/menus/menu_colors.h"
+
 namespace {
 
-constexpr uint16_t colorNormal = 0x0301;
-constexpr uint16_t colorSelect = 0x0604;
-constexpr uint16_t colorDisabled = 0x0202;
-constexpr uint16_t colorSelectDisabled = 0x0505;
 constexpr char hintSeparator = '\xB3';  // │
 
 }  // namespace
@@ -70,20 +68,14 @@ void TStatusLine::Draw() { DrawSelect(nullptr); }
 // Each key is its label between two blanks; the hint follows after a bar.
 void TStatusLine::DrawSelect(TStatusItem* selected) {
   TDrawBuffer b;
-  const uint16_t normal = GetColor(colorNormal);
+  const uint16_t normal = GetColor(menuColorNormal);
   b.moveChar(0, ' ', static_cast<uint8_t>(normal), Size.X);
   int x = 0;
   for (TStatusItem* t = Items; t != nullptr; t = t->Next) {
     if (t->Text.empty()) continue;
     const int length = CStrLen(t->Text);
     if (x + length < Size.X) {
-      const bool enabled = CommandEnabled(t->Command);
-      uint16_t color;
-      if (t == selected) {
-        color = GetColor(enabled ? colorSelect : colorSelectDisabled);
-      } else {
-        color = GetColor(enabled ? colorNormal : colorDisabled);
-      }
+      const uint16_t color = GetColor(MenuEntryColors(CommandEnabled(t->Command), t == selected));
       b.moveChar(x, ' ', static_cast<uint8_t>(color), 1);
       b.moveCStr(x + 1, t->Text, color);
       b.moveChar(x + length + 1, ' ', static_cast<uint8_t>(color), 1);
