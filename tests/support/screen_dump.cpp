@@ -1,7 +1,6 @@
 // Screen dumps: text and attribute grids of the memory screen.
 #include "tests/support/screen_dump.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 

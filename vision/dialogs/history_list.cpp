@@ -2,7 +2,6 @@
 // capped so that a long session cannot grow them without bound.
 #include "vision/dialogs/history_list.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
