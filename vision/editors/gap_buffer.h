@@ -2,7 +2,7 @@
 // so that typing and deleting at one spot cost no more than the change itself.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
