@@ -8,7 +8,6 @@
 #include "vision/views/commands.h"
 #include "vision/views/draw_buffer.h"
 #include "vision/views/group.h"
-#include "vision/views/keys.h"
 #include "vision/views/view_flags.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <cctype>
 
 #include "vision/dialogs/hot_key.h"
-#include "vision/views/commands.h"
 #include "vision/views/draw_buffer.h"
 #include "vision/views/group.h"
 #include "vision/views/keys.h"

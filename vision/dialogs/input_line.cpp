@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "vision/views/commands.h"
 #include "vision/views/draw_buffer.h"
 #include "vision/views/keys.h"
 #include "vision/views/view_flags.h"

@@ -11,7 +11,6 @@
 #include "vision/app/program.h"
 #include "vision/dialogs/button.h"
 #include "vision/dialogs/dialog.h"
-#include "vision/dialogs/hot_key.h"
 #include "vision/dialogs/input_line.h"
 #include "vision/dialogs/label.h"
 #include "vision/dialogs/static_text.h"
