@@ -66,12 +66,7 @@ void MemoryBackend::PushPaste(std::string cp437) {
   Pastes.push_back(std::move(cp437));
 }
 
-void MemoryBackend::PushResize(int width, int height) {
-  TEvent e;
-  e.What = evResize;
-  e.Where = {width, height};
-  Push(e);
-}
+void MemoryBackend::PushResize(int width, int height) { Push(MakeResizeEvent({width, height})); }
 
 // ---- reading back
 
@@ -157,10 +152,7 @@ void MemoryBackend::Resume() { IsSuspended = false; }
 
 void MemoryBackend::RequestRows(int rows) {
   Rows = rows;
-  TEvent e;
-  e.What = evResize;
-  e.Where = {Width, rows};
-  Script.push_front({e, nullptr});
+  Script.push_front({MakeResizeEvent({Width, rows}), nullptr});
 }
 
 void MemoryBackend::SetClipboard(std::string_view cp437) { ClipboardText = cp437; }

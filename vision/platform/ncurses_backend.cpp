@@ -373,10 +373,7 @@ TEvent NcursesBackend::TState::ReadEvents(int timeoutMs) {
     if (Input.Next(event)) {
       if (event.What == evKeyDown && event.KeyCode == kbCtrlZ) {
         StopForJobControl();
-        event = TEvent{};
-        event.What = evResize;
-        event.Where = {Width, Height};
-        return event;
+        return MakeResizeEvent({Width, Height});
       }
       if (event.What == evMouseDown) NextAutoMs = NowMs() + AutoRepeatFirstMs;
       return event;
@@ -414,10 +411,7 @@ TEvent NcursesBackend::TState::ReadEvents(int timeoutMs) {
       while (::read(WinchPipe[0], drain, sizeof drain) > 0) {
       }
       QuerySize();
-      TEvent resize;
-      resize.What = evResize;
-      resize.Where = {Width, Height};
-      return resize;
+      return MakeResizeEvent({Width, Height});
     }
     if (fds[1].revents & POLLIN) return TEvent{};  // the program sees the request
     if (count > 2 && fds[2].revents) {

@@ -73,3 +73,11 @@ inline TEvent MakeMouseEvent(uint16_t what, TPoint where, uint8_t buttons = mbLe
   e.Double = isDouble;
   return e;
 }
+
+// The screen's new size, from a backend.
+inline TEvent MakeResizeEvent(TPoint size) {
+  TEvent e;
+  e.What = evResize;
+  e.Where = size;
+  return e;
+}
