@@ -140,6 +140,7 @@ struct NcursesBackend::TState {
   void PutCell(int x, int y, TCell cell);
   void EnterModes();
   void LeaveModes();
+  void LeaveScreen();
   void End();
   void InstallSignals();
   void RemoveSignals();
@@ -245,14 +246,19 @@ void NcursesBackend::TState::LeaveModes() {
   WriteAll(OutFd, DisableModes);
 }
 
+// Gives the terminal back: mouse and paste modes off, curses ended, the output flushed.
+void NcursesBackend::TState::LeaveScreen() {
+  LeaveModes();
+  endwin();
+  std::fflush(OutFile);
+}
+
 void NcursesBackend::TState::End() {
   if (!Screen || Ended) return;
   Ended = true;
   if (Active) {
     Active = false;
-    LeaveModes();
-    endwin();
-    std::fflush(OutFile);
+    LeaveScreen();
   }
   RemoveSignals();
 }
@@ -430,9 +436,7 @@ TEvent NcursesBackend::TState::ReadEvents(int timeoutMs) {
 }
 
 void NcursesBackend::TState::StopForJobControl() {
-  LeaveModes();
-  endwin();
-  std::fflush(OutFile);
+  LeaveScreen();
   kill(getpid(), SIGTSTP);
   // Continued: take the terminal back and redraw everything at its present size.
   reset_prog_mode();
@@ -445,9 +449,7 @@ void NcursesBackend::TState::StopForJobControl() {
 void NcursesBackend::Suspend() {
   TState& s = *State;
   if (!s.Active) return;
-  s.LeaveModes();
-  endwin();
-  std::fflush(s.OutFile);
+  s.LeaveScreen();
   s.Active = false;
 }
 
