@@ -34,6 +34,7 @@ constexpr const char* EnableModes = "\x1B[?1000h\x1B[?1002h\x1B[?1006h\x1B[?2004
 constexpr const char* DisableModes = "\x1B[?2004l\x1B[?1006l\x1B[?1002l\x1B[?1000l";
 constexpr uint64_t AutoRepeatFirstMs = 400;
 constexpr uint64_t AutoRepeatNextMs = 50;
+constexpr int DefaultEscDelayMs = 30;  // how long a lone Esc waits for the rest of a sequence
 
 uint64_t NowMs() {
   using namespace std::chrono;
@@ -131,7 +132,7 @@ struct NcursesBackend::TState {
   TTerminalInput Input;
   uint64_t LastInputMs = 0;
   uint64_t NextAutoMs = 0;
-  int EscDelay = 30;
+  int EscDelay = DefaultEscDelayMs;
   int EmergencyId = -1;
   std::string ResetText;    // what puts the terminal back after a crash
 
@@ -154,7 +155,7 @@ int EscapeDelayMs() {
     const long value = std::strtol(text, &end, 10);
     if (end != text && *end == '\0' && value >= 0 && value <= 1000) return static_cast<int>(value);
   }
-  return 30;
+  return DefaultEscDelayMs;
 }
 
 // Light backgrounds (cyan, brown, light gray and the bright ones) become reverse video, so
