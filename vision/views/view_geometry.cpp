@@ -11,6 +11,12 @@ namespace {
 
 int Range(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// Keeps the size of bounds within [min, max]; its top-left corner stays.
+void LimitSize(TRect& bounds, TPoint min, TPoint max) {
+  bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, max.X);
+  bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, min.Y, max.Y);
+}
+
 }  // namespace
 
 // ---- geometry
@@ -57,8 +63,7 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   TPoint min;
   TPoint max;
   SizeLimits(min, max);
-  bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, max.X);
-  bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, min.Y, max.Y);
+  LimitSize(bounds, min, max);
 }
 
 TRect TView::GetBounds() const { return TRect(Origin, Origin + Size); }
@@ -74,8 +79,7 @@ void TView::Locate(TRect& bounds) {
   TPoint min;
   TPoint max;
   SizeLimits(min, max);
-  bounds.B.X = bounds.A.X + Range(bounds.B.X - bounds.A.X, min.X, max.X);
-  bounds.B.Y = bounds.A.Y + Range(bounds.B.Y - bounds.A.Y, min.Y, max.Y);
+  LimitSize(bounds, min, max);
   TRect r = GetBounds();
   if (bounds == r) {
     return;
