@@ -74,13 +74,40 @@ void ChooseUtf8Locale() {
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "en_US.UTF-8");
 }
 
+// Whether the terminal database holds an entry for the type, looked up where curses
+// looks: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS, then the system folders. Asking curses
+// itself about an unknown type would leave its half-made screen behind.
+bool TerminfoKnows(const std::string& type) {
+  if (type.empty() || type.find('/') != std::string::npos) return false;
+  std::vector<std::string> dirs;
+  if (const char* dir = std::getenv("TERMINFO")) dirs.emplace_back(dir);
+  if (const char* home = std::getenv("HOME")) dirs.push_back(std::string(home) + "/.terminfo");
+  if (const char* list = std::getenv("TERMINFO_DIRS")) {
+    std::string rest = list;
+    for (size_t colon; (colon = rest.find(':')) != std::string::npos; rest.erase(0, colon + 1))
+      dirs.push_back(rest.substr(0, colon));
+    dirs.push_back(rest);
+  }
+  for (const char* dir : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"})
+    dirs.emplace_back(dir);
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(type[0]));
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) continue;
+    for (const std::string& sub : {std::string(1, type[0]), std::string(hex)})
+      if (access((dir + "/" + sub + "/" + type).c_str(), R_OK) == 0) return true;
+  }
+  return false;
+}
+
 // The terminal named by $TERM; when the terminal database does not know it, a common
 // type that nearly every emulator understands, rather than no screen at all.
 SCREEN* OpenTerminal(FILE* out, FILE* in) {
-  if (SCREEN* screen = newterm(nullptr, out, in)) return screen;
+  const char* term = std::getenv("TERM");
+  if (term && TerminfoKnows(term)) return newterm(nullptr, out, in);
   for (const char* type : {"xterm-256color", "xterm", "vt100"})
-    if (SCREEN* screen = newterm(type, out, in)) return screen;
-  return nullptr;
+    if (TerminfoKnows(type)) return newterm(type, out, in);
+  return newterm(nullptr, out, in);
 }
 
 // ---- what the signal handlers may touch: plain data only
