@@ -8,6 +8,7 @@
 #include "grammar/grammar_tree.h"
 #include "grammar/output_frame.h"
 #include "grammar/output_sink.h"
+#include "tests/support/expr_grammar.h"
 
 class TTestGrammar : public TGrammarSource {
 public:
@@ -23,11 +24,3 @@ public:
   std::string Title;
   TStringBuffer Text;
 };
-
-inline constexpr const char* ExprGrammar =
-    "@ A small expression grammar @\r\n"
-    "'+' = Plus .\r\n"
-    "'(' = LParen .\r\n"
-    "')' = RParen .\r\n"
-    "expr = term { '+' term } .\r\n"
-    "term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n";

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/expr_grammar.h"
 #include "vision/platform/memory_backend.h"
 #include "workbench/grammar_app.h"
 
@@ -51,11 +52,3 @@ protected:
   std::unique_ptr<TGrammarApp> Application_;
   TGrammarEditWindow* Generated = nullptr;         // set by OpenAndGenerate's script
 };
-
-inline constexpr const char* ExprGrammar =
-    "@ A small expression grammar @\r\n"
-    "'+' = Plus .\r\n"
-    "'(' = LParen .\r\n"
-    "')' = RParen .\r\n"
-    "expr = term { '+' term } .\r\n"
-    "term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n";
