@@ -17,5 +17,10 @@ inline constexpr uint16_t cmLoadDesktop = 107;    // Options, Load desktop
 inline constexpr uint16_t cmOutputStyle = 108;    // Generate, Options: program or unit
 inline constexpr uint16_t cmKeyWords = 109;       // Debug, Key Words
 inline constexpr uint16_t cmMake = 110;           // Generate, Make: compile the .PAS
+// Beyond the generator: the learner's tools.
+inline constexpr uint16_t cmCheckGrammar = 111;   // Generate, Check grammar; Alt+F9
+inline constexpr uint16_t cmFirstFollow = 112;    // Debug, First/Follow
+inline constexpr uint16_t cmTryInput = 113;       // Debug, Try input
+inline constexpr uint16_t cmSyntaxDiagram = 114;  // Debug, Syntax diagram
 
 inline constexpr uint16_t cmFindGrammar = 208;    // answered by a grammar editor window

@@ -1,0 +1,74 @@
+// BuildModel: the outcome of a generation of a text, with the last run's state untouched.
+#include "analysis/grammar_model.h"
+
+#include <gtest/gtest.h>
+
+#include "grammar/generation_state.h"
+
+namespace {
+
+struct TModelCase {
+  const char* Text;
+  TModelOutcome Outcome;
+  const char* Message;
+  TSourcePos Where;
+};
+
+TEST(GrammarModel, GivesTheOutcomeOfAGeneration) {
+  const TModelCase Cases[] = {
+      {"a = 'X' b .\r\nb = 'Y' .\r\n", TModelOutcome::Generated, "", {0, 0}},
+      {"a = 'X' ) .\r\n", TModelOutcome::TreeError, ">)< is not a metasymbol", {1, 9}},
+      {"a = 'X' c .\r\n", TModelOutcome::WriteError, "SubRule c not found", {1, 9}},
+  };
+  for (const TModelCase& Case : Cases) {
+    TGrammarModel Model;
+    ASSERT_TRUE(BuildModel("T.GRM", Case.Text, 0, true, Model)) << Case.Text;
+    EXPECT_EQ(Model.Outcome, Case.Outcome) << Case.Text;
+    EXPECT_EQ(Model.ErrorMsg, Case.Message) << Case.Text;
+    if (Case.Outcome == TModelOutcome::WriteError) {
+      EXPECT_EQ(Model.ErrorPos, Case.Where) << Case.Text;
+    }
+    ASSERT_NE(Model.FirstRule(), nullptr) << Case.Text;
+    EXPECT_EQ(Model.FirstRule()->Name, "a");
+  }
+}
+
+TEST(GrammarModel, KeepsTheCodeInTheStyleAskedFor) {
+  TGrammarModel Program, Unit;
+  ASSERT_TRUE(BuildModel("DIR/T.GRM", "a = 'X' .\r\n", 0, true, Program));
+  ASSERT_TRUE(BuildModel("DIR/T.GRM", "a = 'X' .\r\n", 1, true, Unit));
+  EXPECT_EQ(Program.Code.rfind("Program T;\r\n", 0), 0u);
+  EXPECT_EQ(Unit.Code.rfind("Unit T;\r\n", 0), 0u);
+  EXPECT_NE(Program.Code.find("SymbX"), std::string::npos);
+  ASSERT_EQ(Program.Source->KeyWordsList->Count(), 1);
+  EXPECT_EQ(Program.Source->KeyWordsList->At(0)->Name, "X");
+}
+
+TEST(GrammarModel, LeavesTheLastRunAsItWas) {
+  TGrammarNode Rule;
+  Rule.Name = "last";
+  RuleList = &Rule;
+  GenError = true;
+  GenErrorMsg = "earlier";
+  GenErrorPos = {4, 2};
+  OutputStyle = 1;
+  auto Tree = std::make_shared<TGrammarTree>();
+  CurrentTree = Tree;
+  TGrammarModel Model;
+  ASSERT_TRUE(BuildModel("T.GRM", "a = b .\r\n", 0, false, Model));
+  EXPECT_EQ(Model.Outcome, TModelOutcome::WriteError);
+  EXPECT_TRUE(Model.Code.empty());
+  EXPECT_EQ(RuleList, &Rule);
+  EXPECT_TRUE(GenError);
+  EXPECT_EQ(GenErrorMsg, "earlier");
+  EXPECT_EQ(GenErrorPos, (TSourcePos{4, 2}));
+  EXPECT_EQ(OutputStyle, 1);
+  EXPECT_EQ(CurrentTree, Tree);
+  EXPECT_EQ(CompiledWindow, nullptr);
+  RuleList = nullptr;
+  CurrentTree.reset();
+  ClearGenError();
+  OutputStyle = 0;
+}
+
+}  // namespace
