@@ -115,9 +115,10 @@ void TProgram::GetEvent(TEvent& event) {
     event = pending_;
     pending_ = TEvent();
   } else {
+    FireTimers();
     Idle();
     FlushScreen();
-    event = backend_->GetEvent(idleTimeoutMs);
+    event = backend_->GetEvent(WaitMs());
     if (TerminationRequested()) TerminateNow();
     if (event.What == evResize) {
       ResizeToScreen();
@@ -128,6 +129,29 @@ void TProgram::GetEvent(TEvent& event) {
 }
 
 void TProgram::PutEvent(TEvent& event) { pending_ = event; }
+
+// ---- timers
+
+TTimerId TProgram::SetTimer(uint32_t delayMs) {
+  return timers_.Set(backend_->Milliseconds(), delayMs);
+}
+
+void TProgram::KillTimer(TTimerId id) { timers_.Kill(id); }
+
+void TProgram::FireTimers() {
+  if (timers_.Empty()) return;
+  for (TTimerId id : timers_.TakeDue(backend_->Milliseconds())) {
+    Message(this, evBroadcast, cmTimerExpired,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+  }
+}
+
+// The idle step's period, shortened so that the next timer fires on time.
+int TProgram::WaitMs() {
+  const int64_t untilTimer = timers_.UntilNext(backend_->Milliseconds());
+  if (untilTimer < 0 || untilTimer >= idleTimeoutMs) return idleTimeoutMs;
+  return static_cast<int>(untilTimer);
+}
 
 // The status line sees every key first (its keys win over the focused view's)
 // and the clicks that land on it.

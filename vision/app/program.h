@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vision/app/timer_queue.h"
 #include "vision/platform/screen_buffer.h"
 #include "vision/views/group.h"
 
@@ -49,6 +50,10 @@ class TProgram : public TGroup {
   const TPalette* GetPalette() const override;
   // Runs before the program waits for input: status line, command-set broadcast.
   virtual void Idle();
+  // A one-shot timer: once delayMs have passed, the step before Idle broadcasts
+  // cmTimerExpired, the id as InfoPtr (TimerOf reads it), to every view.
+  TTimerId SetTimer(uint32_t delayMs);
+  void KillTimer(TTimerId id);
   // The event loop, until cmQuit and every view agrees to close.
   virtual void Run();
   // Called when an event handler ran out of memory; the loop carries on.
@@ -81,13 +86,21 @@ class TProgram : public TGroup {
   void PlaceStandardViews();
   void RouteToStatusLine(TEvent& event);
   void TerminateNow();
+  void FireTimers();
+  int WaitMs();
 
   std::unique_ptr<Backend> backend_;
   TScreenBuffer screen_;
   TEvent pending_;
+  TTimerQueue timers_;
   uint16_t screenMode_;
   bool viewsMade_ = false;
 };
+
+// The timer of a cmTimerExpired broadcast.
+inline TTimerId TimerOf(const TEvent& event) {
+  return static_cast<TTimerId>(reinterpret_cast<uintptr_t>(event.InfoPtr));
+}
 
 extern TProgram* Application;
 extern TDeskTop* DeskTop;

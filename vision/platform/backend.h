@@ -2,6 +2,8 @@
 // start-up (the terminal or the memory screen); views never know which they have.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string_view>
 
 #include "vision/objects/point.h"
@@ -28,4 +30,11 @@ class Backend {
   virtual void RequestRows(int rows) = 0;  // asks for 25 or 50 rows; a resize event follows if granted
   // Hands code-page-437 text to the terminal's clipboard (OSC 52); no-op where there is none.
   virtual void SetClipboard(std::string_view cp437) = 0;
+  // A monotonic clock in milliseconds, for the program's timers; the memory screen's
+  // moves only when its script says so.
+  virtual uint64_t Milliseconds() const {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  }
 };

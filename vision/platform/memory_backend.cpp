@@ -23,6 +23,8 @@ void MemoryBackend::Push(const TEvent& event) { Script.push_back({event, nullptr
 
 void MemoryBackend::PushCheck(Check check) { Script.push_back({TEvent{}, std::move(check)}); }
 
+void MemoryBackend::PushPause(uint32_t ms) { Script.push_back({TEvent{}, nullptr, ms}); }
+
 void MemoryBackend::PushKey(uint16_t keyCode, uint8_t keyShift) {
   Push(MakeKeyEvent(keyCode, keyShift));
 }
@@ -110,6 +112,7 @@ TEvent MemoryBackend::GetEvent(int /*timeoutMs*/) {
       entry.Run();
       continue;
     }
+    Clock += entry.PauseMs;
     TEvent e = entry.Event;
     if (e.What == evResize) {
       Width = e.Where.X;

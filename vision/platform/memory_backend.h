@@ -31,6 +31,8 @@ class MemoryBackend : public Backend {
   void PushWheel(TPoint where, uint8_t direction);                // mwUp, mwDown...
   void PushPaste(std::string cp437);
   void PushResize(int width, int height);
+  // The clock moves on by ms and the program gets an idle event, as after a pause.
+  void PushPause(uint32_t ms);
   bool ScriptDone() const { return Script.empty(); }
   int FallbacksSent() const { return Fallbacks; }
   void SetFallbackLimit(int count) { FallbackLimit = count; }  // default 200
@@ -55,11 +57,13 @@ class MemoryBackend : public Backend {
   void Resume() override;
   void RequestRows(int rows) override;  // granted at once: the next event is the resize
   void SetClipboard(std::string_view cp437) override;
+  uint64_t Milliseconds() const override { return Clock; }
 
  private:
   struct Entry {
     TEvent Event;
     Check Run;  // set for a check
+    uint32_t PauseMs = 0;  // a pause: the clock moves on before the idle event
   };
   TEvent NextFallback();
 
@@ -77,4 +81,5 @@ class MemoryBackend : public Backend {
   bool IsSuspended = false;
   std::string ClipboardText;
   int Rows = 0;
+  uint64_t Clock = 0;  // milliseconds; moved by pauses only
 };

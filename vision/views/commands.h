@@ -48,6 +48,7 @@ constexpr uint16_t cmScrollBarChanged = 53;   // InfoPtr: the scroll bar
 constexpr uint16_t cmScrollBarClicked = 54;   // InfoPtr: the scroll bar
 constexpr uint16_t cmSelectWindowNum = 55;    // InfoPtr: the window number as an integer
 constexpr uint16_t cmListItemSelected = 56;   // InfoPtr: the list viewer
+constexpr uint16_t cmTimerExpired = 57;       // InfoPtr: the timer's id (TProgram::SetTimer)
 
 // ---- dialogs
 constexpr uint16_t cmRecordHistory = 60;      // broadcast: input lines store their text
