@@ -1,0 +1,74 @@
+// The terminals the generated code tests at each decision of a grammar tree: the leading
+// terminal of an alternative (its if/else test or case label) and the set of a repetition's
+// while line. The code writers and the analyses both ask TLeadFinder, so they cannot differ.
+#pragma once
+
+#include <cstdint>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "grammar/grammar_node.h"
+
+// What the search for an alternative's leading terminal found.
+struct TLead {
+  const TGrammarNode* Terminal = nullptr;  // the terminal the if/else or case label tests
+  const TGrammarNode* ErrorAt = nullptr;   // the reference where the search failed
+  bool LeftRecursion = false;              // ErrorAt leads back to a rule already followed
+};
+
+// What the walk of a repetition's set meets, in the order the while line writes it.
+class TRepeatVisitor {
+public:
+  virtual ~TRepeatVisitor() = default;
+  // A terminal of the set. False ends the list of alternatives it stands in; the walk goes
+  // on with the list of the rule that referenced that list's rule.
+  virtual bool Terminal(const TGrammarNode* Terminal) = 0;
+  // A reference that names no rule; the list it stands in ends there.
+  virtual void MissingRule(const TGrammarNode* Reference) = 0;
+};
+
+// The searches over one tree; what a rule leads to is found once and kept. The tree must
+// not change while the finder lives.
+class TLeadFinder {
+public:
+  explicit TLeadFinder(const TGrammarTree& Tree);
+  TLeadFinder(const TLeadFinder&) = delete;
+  TLeadFinder& operator=(const TLeadFinder&) = delete;
+
+  // The leading terminal of the alternative that begins at Alternative: its first node,
+  // through the first node of a group and the first alternative of a referenced rule.
+  // A reference naming no rule, or a rule met again (left recursion), stops the search at
+  // that reference. Each rule of a left-recursive cycle keeps, for later searches, a
+  // reference to itself inside the cycle; a rule leading into it keeps the reference that
+  // met the cycle again.
+  // A chain that ends without a terminal gives neither Terminal nor ErrorAt.
+  TLead Lead(const TGrammarNode* Alternative);
+
+  // The set of the while line of a repetition whose group's alternatives begin at List:
+  // the first node of each alternative in turn, and of each alternative of a referenced
+  // rule in its place. A name met before in the same set (terminal, rule or bracket alike)
+  // ends the list it stands in; groups are not looked into.
+  struct TRepeatSet {
+    std::vector<const TGrammarNode*> Terminals;  // in the order written, as met
+    const TGrammarNode* MissingRule = nullptr;   // first reference met that names no rule
+  };
+  TRepeatSet RepeatSet(const TGrammarNode* List);
+  // The same walk, telling Visitor what it meets; the code writers set their errors there.
+  void WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor);
+
+private:
+  void Remember(const TLead& Found, const TGrammarNode* CycleRule);
+
+  const TGrammarTree& Tree;
+  std::pmr::monotonic_buffer_resource Arena;  // nodes of the maps below, released with the finder
+  std::pmr::unordered_map<const TGrammarNode*, TLead> LeadOfRule;     // by rule node
+  std::pmr::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
+  uint32_t Search = 0;                              // number of the Lead search under way
+  std::vector<const TGrammarNode*> Rules;           // Lead: rules followed so far
+  std::vector<const TGrammarNode*> References;      // Lead: the reference to each
+  std::pmr::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last set that met it
+  uint32_t Set = 0;                                 // number of the repetition set being walked
+  std::vector<const TGrammarNode*> OpenLists;       // the walk: next node of each open list
+};
