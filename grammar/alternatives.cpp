@@ -1,5 +1,5 @@
 // The writers of rule bodies: sequences and their terminal tests, if/else and case over
-// alternatives, options and repetitions, and the look-ups of leading terminals.
+// alternatives, options and repetitions, and the errors of leading-terminal searches.
 #include "grammar/alternatives.h"
 
 #include "grammar/generation_state.h"
@@ -121,69 +121,35 @@ const TGrammarNode* FindCloser(TCodeWriter& W, const TGrammarNode* Open) {
   return Last;  // no closing node: the sequence ends with the chain
 }
 
-// Stores what a search found for every rule it followed. Rules of a left-recursive
-// cycle name themselves; those leading into it name the rule where it was met.
-void RememberLeads(TCodeWriter& W, const std::vector<const TGrammarNode*>& Rules,
-                   const std::vector<const TGrammarNode*>& References, const TLeadOfRule& Lead,
-                   const TGrammarNode* CycleRule) {
-  std::size_t CycleStart = Rules.size();
-  for (std::size_t I = 0; I < Rules.size(); ++I) {
-    if (Rules[I] == CycleRule) CycleStart = I;
-    TLeadOfRule Own = Lead;
-    if (I > CycleStart) Own.ErrorAt = References[I];
-    W.LeadOfRule.emplace(Rules[I], Own);
-  }
-}
-
 // SymbolName sets its error for this text.
 bool IsUndefinedPonctuation(const TCodeWriter& W, std::string_view Text) {
   return !Text.empty() && IsPonctChar(Text[0]) && W.Ponctuation.FindSymbol(Text) == nullptr;
 }
 
-// Walks the alternative lists with an explicit stack: a rule reference opens the list of
-// that rule's alternatives, and the calling list goes on after it whatever happened there.
-// Gives the node of the last error that the walk set, or nullptr.
-const TGrammarNode* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
-  const TGrammarNode* ErrorAt = nullptr;
-  uint32_t Group = ++W.SeenGroup;
-  std::vector<const TGrammarNode*>& Lists = W.OpenLists;  // next node of each open list
-  Lists.assign(1, Node);
-  while (!Lists.empty()) {
-    const TGrammarNode* N = Lists.back();
-    if (N == nullptr) {
-      Lists.pop_back();
-      continue;
-    }
-    uint32_t& Seen = W.SeenIn[N->Name];
-    if (Seen == Group) {  // met before in this set: this list ends
-      Lists.pop_back();
-      continue;
-    }
-    Seen = Group;
-    Lists.back() = N->Alternative;
-    if (N->IsMeta) continue;  // a group's contents are not looked into
-    if (N->IsTerminal) {
-      if (!Set.Text.empty()) Set.Text.push_back(',');
-      Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
-      if (IsUndefinedPonctuation(W, N->Name)) ErrorAt = N;
-      if (GenError) {
-        Lists.pop_back();
-      } else {
-        ++Set.Count;
-      }
-      continue;
-    }
-    const TGrammarNode* Rule = FindRule(N->Name);
-    if (Rule == nullptr) {
-      SubRuleNotFound(N);
-      ErrorAt = N;
-      Lists.pop_back();
-      continue;
-    }
-    Lists.push_back(Rule->Child);
+// Writes a repetition set's names as the walk meets them, with the errors they set: an
+// error standing ends the list at the terminal just written, and only names written
+// before any error stands are counted.
+class TSetWriter final : public TRepeatVisitor {
+public:
+  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) {}
+  bool Terminal(const TGrammarNode* N) override {
+    if (!Set.Text.empty()) Set.Text.push_back(',');
+    Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
+    if (IsUndefinedPonctuation(W, N->Name)) ErrorAt = N;
+    if (GenError) return false;
+    ++Set.Count;
+    return true;
   }
-  return ErrorAt;
-}
+  void MissingRule(const TGrammarNode* Reference) override {
+    SubRuleNotFound(Reference);
+    ErrorAt = Reference;
+  }
+  const TGrammarNode* ErrorAt = nullptr;  // the node of the last error the walk set
+
+private:
+  TCodeWriter& W;
+  TFirstSymbols& Set;
+};
 
 // What a walk of CollectFirstSymbols depends on: whether an error stands already, and the
 // kind and name of the first node of each alternative of the list.
@@ -345,44 +311,7 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
 // Leading terminals and first symbols
 
 const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
-  std::vector<const TGrammarNode*>& Rules = W.LeadRules;
-  std::vector<const TGrammarNode*>& References = W.LeadReferences;
-  Rules.clear();
-  References.clear();
-  uint32_t Search = ++W.LeadSearch;
-  TLeadOfRule Lead;
-  const TGrammarNode* CycleRule = nullptr;
-  bool Known = false;
-  while (Node != nullptr && (Node->IsMeta || !Node->IsTerminal)) {
-    if (Node->IsMeta) {
-      Node = Node->Child;
-      continue;
-    }
-    const TGrammarNode* Rule = FindRule(Node->Name);
-    if (Rule == nullptr) {
-      Lead.ErrorAt = Node;
-      break;
-    }
-    auto Found = W.LeadOfRule.find(Rule);
-    if (Found != W.LeadOfRule.end()) {
-      Lead = Found->second;
-      Known = true;
-      break;
-    }
-    uint32_t& Followed = W.FollowedIn[Rule];
-    if (Followed == Search) {  // met again in this search: left recursion
-      Lead.ErrorAt = Node;
-      Lead.LeftRecursion = true;
-      CycleRule = Rule;
-      break;
-    }
-    Followed = Search;
-    Rules.push_back(Rule);
-    References.push_back(Node);
-    Node = Rule->Child;
-  }
-  if (Lead.ErrorAt == nullptr && !Known) Lead.Terminal = Node;
-  RememberLeads(W, Rules, References, Lead, CycleRule);
+  TLead Lead = W.Leads.Lead(Node);
   if (Lead.ErrorAt == nullptr) return Lead.Terminal;
   if (Lead.LeftRecursion) {
     SetGenError(Cat({"Left recursion in ", Lead.ErrorAt->Name}), Lead.ErrorAt);
@@ -404,7 +333,9 @@ void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols
     }
     return;
   }
-  const TGrammarNode* ErrorAt = WalkFirstSymbols(W, Node, Set);
+  TSetWriter Writer(W, Set);
+  W.Leads.WalkRepeatSet(Node, Writer);
+  const TGrammarNode* ErrorAt = Writer.ErrorAt;
   TStoredSet Stored{Set, {}, -1, ErrorAt};
   if (ErrorAt != nullptr) {
     Stored.ErrorMsg = GenErrorMsg;

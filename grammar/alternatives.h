@@ -21,8 +21,8 @@ void EmitCase(TCodeWriter& W);
 // The group opened by Open; Current ends on its closing bracket node.
 void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current);
 
-// The leading terminal of the alternative at Node, through the first alternatives of the
-// rules it begins with; nullptr after an error (a missing rule, left recursion).
+// The leading terminal of the alternative at Node (the writer's TLeadFinder search), or
+// nullptr with the error of a failed search set: a missing rule, left recursion.
 const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node);
 // Adds the first symbols of the alternatives at Node, Node's Alternative and so on.
 void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set);

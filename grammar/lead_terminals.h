@@ -43,7 +43,8 @@ public:
   // that reference. Each rule of a left-recursive cycle keeps, for later searches, a
   // reference to itself inside the cycle; a rule leading into it keeps the reference that
   // met the cycle again.
-  // A chain that ends without a terminal gives neither Terminal nor ErrorAt.
+  // A chain that ends without a terminal gives neither Terminal nor ErrorAt. A rule node
+  // searches as a reference to that rule would.
   TLead Lead(const TGrammarNode* Alternative);
 
   // The set of the while line of a repetition whose group's alternatives begin at List:

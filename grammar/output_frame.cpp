@@ -71,6 +71,15 @@ void WriteFooter(TOutputSink& Output) {
   Output.WriteLine("End.");
 }
 
+// The tree RuleList belongs to: the newest one, or, for a rule list made without a tree,
+// an index of its rules kept in Index.
+const TGrammarTree& TreeOfRuleList(TGrammarTree& Index) {
+  if (CurrentTree && CurrentTree->First == RuleList) return *CurrentTree;
+  Index.First = RuleList;
+  for (TGrammarNode* Rule = RuleList; Rule; Rule = Rule->Alternative) Index.AddRule(Rule);
+  return Index;
+}
+
 }  // namespace
 
 void GenerateCode(TGrammarSource& Window, TOutputSink& Output, std::string_view Name) noexcept {
@@ -78,11 +87,12 @@ void GenerateCode(TGrammarSource& Window, TOutputSink& Output, std::string_view 
     if (!Window.PonctuationList) Window.PonctuationList = std::make_unique<TPonctCollection>();
     if (!Window.KeyWordsList) Window.KeyWordsList = std::make_unique<TKeyWordsCollection>();
     WriteHeader(Window, Output, Name);
-    TCodeWriter Writer(Output, *Window.PonctuationList);
     if (RuleList == nullptr) {
       SetGenError(NoRuleText, nullptr);
       return;
     }
+    TGrammarTree Index;
+    TCodeWriter Writer(Output, *Window.PonctuationList, TreeOfRuleList(Index));
     EmitRule(Writer, RuleList, 2);
     // Later errors replace the message; the one that stopped the output is the one to see.
     if (Writer.OutputFull) SetGenError(TooLargeText, Writer.FullAt);

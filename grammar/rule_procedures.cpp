@@ -8,9 +8,10 @@
 #include "grammar/output_texts.h"
 #include "grammar/symbol_tables.h"
 
-TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation)
-    : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation),
-      LeadOfRule(&Arena), CloserOf(&Arena), SeenIn(&Arena), FollowedIn(&Arena) {}
+TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation,
+                         const TGrammarTree& ATree)
+    : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation), Tree(ATree),
+      Leads(ATree), CloserOf(&Arena) {}
 
 std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);
@@ -86,7 +87,7 @@ void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
 }
 
 void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
-  TGrammarNode* Rule = FindRule(Reference->Name);
+  TGrammarNode* Rule = W.Tree.FindRule(Reference->Name);
   if (Rule == nullptr) {
     SubRuleNotFound(Reference);
     return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grammar/grammar_node.h"
+#include "grammar/lead_terminals.h"
 
 class TOutputSink;
 class TPonctCollection;
@@ -33,13 +34,6 @@ struct TGroup {
   int Kind;                            // 0 rule body, 1 option, 2 repetition
 };
 
-// What FirstTerminal found through a rule: the terminal, or where its search failed.
-struct TLeadOfRule {
-  const TGrammarNode* Terminal = nullptr;  // leading terminal of the rule's first alternative
-  const TGrammarNode* ErrorAt = nullptr;   // reference that failed; names the rule
-  bool LeftRecursion = false;              // ErrorAt meets a rule already followed
-};
-
 // The first symbols of a bracket group, as the while line of a repetition tests them.
 struct TFirstSymbols {
   std::string Text;                    // "Symb" names separated by commas
@@ -57,7 +51,8 @@ struct TStoredSet {
 
 // The state of one GenerateCode call, shared by the rule-procedure and alternative writers.
 struct TCodeWriter {
-  TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation);
+  TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation,
+              const TGrammarTree& ATree);
 
   TOutputSink& Output;
   std::size_t OutputStart;             // bytes the sink held before this call
@@ -65,19 +60,13 @@ struct TCodeWriter {
   bool PendingBlank = false;           // an empty line is due before the next code line
   TRuleContext* Context = nullptr;     // the innermost running EmitRule's
   TGroup* Group = nullptr;             // the innermost running EmitGroup's
+  const TGrammarTree& Tree;            // the tree being written: its rules by name
 
   // The tree does not change while it is written, so these hold for the whole call. The
   // maps of plain entries take their nodes from one arena, released with the writer.
   std::pmr::monotonic_buffer_resource Arena;
-  std::pmr::unordered_map<const TGrammarNode*, TLeadOfRule> LeadOfRule;       // by rule node
+  TLeadFinder Leads;                   // leading terminals and repetition sets
   std::pmr::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
-  std::pmr::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last group that saw it
-  uint32_t SeenGroup = 0;              // number of the first-symbol set being built
-  std::vector<const TGrammarNode*> LeadRules;       // FirstTerminal: rules followed so far
-  std::vector<const TGrammarNode*> LeadReferences;  // FirstTerminal: the reference to each
-  std::pmr::unordered_map<const TGrammarNode*, uint32_t> FollowedIn;  // rule -> last search of it
-  uint32_t LeadSearch = 0;             // number of the FirstTerminal search under way
-  std::vector<const TGrammarNode*> OpenLists;       // CollectFirstSymbols: next node of each list
   std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
   std::string SetKey;                  // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output

@@ -127,11 +127,11 @@ TEST(Alternatives, LeftRecursionNamesTheRuleMetAgain) {
                               {"y", "Left recursion in y"}, {"z", "Left recursion in z"},
                               {"w", ""}};
   TMemorySink Sink;
-  TCodeWriter Shared(Sink, *Window.PonctuationList);
+  TCodeWriter Shared(Sink, *Window.PonctuationList, *CurrentTree);
   for (int Order = 0; Order < 2; ++Order) {
     for (int I = 0; I < 5; ++I) {
       const TSearch& S = Searches[Order == 0 ? I : 4 - I];
-      TCodeWriter Fresh(Sink, *Window.PonctuationList);
+      TCodeWriter Fresh(Sink, *Window.PonctuationList, *CurrentTree);
       for (TCodeWriter* W : {&Shared, &Fresh}) {
         ClearGenError();
         const TGrammarNode* Lead = FirstTerminal(*W, FindRule(S.Rule));

@@ -1,0 +1,125 @@
+// TLeadFinder: the leading terminal of an alternative through the rules it begins with,
+// and the walk of a repetition's set, over one grammar tree.
+#include "grammar/lead_terminals.h"
+
+namespace {
+
+// Keeps what the walk meets: every terminal, and the first reference naming no rule.
+class TSetCollector final : public TRepeatVisitor {
+public:
+  explicit TSetCollector(TLeadFinder::TRepeatSet& ASet) : Set(ASet) {}
+  bool Terminal(const TGrammarNode* Terminal) override {
+    Set.Terminals.push_back(Terminal);
+    return true;
+  }
+  void MissingRule(const TGrammarNode* Reference) override {
+    if (Set.MissingRule == nullptr) Set.MissingRule = Reference;
+  }
+
+private:
+  TLeadFinder::TRepeatSet& Set;
+};
+
+}  // namespace
+
+TLeadFinder::TLeadFinder(const TGrammarTree& ATree)
+    : Tree(ATree), LeadOfRule(&Arena), FollowedIn(&Arena), SeenIn(&Arena) {}
+
+// ---------------------------------------------------------------------------
+// Leading terminals
+
+TLead TLeadFinder::Lead(const TGrammarNode* Alternative) {
+  Rules.clear();
+  References.clear();
+  ++Search;
+  TLead Found;
+  const TGrammarNode* CycleRule = nullptr;
+  bool Known = false;
+  const TGrammarNode* Node = Alternative;
+  while (Node != nullptr && (Node->IsMeta || !Node->IsTerminal)) {
+    if (Node->IsMeta) {  // a group: its first node
+      Node = Node->Child;
+      continue;
+    }
+    const TGrammarNode* Rule = Tree.FindRule(Node->Name);
+    if (Rule == nullptr) {
+      Found.ErrorAt = Node;
+      break;
+    }
+    auto Stored = LeadOfRule.find(Rule);
+    if (Stored != LeadOfRule.end()) {
+      Found = Stored->second;
+      Known = true;
+      break;
+    }
+    uint32_t& Followed = FollowedIn[Rule];
+    if (Followed == Search) {  // met again in this search: left recursion
+      Found.ErrorAt = Node;
+      Found.LeftRecursion = true;
+      CycleRule = Rule;
+      break;
+    }
+    Followed = Search;
+    Rules.push_back(Rule);
+    References.push_back(Node);
+    Node = Rule->Child;
+  }
+  if (Found.ErrorAt == nullptr && !Known) Found.Terminal = Node;
+  Remember(Found, CycleRule);
+  return Found;
+}
+
+// Stores what a search found for every rule it followed. Rules of a left-recursive
+// cycle name themselves; those leading into it name the rule where it was met.
+void TLeadFinder::Remember(const TLead& Found, const TGrammarNode* CycleRule) {
+  std::size_t CycleStart = Rules.size();
+  for (std::size_t I = 0; I < Rules.size(); ++I) {
+    if (Rules[I] == CycleRule) CycleStart = I;
+    TLead Own = Found;
+    if (I > CycleStart) Own.ErrorAt = References[I];
+    LeadOfRule.emplace(Rules[I], Own);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Repetition sets
+
+TLeadFinder::TRepeatSet TLeadFinder::RepeatSet(const TGrammarNode* List) {
+  TRepeatSet Found;
+  TSetCollector Collector(Found);
+  WalkRepeatSet(List, Collector);
+  return Found;
+}
+
+// An explicit stack of lists: a rule reference opens the list of that rule's alternatives,
+// and the calling list goes on after it whatever happened there.
+void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor) {
+  uint32_t This = ++Set;
+  OpenLists.assign(1, List);
+  while (!OpenLists.empty()) {
+    const TGrammarNode* N = OpenLists.back();
+    if (N == nullptr) {
+      OpenLists.pop_back();
+      continue;
+    }
+    uint32_t& Seen = SeenIn[N->Name];
+    if (Seen == This) {  // met before in this set: this list ends
+      OpenLists.pop_back();
+      continue;
+    }
+    Seen = This;
+    OpenLists.back() = N->Alternative;
+    if (N->IsMeta) continue;  // a group's contents are not looked into
+    if (N->IsTerminal) {
+      if (!Visitor.Terminal(N)) OpenLists.pop_back();
+      continue;
+    }
+    const TGrammarNode* Rule = Tree.FindRule(N->Name);
+    if (Rule == nullptr) {
+      Visitor.MissingRule(N);
+      OpenLists.pop_back();
+      continue;
+    }
+    OpenLists.push_back(Rule->Child);
+  }
+}
