@@ -12,9 +12,11 @@
 
 namespace {
 
-void ReportError(TGenerationUI& UI) { UI.ShowError("\x03" + GenErrorMsg); }
+void ReportError(TGenerationUI& UI) { UI.ShowGenError(GenErrorMsg, GenErrorPos); }
 
 }  // namespace
+
+void TGenerationUI::ShowGenError(const std::string& Msg, TSourcePos) { ShowError("\x03" + Msg); }
 
 TGenerationOutcome RunGeneration(TGenerationUI& UI) {
   TGrammarSource* Window = UI.FindGrammar();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "grammar/grammar_node.h"
+
 class TGrammarSource;
 
 // What a front end shows and does during a run. The workbench implements it with its
@@ -25,6 +27,9 @@ public:
   virtual void CloseProgress() = 0;
   // An error box (mfError + mfOKButton) with Text; 3 centres a line, 13 breaks one.
   virtual void ShowError(const std::string& Text) = 0;
+  // The run's error: GenErrorMsg and where it lies ({0, 0}: nowhere). By default the error
+  // box with the message centred.
+  virtual void ShowGenError(const std::string& Msg, TSourcePos Where);
   // The output file Path could not be created or written; Reason says why.
   virtual void ShowOutputFailure(const std::string& Path, const std::string& Reason) = 0;
   // Refreshes the open inspectors of the compiled grammar: punctuation, key words, tree.

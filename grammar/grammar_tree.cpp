@@ -42,7 +42,7 @@ private:
   void ParseGroup(TSequence& Seq);
   TGrammarNode* AddNode(TSequence& Seq);
   TGrammarNode* NewNode(TGrammarNode** Link, TGrammarNode*& Last);
-  void Fail(std::string_view Msg) { SetGenError(Msg, S.PosWhere()); }
+  void Fail(std::string_view Msg) { SetGenError(Msg, S.ErrorWhere()); }
   bool FailAtEnd();
 
   TGrammarScanner S;

@@ -32,17 +32,22 @@ TGrammarScanner::TGrammarScanner(const TTextBuffer& AText)
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 
-TSourcePos TGrammarScanner::PosWhere() { return Lines.At(Pos); }
+TSourcePos TGrammarScanner::ErrorWhere() {
+  if (!FoundNone) return SymbolWhere();
+  return Lines.At(UnclosedAt == UINT32_MAX ? SymbolEnd : UnclosedAt);
+}
 
 TSourcePos TGrammarScanner::EndWhere() { return Lines.At(Length()); }
 
-void TGrammarScanner::Fail(const std::string& Msg) { SetGenError(Msg, PosWhere()); }
+void TGrammarScanner::Fail(const std::string& Msg, uint32_t At) { SetGenError(Msg, Lines.At(At)); }
 
 void TGrammarScanner::SkipBlanksAndComments() {
   while (Pos < Length() && IsSkipChar(CharAt(Pos))) {
     if (CharAt(Pos) == '@') {
+      const uint32_t Opening = Pos;
       ++Pos;
       while (CharAt(Pos) != '@' && Pos + 1 < Length()) ++Pos;
+      if (CharAt(Pos) != '@') UnclosedAt = Opening;
     }
     if (CharAt(Pos) == '\r') ++Pos;  // the character after CR is passed over unseen
     ++Pos;
@@ -51,7 +56,8 @@ void TGrammarScanner::SkipBlanksAndComments() {
 
 void TGrammarScanner::NextSymbol() {
   SkipBlanksAndComments();
-  if (Pos >= Length()) {
+  FoundNone = Pos >= Length();
+  if (FoundNone) {
     AtEnd = true;
     return;
   }
@@ -75,12 +81,13 @@ void TGrammarScanner::ReadIdentifier() {
   while (Pos < Length() && IsIdentChar(CharAt(Pos))) ++Pos;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {
-    Fail("Symbol too long");
+    Fail("Symbol too long", Start);
     return;
   }
   TakeSymbol(Start, Pos);
   if (IsSmallInitial(Symbol[0])) IsTerminal = false;
   SymbolStart = Start;
+  SymbolEnd = Pos;
   HaveSymbol = true;
 }
 
@@ -91,14 +98,16 @@ void TGrammarScanner::ReadString() {
   const uint32_t Start = Pos;
   ++Pos;
   while (Pos < Length() && CharAt(Pos) != '\'') ++Pos;
+  if (Pos >= Length()) UnclosedAt = Quote;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {
-    Fail("String Symbol too long");
+    Fail("String Symbol too long", Quote);
     return;
   }
   TakeSymbol(Start, Pos);
   ++Pos;
   SymbolStart = Quote;
+  SymbolEnd = Pos;
   HaveSymbol = true;
 }
 
@@ -114,6 +123,7 @@ void TGrammarScanner::ReadOneChar() {
   const char C = CharAt(Pos);
   const bool Reread = HaveSymbol && SymbolStart == Pos;
   SymbolStart = Pos;
+  SymbolEnd = Pos + 1;
   HaveSymbol = true;
   Symbol.assign(1, C);
   if (Pos + 1 < Length()) {
@@ -125,6 +135,6 @@ void TGrammarScanner::ReadOneChar() {
   if (C == '.') {
     Symbol[0] = '%';  // the end mark
   } else if (!IsMetaChar(C)) {
-    Fail(std::string(">") + C + "< is not a metasymbol");
+    Fail(std::string(">") + C + "< is not a metasymbol", SymbolStart);
   }
 }

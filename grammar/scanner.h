@@ -18,7 +18,10 @@ public:
   void NextSymbol();
   uint32_t Length() const { return static_cast<uint32_t>(Chars.size()); }
   TSourcePos SymbolWhere();            // where the current symbol began
-  TSourcePos PosWhere();               // where Pos is: the place of a scanner or parser error
+  // The place of an error about the current symbol: its first character. When the last
+  // call found no symbol: where an unclosed comment or quote that ran to the end was
+  // opened, else just past the last symbol, where the missing one belongs.
+  TSourcePos ErrorWhere();
   TSourcePos EndWhere();               // just past the last character
 
   uint32_t Pos = 0;                    // next character to examine; may pass the end by two
@@ -34,10 +37,13 @@ private:
   void ReadOneChar();
   void TakeSymbol(uint32_t Start, uint32_t End);
   char CharAt(uint32_t P) const { return P < Length() ? Chars[P] : '\0'; }
-  void Fail(const std::string& Msg);
+  void Fail(const std::string& Msg, uint32_t At);
 
   const std::string Chars;             // the grammar being read
   TLineCounter Lines;                  // over Chars
   uint32_t SymbolStart = 0;            // position of the current symbol's first character
+  uint32_t SymbolEnd = 0;              // the position just past it
   bool HaveSymbol = false;             // a call has returned a symbol
+  bool FoundNone = false;              // the last call reached the end without a symbol
+  uint32_t UnclosedAt = UINT32_MAX;    // the "@" or "'" of a comment or quote left open
 };

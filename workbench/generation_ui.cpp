@@ -13,6 +13,7 @@
 #include "vision/menus/status_line.h"
 #include "workbench/commands.h"
 #include "workbench/generating_window.h"
+#include "workbench/generation_error_box.h"
 #include "workbench/grammar_edit_window.h"
 
 namespace {
@@ -67,6 +68,10 @@ void TWorkbenchGenerationUI::ShowError(const std::string& Text) {
   MessageBox(Text, mfError | mfOKButton);
 }
 
+void TWorkbenchGenerationUI::ShowGenError(const std::string& Msg, TSourcePos Where) {
+  ShowGenerationError(dynamic_cast<TGrammarEditWindow*>(CompiledWindow), Msg, Where);
+}
+
 void TWorkbenchGenerationUI::ShowOutputFailure(const std::string& Path, const std::string& Reason) {
   MessageBox("\x03" "Cannot write " + Path + "\x0D\x03" + Reason, mfError | mfOKButton);
 }
@@ -84,11 +89,6 @@ void TWorkbenchGenerationUI::EnableCommands() {
 }
 
 void GenerateGrammar() {
-  TGenerationOutcome Outcome;
-  {
-    TWorkbenchGenerationUI UI;
-    Outcome = RunGeneration(UI);
-  }
-  if (Outcome != TGenerationOutcome::TreeError && Outcome != TGenerationOutcome::WriteError) return;
-  if (auto* Window = dynamic_cast<TGrammarEditWindow*>(CompiledWindow)) Window->MoveCursorTo(GenErrorPos);
+  TWorkbenchGenerationUI UI;
+  RunGeneration(UI);
 }

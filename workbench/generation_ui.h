@@ -20,6 +20,8 @@ public:
   void WaitForKeyOrClick() override;
   void CloseProgress() override;
   void ShowError(const std::string& Text) override;
+  // The error box, with the grammar window's cursor on the error.
+  void ShowGenError(const std::string& Msg, TSourcePos Where) override;
   void ShowOutputFailure(const std::string& Path, const std::string& Reason) override;
   void RefreshInspectors() override;
   void EnableCommands() override;
@@ -28,6 +30,6 @@ private:
   TGeneratingWindow* Progress = nullptr;  // on the desktop while the run shows it
 };
 
-// The Generate command: runs the generation on the active window; after a failed run the
-// grammar window's cursor goes to where the error was found.
+// The Generate command: runs the generation on the active window; when it fails, the
+// grammar window's cursor is on the error from the moment the error box shows.
 void GenerateGrammar();

@@ -25,9 +25,7 @@ TEST(GrammarModel, GivesTheOutcomeOfAGeneration) {
     ASSERT_TRUE(BuildModel("T.GRM", Case.Text, 0, true, Model)) << Case.Text;
     EXPECT_EQ(Model.Outcome, Case.Outcome) << Case.Text;
     EXPECT_EQ(Model.ErrorMsg, Case.Message) << Case.Text;
-    if (Case.Outcome == TModelOutcome::WriteError) {
-      EXPECT_EQ(Model.ErrorPos, Case.Where) << Case.Text;
-    }
+    EXPECT_EQ(Model.ErrorPos, Case.Where) << Case.Text;
     ASSERT_NE(Model.FirstRule(), nullptr) << Case.Text;
     EXPECT_EQ(Model.FirstRule()->Name, "a");
   }

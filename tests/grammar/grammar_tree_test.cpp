@@ -163,11 +163,42 @@ TEST(GrammarTree, EndOfTextInsideADefinition) {
   for (const TOutcomeCase& C : Cases) EXPECT_EQ(Parse(C.Text), C.Message) << "text: " << C.Text;
 }
 
-TEST(GrammarTree, ErrorPlaceIsTheScannerPosition) {
-  Parse("A = x .\r\nB = [ y .");
-  EXPECT_EQ(GenErrorPos, (TSourcePos{2, 9}));  // the end mark, last character
-  Parse("A = x .\r\nB  y .\r\n");
-  EXPECT_EQ(GenErrorPos, (TSourcePos{2, 5}));  // just past y
+// Each error lies on the first character of the symbol it is about. The end of the text
+// lies where a comment or a quote that ran to the end was opened, else just past the last
+// symbol, where the missing end mark or bracket belongs.
+TEST(GrammarTree, ErrorsLieOnTheirSymbol) {
+  struct TPlaceCase {
+    std::string Text;
+    std::string Message;
+    TSourcePos Where;
+  };
+  const std::vector<TPlaceCase> Cases = {
+      {"prog = A ; B .", ">;< is not a metasymbol", {1, 10}},
+      {"prog A B .", "= expected", {1, 6}},
+      {"A = x .\r\nB  y .\r\n", "= expected", {2, 4}},
+      {"AB  ", "= expected", {1, 3}},                   // nothing after the name
+      {"'+' Plus .", "'=' expected after ponctuation", {1, 5}},
+      {"A = x ] .", "] expected", {1, 7}},
+      {"A = x .\r\nB = [ y .", "] or } expected instead of %", {2, 9}},
+      {"A = x | .", "Invalid metasymbol. [ or { expected", {1, 9}},
+      {"A = .", "Invalid metasymbol. [ or { expected", {1, 5}},
+      {"A = [ ] .", "Invalid metasymbol. [ or { expected", {1, 7}},
+      {"A = x = y .", "Invalid metasymbol. [ or { expected", {1, 7}},
+      {"A = x ) .", ">)< is not a metasymbol", {1, 7}},
+      {"A = x", "Unexpected end of text", {1, 6}},
+      {"A = [ x\r\n", "Unexpected end of text", {1, 8}},
+      {"A = x @ note @\r\n\r\n", "Unexpected end of text", {1, 6}},
+      {"A = x . B = y", "Unexpected end of text", {1, 14}},
+      {"A = x\r\n  'unclosed\r\n.", "Unexpected end of text", {2, 3}},
+      {"A = x @ open\r\ncomment .", "Unexpected end of text", {1, 7}},
+      {"A = x @@ y @ z", "Unexpected end of text", {1, 12}},
+      {"A = " + std::string(1001, '[') + " x .", "Grammar nested too deeply", {1, 1005}},
+  };
+  for (const TPlaceCase& C : Cases) {
+    EXPECT_EQ(Parse(C.Text), C.Message) << "text: " << C.Text;
+    EXPECT_EQ(GenErrorPos, C.Where) << "text: " << C.Text << " at " << GenErrorPos.Line << ':'
+                                    << GenErrorPos.Col;
+  }
 }
 
 std::string Nested(int Depth, char Open, char Close) {

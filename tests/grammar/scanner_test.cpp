@@ -124,18 +124,22 @@ TEST(Scanner, LastOneCharacterSymbolIsReadAgain) {
   }
 }
 
-TEST(Scanner, ErrorsRecordThePlaceOfThePosition) {
+TEST(Scanner, ErrorsLieOnTheFirstCharacterOfTheirSymbol) {
   struct TPlaceCase {
     std::string Text;
     TSourcePos Where;
   };
   const std::vector<TPlaceCase> Cases = {
-      {"A )", {1, 3}},                       // a last character leaves Pos on it
+      {"A )", {1, 3}},                       // the last character, read again and again
+      {"A ) B", {1, 3}},
       {"A\r\nB\r\n  ;", {3, 3}},
-      {"A\nB )", {2, 1}},                    // past the lone LF that is the bad symbol
+      {"A\nB )", {1, 2}},                    // the lone LF is the bad symbol
       {"A\rB\r\n )", {3, 2}},                // a lone CR ends a line too
-      {"@ x\r\n @ " + std::string(81, 'Z'), {2, 85}},
-      {"A )\r\n", {1, 4}},
+      {"@ x\r\n @ " + std::string(81, 'Z') + " B", {2, 4}},
+      {"A = '" + std::string(81, 'x') + "' .", {1, 5}},                 // the opening quote
+      {"A =\r\n  'x\r\n" + std::string(90, 'y'), {2, 3}},            // open, and too long
+      {"A )\r\n", {1, 3}},
+      {"Rule1", {1, 5}},
   };
   for (const TPlaceCase& C : Cases) {
     Scan(C.Text);

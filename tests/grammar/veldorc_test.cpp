@@ -141,11 +141,11 @@ TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
   Write(Dir / "out/BAD.PAS", "earlier");
   const TResult R = Run({"../src/BAD.GRM"});
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.LastErrLine(), "../src/BAD.GRM:2:12: ] expected");
+  EXPECT_EQ(R.LastErrLine(), "../src/BAD.GRM:2:11: ] expected");
   EXPECT_EQ(ReadBytes(Dir / "out/BAD.PAS"), "earlier");
   Write(Dir / "src/LFBAD.GRM", "s = X .\nt = Y )\n");
   const TResult L = Run({"../src/LFBAD.GRM"});
-  EXPECT_EQ(L.LastErrLine(), "../src/LFBAD.GRM:2:8: >)< is not a metasymbol");
+  EXPECT_EQ(L.LastErrLine(), "../src/LFBAD.GRM:2:7: >)< is not a metasymbol");
   EXPECT_FALSE(fs::exists(Dir / "out/LFBAD.PAS"));
   Write(Dir / "src/OPEN.GRM", "s = X .\r\nt = [ Y");
   EXPECT_EQ(Run({"../src/OPEN.GRM"}).LastErrLine(), "../src/OPEN.GRM:2:8: Unexpected end of text");

@@ -246,6 +246,26 @@ TEST_F(HelpTest, F1OpensHelpDuringTheGenerationWaitWithoutEndingIt) {
   Run();
 }
 
+TEST_F(HelpTest, F1InTheErrorBoxShowsThePageOnGenerationErrors) {
+  CopyHelpFile();
+  WriteFile("BAD.GRM", "prog A B .\r\n");
+  Check([&] { OpenGrammar("BAD.GRM"); });
+  Command(cmGenerate);
+  Key(kbF1);
+  Check([&] {
+    EXPECT_TRUE(Shows("Generation errors")) << ScreenText();
+    EXPECT_TRUE(Shows("Generate stops at the first")) << "the page itself, not the contents";
+  });
+  Key(kbEsc);
+  Check([&] {
+    EXPECT_FALSE(Shows("Generation errors"));
+    EXPECT_TRUE(Shows("Line 1, column 6.")) << "the box is still up\n" << ScreenText();
+  });
+  Key(kbEnter);
+  Check([&] { EXPECT_FALSE(Shows("Line 1, column 6.")); });
+  Run();
+}
+
 TEST_F(HelpTest, TheHelpFileIsLookedForHereThenBesideTheProgramThenInShare) {
   fs::create_directories(Dir / "bin");
   fs::create_directories(Dir / "share" / "veldor");

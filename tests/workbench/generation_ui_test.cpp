@@ -95,7 +95,7 @@ TEST_F(WorkbenchTest, OnlyAGrammarWindowNamedGrmIsGenerated) {
   EXPECT_FALSE(std::filesystem::exists(Dir / "NOTES.PAS"));
 }
 
-TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPutsTheCursorOnIt) {
+TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPlaceWithTheCursorOnIt) {
   WriteFile("BAD.GRM", "s = 'A' .\r\nt = 'B'\r\n    x ) .\r\n");
   TGrammarEditWindow* Window = nullptr;
   Check([&] { Window = OpenGrammar("BAD.GRM"); });
@@ -103,19 +103,45 @@ TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPutsTheCursorOnIt) {
   Check([&] {
     EXPECT_FALSE(Shows("Generating")) << "the progress window goes before the box";
     EXPECT_TRUE(Shows(">)< is not a metasymbol")) << ScreenText();
+    EXPECT_TRUE(Shows("Line 3, column 7.")) << "a line of its own under the message";
     EXPECT_TRUE(Shows(" Error "));
+    ASSERT_EQ(GenErrorPos, (TSourcePos{3, 7})) << "the ')' itself";
+    EXPECT_EQ(Window->Editor->CurLine(), 2) << "the cursor is there while the box is up";
+    EXPECT_EQ(Window->Editor->CurColumn(), 6);
+    EXPECT_NE(ScreenText().find(" 3:7 "), std::string::npos) << "the indicator follows\n" << ScreenText();
   });
   Key(kbEnter);
   Check([&] {
-    ASSERT_EQ(GenErrorPos, (TSourcePos{3, 8})) << "where the compiler stopped: after the ')'";
+    EXPECT_FALSE(Shows("Line 3, column 7."));
     EXPECT_EQ(Window->Editor->CurLine(), 2);
-    EXPECT_EQ(Window->Editor->CurColumn(), 7);
-    EXPECT_NE(ScreenText().find(" 3:8 "), std::string::npos) << "the indicator follows\n" << ScreenText();
     EXPECT_FALSE(TView::CommandEnabled(cmMake));
     EXPECT_EQ(CompiledWindow, Window);
   });
   Run();
   EXPECT_FALSE(std::filesystem::exists(Dir / "BAD.PAS"));
+}
+
+// The line of an error far down the text is scrolled into sight, to the middle of the
+// window, where the centred box would cover it: the box then stands below it.
+TEST_F(WorkbenchTest, TheErrorBoxKeepsOffTheErrorsLine) {
+  std::string Text;
+  for (int I = 0; I < 39; ++I) Text += "r" + std::string(static_cast<size_t>(I % 26 + 1), 'a') + " = 'A' .\r\n";
+  WriteFile("FAR.GRM", Text + "last = 'B' ] .\r\n" + Text);
+  Check([&] { OpenGrammar("FAR.GRM"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_TRUE(Shows("Line 40, column 12.")) << ScreenText();
+    int ErrorRow = -1, BoxTop = -1;
+    for (int Y = 0; Y < 25; ++Y) {
+      if (Row(Y).find("last = 'B' ] .") != std::string::npos) ErrorRow = Y;
+      if (BoxTop < 0 && Row(Y).find(" Error ") != std::string::npos) BoxTop = Y;
+    }
+    ASSERT_GE(ErrorRow, 0) << "the line is in sight\n" << ScreenText();
+    EXPECT_GT(BoxTop, ErrorRow) << ScreenText();
+    EXPECT_EQ(Screen->RowText(BoxTop).substr(20, 1), "\xC9") << "still centred across";
+  });
+  Key(kbEnter);
+  Run();
 }
 
 TEST_F(WorkbenchTest, AFailedRunLeavesTheEnabledCommandsAsTheyWere) {

@@ -105,10 +105,12 @@ uint16_t MessageBox(const std::string& msg, uint16_t options) {
 }
 
 // Out of memory the box cannot be shown, and the answer is Cancel.
-uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options) {
+uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options,
+                        uint16_t helpCtx) {
   std::unique_ptr<TDialog> dialog;
   try {
     dialog = MakeMessageBox(bounds, msg, options);
+    dialog->HelpCtx = helpCtx;
   } catch (const std::bad_alloc&) {
     return cmCancel;
   }

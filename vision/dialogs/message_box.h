@@ -22,8 +22,10 @@ inline constexpr uint16_t mfOKCancel = mfOKButton | mfCancelButton;
 
 // A 40×9 box centred on the desktop.
 uint16_t MessageBox(const std::string& msg, uint16_t options);
-// The box in bounds (desktop coordinates).
-uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options);
+// The box in bounds (desktop coordinates); helpCtx is the box's help context, the page F1
+// shows while it is up.
+uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options,
+                        uint16_t helpCtx = 0);
 
 // A box titled title with a label and an input line of at most limit
 // characters; value is the text shown and, after OK, the text typed.

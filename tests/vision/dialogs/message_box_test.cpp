@@ -89,9 +89,10 @@ TEST_F(MessageBoxTest, MessageBoxRectPutsTheBoxWhereItIsTold) {
     EXPECT_EQ(Area(corner.X + 29, corner.Y + 11, 1, 1), "╝");
     EXPECT_NE(Row(corner.Y + 2).find("About"), std::string::npos);
     EXPECT_NE(Row(corner.Y).find(" Information "), std::string::npos);
+    EXPECT_EQ(DeskTop->GetHelpCtx(), 77) << "the page F1 shows while the box is up";
   });
   Screen().PushKey(kbEsc);
-  EXPECT_EQ(MessageBoxRect(r, "\x03" "About", mfInformation | mfOKButton), cmCancel);
+  EXPECT_EQ(MessageBoxRect(r, "\x03" "About", mfInformation | mfOKButton, 77), cmCancel);
 }
 
 TEST_F(MessageBoxTest, InputBoxReturnsTheTypedTextOnlyAfterOK) {
