@@ -1,5 +1,6 @@
 // The broadcasts by which the inspector windows are found; each window answers its own
-// for the grammar of CompiledWindow. workbench/commands.h lists them with the rest.
+// for the grammar of CompiledWindow, the Messages window always. workbench/commands.h
+// lists them with the rest.
 #pragma once
 
 #include <cstdint>
@@ -7,3 +8,4 @@
 inline constexpr uint16_t cmFindSyntaxTree = 209;   // answered by TSyntaxTreeWindow
 inline constexpr uint16_t cmFindPonctuation = 210;  // answered by TPonctuationWindow
 inline constexpr uint16_t cmFindKeyWords = 211;     // answered by TKeyWordsWindow
+inline constexpr uint16_t cmFindMessages = 212;     // answered by TMessagesWindow, whatever it shows

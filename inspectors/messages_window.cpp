@@ -1,0 +1,217 @@
+// The Messages window: its list of lines, the details pane below it, the layout that
+// splits the interior between them, and the find-or-make of ShowMessages.
+#include "inspectors/messages_window.h"
+
+#include <algorithm>
+
+#include "dos/fsplit.h"
+#include "inspectors/inspector_commands.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/dialogs/text_layout.h"
+#include "vision/views/draw_buffer.h"
+#include "vision/views/help_contexts.h"
+#include "vision/views/keys.h"
+#include "vision/views/palettes.h"
+#include "vision/views/scroll_bar.h"
+
+namespace {
+
+constexpr const char* MessagesTitle = "Messages";
+constexpr int PreferredHeight = 12;    // frame, five lines, the rule, four detail rows
+constexpr int SeverityWidth = 8;       // "warning" and a blank
+constexpr int PlaceWidth = 8;          // "123:45" and blanks
+constexpr char RuleChar = '\xC4';      // ─
+
+// Normal and inactive text: the window's scroller text; focused and selected rows: its
+// selected text; the column divider, which one column never shows.
+constexpr TPalette ListPalette{"\x06\x06\x07\x07\x1D"};
+// The rule in the window's passive frame colour, the text in its scroller text.
+constexpr TPalette DetailsPalette{"\x01\x06"};
+
+std::string FileNameOf(const std::string& Path) {
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  return Name + Ext;
+}
+
+std::string Padded(std::string Text, size_t Width) {
+  if (Text.size() < Width) Text.resize(Width, ' ');
+  else Text.push_back(' ');
+  return Text;
+}
+
+std::string PlaceText(const TMessageEntry& Entry, const std::string& Subject) {
+  std::string Place;
+  if (!Entry.File.empty() && Entry.File != Subject) Place = FileNameOf(Entry.File);
+  const TSourcePos& Where = Entry.Diagnostic.Where;
+  if (Where.Line != 0) {
+    if (!Place.empty()) Place += ' ';
+    Place += std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
+  }
+  return Place;
+}
+
+void AppendWrapped(std::vector<std::string>& Rows, const std::string& Text, int Width) {
+  for (TextLine& Line : WrapText(Text, Width)) Rows.push_back(std::move(Line.Text));
+}
+
+}  // namespace
+
+std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject) {
+  const TDiagnostic& D = Entry.Diagnostic;
+  if (Entry.Plain) return D.Message;
+  return Padded(std::string(SeverityText(D.Severity)), SeverityWidth) +
+         Padded(PlaceText(Entry, Subject), PlaceWidth) + D.Message;
+}
+
+// ---- list -----------------------------------------------------------------------------------
+
+TMessageList::TMessageList(const TRect& Bounds, TScrollBar* AVScrollBar)
+    : TListViewer(Bounds, 1, nullptr, AVScrollBar) {}
+
+const TPalette* TMessageList::GetPalette() const { return &ListPalette; }
+
+std::string TMessageList::GetText(int Item, int MaxLen) {
+  if (Item < 0 || static_cast<size_t>(Item) >= Set.Entries.size()) return {};
+  std::string Line = MessageLine(Set.Entries[static_cast<size_t>(Item)], Set.Subject);
+  if (Line.size() > static_cast<size_t>(std::max(MaxLen, 0))) Line.resize(static_cast<size_t>(std::max(MaxLen, 0)));
+  return Line;
+}
+
+void TMessageList::FocusItem(int Item) {
+  TListViewer::FocusItem(Item);
+  if (Details != nullptr) Details->DrawView();
+}
+
+const TMessageEntry* TMessageList::FocusedEntry() const {
+  if (Focused < 0 || static_cast<size_t>(Focused) >= Set.Entries.size()) return nullptr;
+  return &Set.Entries[static_cast<size_t>(Focused)];
+}
+
+void TMessageList::SelectItem(int Item) {
+  if (Item < 0 || static_cast<size_t>(Item) >= Set.Entries.size() || !Set.GoTo) return;
+  TMessageEntry Entry = Set.Entries[static_cast<size_t>(Item)];
+  TMessageAction Action = Set.GoTo;
+  Action(Entry);
+}
+
+void TMessageList::HandleEvent(TEvent& Event) {
+  if (Event.What == evKeyDown && Event.KeyCode == kbEnter) {
+    if (Range > 0) SelectItem(Focused);
+    ClearEvent(Event);
+    return;
+  }
+  TListViewer::HandleEvent(Event);
+}
+
+uint16_t TMessageList::GetHelpCtx() {
+  const TMessageEntry* Entry = FocusedEntry();
+  if ((State & sfDragging) != 0 || Entry == nullptr) return TListViewer::GetHelpCtx();
+  return Entry->Diagnostic.HelpContext;
+}
+
+void TMessageList::NewSet(TMessageSet ASet) {
+  Set = std::move(ASet);
+  TopItem = 0;
+  Focused = 0;
+  SetRange(static_cast<int>(Set.Entries.size()));
+  FocusItem(0);
+}
+
+// ---- details --------------------------------------------------------------------------------
+
+TMessageDetails::TMessageDetails(const TRect& Bounds, const TMessageList* AList)
+    : TView(Bounds), List(AList) {}
+
+const TPalette* TMessageDetails::GetPalette() const { return &DetailsPalette; }
+
+std::vector<std::string> TMessageDetails::Rows() const {
+  std::vector<std::string> Rows;
+  const TMessageEntry* Entry = List->FocusedEntry();
+  if (Entry == nullptr || Size.X <= 0) return Rows;
+  // The list shows a line from its second column to its last but one.
+  const size_t Shown = static_cast<size_t>(std::max(List->Size.X - 2, 0));
+  if (MessageLine(*Entry, List->Set.Subject).size() > Shown)
+    AppendWrapped(Rows, Entry->Diagnostic.Message, Size.X - 2);
+  for (const std::string& Line : Entry->Diagnostic.Details) AppendWrapped(Rows, Line, Size.X - 2);
+  return Rows;
+}
+
+void TMessageDetails::Draw() {
+  const uint8_t Rule = static_cast<uint8_t>(GetColor(1));
+  const uint8_t Text = static_cast<uint8_t>(GetColor(2));
+  TDrawBuffer B;
+  B.moveChar(0, RuleChar, Rule, Size.X);
+  WriteLine(0, 0, Size.X, 1, B);
+  std::vector<std::string> Lines = Rows();
+  for (int Y = 1; Y < Size.Y; ++Y) {
+    B.moveChar(0, ' ', Text, Size.X);
+    if (static_cast<size_t>(Y - 1) < Lines.size()) B.moveStr(1, Lines[static_cast<size_t>(Y - 1)], Text);
+    WriteLine(0, Y, Size.X, 1, B);
+  }
+}
+
+// ---- window ---------------------------------------------------------------------------------
+
+TMessagesWindow::TMessagesWindow(const TRect& Desktop)
+    : TWindow(TRect(Desktop.A.X, std::max(Desktop.A.Y, Desktop.B.Y - PreferredHeight),
+                    Desktop.B.X, Desktop.B.Y),
+              MessagesTitle, wnNoNumber) {
+  ListScrollBar = new TScrollBar(TRect(Size.X - 1, 1, Size.X, 2));
+  Insert(ListScrollBar);
+  List = new TMessageList(TRect(1, 1, Size.X - 1, 2), ListScrollBar);
+  Insert(List);
+  Details = new TMessageDetails(TRect(1, 2, Size.X - 1, 3), List);
+  Insert(Details);
+  List->Details = Details;
+  List->Select();
+  Layout();
+}
+
+// The interior: the list above, the rule and the details below, half each; the details
+// keep at least three rows.
+void TMessagesWindow::Layout() {
+  const int Inside = std::max(Size.Y - 2, 2);
+  const int DetailsHeight = std::min(std::max(4, Inside / 2), Inside - 1);
+  const int ListBottom = 1 + Inside - DetailsHeight;
+  TRect Bar(Size.X - 1, 1, Size.X, ListBottom);
+  ListScrollBar->Locate(Bar);
+  TRect Lines(1, 1, Size.X - 1, ListBottom);
+  List->Locate(Lines);
+  TRect Below(1, ListBottom, Size.X - 1, Size.Y - 1);
+  Details->Locate(Below);
+}
+
+void TMessagesWindow::ChangeBounds(const TRect& Bounds) {
+  TWindow::ChangeBounds(Bounds);
+  Layout();
+}
+
+void TMessagesWindow::SizeLimits(TPoint& Min, TPoint& Max) {
+  TWindow::SizeLimits(Min, Max);
+  Min.Y = std::max(Min.Y, 8);
+}
+
+void TMessagesWindow::HandleEvent(TEvent& Event) {
+  TWindow::HandleEvent(Event);
+  if (Event.What == evBroadcast && Event.Command == cmFindMessages) ClearEvent(Event);
+}
+
+void TMessagesWindow::ShowSet(TMessageSet Set) {
+  HelpCtx = Set.HelpCtx;
+  List->NewSet(std::move(Set));
+  Details->DrawView();
+}
+
+TMessagesWindow* ShowMessages(TMessageSet Set) {
+  auto* Window = static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
+  if (Window == nullptr) {
+    Window = static_cast<TMessagesWindow*>(
+        Application->InsertWindow(new TMessagesWindow(DeskTop->GetExtent())));
+    if (Window == nullptr) return nullptr;
+  }
+  Window->ShowSet(std::move(Set));
+  Window->Select();
+  return Window;
+}
