@@ -195,6 +195,19 @@ TEST_F(WorkbenchTest, VideoTogglesBetween25And50LinesAndKeepsTheWindows) {
   Run();
 }
 
+TEST_F(WorkbenchTest, VideoToggledTwiceComesBackToTheLinesTheProgramStartedWith) {
+  MakeApp(80, 30);
+  Command(cmVideoMode);
+  Check([&] { EXPECT_EQ(DeskTop->Size.Y, 48); });
+  Command(cmVideoMode);
+  Check([&] {
+    EXPECT_EQ(Screen->RequestedRows(), 30);
+    EXPECT_EQ(DeskTop->Size.Y, 28);
+    EXPECT_EQ(Row(29).substr(0, 8), " F1 Help") << ScreenText();
+  });
+  Run();
+}
+
 // ---- F1 -------------------------------------------------------------------------------------
 
 class HelpTest : public WorkbenchTest {

@@ -256,8 +256,11 @@ uint16_t TProgram::ExecuteDialog(TDialog* dialog, void* data) {
 // ---- screen size
 
 void TProgram::SetScreenMode(uint16_t mode) {
+  const bool tall = (mode & smFont8x8) != 0;
+  modeRows_[(screenMode_ & smFont8x8) != 0] = Size.Y;
   screenMode_ = mode;
-  backend_->RequestRows((mode & smFont8x8) ? tallScreenRows : normalScreenRows);
+  const int known = modeRows_[tall];
+  backend_->RequestRows(known != 0 ? known : tall ? tallScreenRows : normalScreenRows);
   if (backend_->Size() != Size) ResizeToScreen();
 }
 

@@ -69,7 +69,8 @@ class TProgram : public TGroup {
   // The view when it is valid; otherwise disposes of it and returns nullptr.
   TView* ValidView(TView* view);
 
-  // Asks the backend for 50 rows (smFont8x8) or 25, then follows its size.
+  // Asks the backend for 50 rows (smFont8x8) or 25, then follows its size. A mode left
+  // before comes back with the rows it had then: toggled twice, the screen is as it was.
   void SetScreenMode(uint16_t mode);
   uint16_t ScreenMode() const { return screenMode_; }
   // Fits the application, desktop and windows to the backend's size and redraws.
@@ -94,6 +95,7 @@ class TProgram : public TGroup {
   TEvent pending_;
   TTimerQueue timers_;
   uint16_t screenMode_;
+  int modeRows_[2] = {0, 0};  // rows last left in the normal and the tall mode; 0: none yet
   bool viewsMade_ = false;
 };
 

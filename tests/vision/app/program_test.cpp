@@ -188,6 +188,26 @@ TEST(Program, ScreenModeAsksForFiftyRowsAndFollowsTheScreen) {
   EXPECT_EQ(app->ScreenMode() & smFont8x8, 0);
 }
 
+// Toggled twice, the screen has the rows it started with, tall or not, whatever they were.
+TEST(Program, ScreenModeToggledTwiceComesBackToTheRowsItLeft) {
+  struct TCase {
+    int StartRows, OtherRows;
+  };
+  for (const TCase& c : {TCase{30, 50}, TCase{25, 50}, TCase{43, 25}, TCase{60, 25}}) {
+    AppDriver driver(80, c.StartRows);
+    auto app = driver.Start<TApplication>();
+    std::vector<int> rows;
+    for (int i = 0; i < 4; ++i) {
+      driver.Script().PushCheck([&] { app->SetScreenMode(app->ScreenMode() ^ smFont8x8); });
+      driver.Script().Push(TEvent());
+      driver.Script().PushCheck([&] { rows.push_back(app->Size.Y); });
+    }
+    driver.Run(*app);
+    EXPECT_EQ(rows, (std::vector<int>{c.OtherRows, c.StartRows, c.OtherRows, c.StartRows}))
+        << "started with " << c.StartRows << " rows";
+  }
+}
+
 TEST(Program, TwoWindowsSnapshot) {
   AppDriver driver;
   auto app = driver.Start<TApplication>();
