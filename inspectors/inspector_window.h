@@ -11,6 +11,9 @@ class TInspectorWindow : public TWindow {
 public:
   // Clears AFindCommand's broadcast while CompiledWindow's grammar name is GrammarName.
   void HandleEvent(TEvent& Event) override;
+  // "Label [NAME]"; too long for the frame, the name is shortened from its left, or the
+  // whole title when that would leave too little of the name: the "]" always stays.
+  std::string GetTitle(int MaxSize) override;
   const std::string& GetGrammarName() const { return GrammarName; }
 
   std::string GrammarName;             // grammar name when made; never changes
@@ -20,5 +23,6 @@ protected:
   TRect Interior() const;              // inside the frame: where the list or outline goes
 
 private:
+  std::string TitleLabel;              // "Syntax Tree", "Key Words" or "Ponctuation"
   uint16_t FindCommand;                // cmFindSyntaxTree, cmFindKeyWords or cmFindPonctuation
 };

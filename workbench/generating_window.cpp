@@ -6,6 +6,7 @@
 #include "vision/dialogs/static_text.h"
 #include "vision/views/commands.h"
 #include "vision/views/help_contexts.h"
+#include "vision/views/shortened_text.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ TGeneratingWindow::TGeneratingWindow(const std::string& FileText, const std::str
   State |= sfModal;
   HelpCtx = hcNoContext;
   AddText(this, 3, 2, 9, "File: ");
-  AddText(this, 9, 2, 23, FileText);
+  AddText(this, 9, 2, 23, ShortenedFromLeft(FileText, 23 - 9));
   AddText(this, 3, 3, 9, "from: ");
-  AddText(this, 9, 3, 38, DirText);
+  AddText(this, 9, 3, 38, ShortenedFromLeft(DirText, 38 - 9));
   AddText(this, 3, 4, 9, " as : ");
   AddText(this, 9, 4, 20, OutputStyle == 0 ? "Program" : "Unit");
 }

@@ -10,7 +10,8 @@ inline constexpr const char* WaitHintText = "Click Mouse or Press Key";
 
 class TGeneratingWindow : public TWindow {
 public:
-  // FileText: NAME.PAS; DirText: the grammar's directory with its trailing "/".
+  // FileText: NAME.PAS; DirText: the grammar's directory with its trailing "/". Each is
+  // shortened from its left to its place, so that ".PAS" and the last directory show.
   TGeneratingWindow(const std::string& FileText, const std::string& DirText);
   // Passes cmClose on to the window; every other event is swallowed.
   void HandleEvent(TEvent& Event) override;

@@ -126,7 +126,7 @@ TEST_F(WorkbenchSession, TheInspectorsShowTheLastGeneration) {
   EXPECT_TRUE(Session->WaitFor("LIRE")) << Session->Screen();
   Session->Keys("M-d");
   Session->Keys("s");
-  ASSERT_TRUE(Session->WaitFor("Syntax Tree [")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("Tree [EXEMPLE]")) << Session->Screen();  // shortened from the left
   Session->Keys("*");
   EXPECT_TRUE(Session->WaitFor("phrase")) << Session->Screen();
   Session->Keys("M-d");
@@ -135,7 +135,7 @@ TEST_F(WorkbenchSession, TheInspectorsShowTheLastGeneration) {
   Session->Keys("Enter");
   Session->Keys("M-w");
   Session->Keys("o");                 // Close all
-  EXPECT_TRUE(Session->WaitUntilGone("Syntax Tree [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("Tree [EXEMPLE]")) << Session->Screen();
   EXPECT_TRUE(Session->WaitUntilGone("EXEMPLE.GRM")) << Session->Screen();
   Quit();
 }

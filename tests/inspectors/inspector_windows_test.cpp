@@ -76,6 +76,30 @@ TEST_F(InspectorWindowsTest, TitlesBoundsAndWindowSettings) {
   EXPECT_EQ(Interior.B.Y, 19);
 }
 
+// A long grammar name is shortened from its left inside the brackets, so the title keeps
+// its label and its "]"; where that leaves too little of the name, the whole title is.
+TEST_F(InspectorWindowsTest, ALongNameIsShortenedFromTheLeft) {
+  TTestGrammar Long{"/work/grammars/AVERYLONGGRAMMARNAME.GRM", ExprGrammar};
+  Long.Generate();
+  CompiledWindow = &Long;
+  auto* Tree = Insert(new TSyntaxTreeWindow());
+  auto* Ponct = Insert(new TPonctuationWindow(&Long));
+  EXPECT_EQ(Tree->GetTitle(40), "Syntax Tree [AVERYLONGGRAMMARNAME]");
+  EXPECT_EQ(Tree->GetTitle(24), "Syntax Tree [...MARNAME]");
+  EXPECT_EQ(Tree->GetTitle(23), "Syntax Tree [...ARNAME]");
+  EXPECT_EQ(Tree->GetTitle(22), "...ERYLONGGRAMMARNAME]") << "too little room for label and name";
+  Tree->MoveTo(0, 1);
+  Ponct->MoveTo(40, 1);
+  Screen->PushCheck([&] {
+    for (int X : {0, 40}) {
+      const std::string Frame = Screen->RowText(2).substr(static_cast<size_t>(X), 30);
+      EXPECT_NE(Frame.find(" ..."), std::string::npos) << Frame;
+      EXPECT_NE(Frame.find("NAME] "), std::string::npos) << Frame;
+    }
+  });
+  App->Run();
+}
+
 TEST_F(InspectorWindowsTest, ListsShowTheTablesInTheirOrder) {
   auto* Ponct = Insert(new TPonctuationWindow(&Grammar));
   auto* Keys = Insert(new TKeyWordsWindow(&Grammar));

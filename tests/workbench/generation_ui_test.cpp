@@ -56,6 +56,19 @@ TEST_F(WorkbenchTest, TheProgressWindowShowsFileDirectoryStyleAndWaits) {
   EXPECT_EQ(ReadFile("CALC.PAS").substr(0, 15), "Program CALC;\r\n");
 }
 
+TEST_F(WorkbenchTest, TheProgressWindowShortensLongNamesFromTheLeft) {
+  std::filesystem::create_directories(Dir / "a rather long directory of grammars");
+  WriteFile("a rather long directory of grammars/VERYLONGGRAMMARNAME.GRM", ExprGrammar);
+  Check([&] { OpenGrammar("a rather long directory of grammars/VERYLONGGRAMMARNAME.GRM"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_EQ(ProgressText(*Screen, 3, 2, 20), "File: ...MARNAME.PAS") << ScreenText();
+    EXPECT_EQ(ProgressText(*Screen, 3, 3, 35), "from: ...ong directory of grammars/");
+  });
+  Key(kbEnter);
+  Run();
+}
+
 TEST_F(WorkbenchTest, AClickEndsTheWaitToo) {
   WriteFile("CALC.GRM", ExprGrammar);
   OutputStyle = 1;
@@ -193,7 +206,10 @@ TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
     Window->Editor->InsertText("n = 'NEW' .\r\n", false);   // the first rule now
   });
   Command(cmGenerate);
-  Check([&] { EXPECT_EQ(ProgressText(*Screen, 3, 3, 10), "from: " + (Dir.string() + "/src/").substr(0, 4)); });
+  Check([&] {
+    EXPECT_NE(ProgressText(*Screen, 3, 3, 35).find("/src/"), std::string::npos)
+        << "the grammar's directory, not the current one";
+  });
   Key(kbEnter);
   Check([&] {
     EXPECT_TRUE(Window->Editor->Modified);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "vision/editors/indicator.h"
+#include "vision/views/shortened_text.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ void TEditWindow::Close() {
 std::string TEditWindow::GetTitle(int maxSize) {
   const std::string& title = Editor->IsClipboard() ? ClipboardTitle
                              : Editor->FileName.empty() ? UntitledTitle : Editor->FileName;
-  if (maxSize <= 0) return {};
-  if (static_cast<int>(title.size()) <= maxSize) return title;
-  if (maxSize <= 3) return title.substr(title.size() - static_cast<size_t>(maxSize));
-  return "..." + title.substr(title.size() - static_cast<size_t>(maxSize - 3));
+  return ShortenedFromLeft(title, maxSize);
 }
 
 void TEditWindow::HandleEvent(TEvent& event) {
