@@ -39,6 +39,7 @@ THelpViewer::~THelpViewer() {
 }
 
 void THelpViewer::SwitchToTopic(uint16_t context) {
+  Context = context;
   delete Topic;
   Topic = HFile != nullptr ? HFile->GetTopic(context) : nullptr;
   Selected = Topic != nullptr && Topic->NumCrossRefs() > 0 ? 0 : -1;
@@ -103,7 +104,20 @@ void THelpViewer::SelectRef(int index) {
 
 void THelpViewer::FollowSelected() {
   if (Topic == nullptr || Selected < 0) return;
+  if (History.size() == kHistoryLength) History.erase(History.begin());
+  History.push_back({Context, Delta, Selected});
   SwitchToTopic(PlaceOf(*Topic, Selected).Ref);
+}
+
+bool THelpViewer::GoBack() {
+  if (History.empty()) return false;
+  const TPlace place = History.back();
+  History.pop_back();
+  SwitchToTopic(place.Context);
+  if (Topic != nullptr && place.Selected < Topic->NumCrossRefs()) Selected = place.Selected;
+  ScrollTo(place.Delta.X, place.Delta.Y);
+  DrawView();
+  return true;
 }
 
 int THelpViewer::RefAt(TPoint local) const {
@@ -123,6 +137,7 @@ void THelpViewer::HandleEvent(TEvent& event) {
       case kbTab: SelectRef(Selected + 1); break;
       case kbShiftTab: SelectRef(Selected - 1); break;
       case kbEnter: FollowSelected(); break;
+      case kbAltF1: GoBack(); break;
       default: return;
     }
     ClearEvent(event);

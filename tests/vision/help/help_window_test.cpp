@@ -132,6 +132,35 @@ TEST_F(HelpWindowTest, ClickOnACrossRefFollowsIt) {
   EXPECT_EQ(ViewerRow(0), " Fixture Contents");
 }
 
+TEST_F(HelpWindowTest, AltF1GoesBackWhereTheTopicWasLeft) {
+  Open(0xFF01);
+  window_->GrowTo(30, 6);
+  Flush();
+  Key(kbAltF1);  // nothing to go back to yet
+  EXPECT_EQ(viewer_->Context, 0xFF01);
+  Key(kbTab);    // the reference on the last line: the view scrolls down to it
+  const TPoint left = viewer_->Delta;
+  const int chosen = viewer_->Selected;
+  ASSERT_GT(left.Y, 0);
+  Key(kbEnter);
+  EXPECT_EQ(viewer_->Context, 0);
+  EXPECT_EQ(viewer_->Delta, (TPoint{0, 0}));
+  Key(kbAltF1);
+  EXPECT_EQ(viewer_->Context, 0xFF01);
+  EXPECT_EQ(viewer_->Delta, left) << "scrolled as it was left";
+  EXPECT_EQ(viewer_->Selected, chosen);
+  Key(kbAltF1);
+  EXPECT_EQ(viewer_->Context, 0xFF01) << "the first topic has nothing before it";
+}
+
+TEST_F(HelpWindowTest, TheHistoryKeepsTheLastTwentyTopics) {
+  Open(0);
+  for (int i = 0; i < 25; ++i) Key(kbEnter);  // to "Opening files" and back, by first links
+  int back = 0;
+  while (viewer_->GoBack()) ++back;
+  EXPECT_EQ(back, 20);
+}
+
 TEST_F(HelpWindowTest, TabScrollsTheChosenCrossRefIntoView) {
   Open(0xFF01);
   window_->GrowTo(30, 6);  // a viewer of 26 by 4
