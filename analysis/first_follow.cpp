@@ -1,0 +1,108 @@
+// The First/Follow table: the grammar's sets put in the terms of its rules and decisions.
+#include "analysis/first_follow.h"
+
+#include <algorithm>
+#include <new>
+
+#include "analysis/grammar_sets.h"
+#include "grammar/symbol_tables.h"
+
+namespace {
+
+TDecisionKind DecisionKind(TListKind Kind) {
+  switch (Kind) {
+    case TListKind::Option:
+      return TDecisionKind::Option;
+    case TListKind::Repetition:
+      return TDecisionKind::Repetition;
+    case TListKind::RuleBody:
+      break;
+  }
+  return TDecisionKind::Alternatives;
+}
+
+bool Before(const TSourcePos& A, const TSourcePos& B) {
+  return A.Line != B.Line ? A.Line < B.Line : A.Col < B.Col;
+}
+
+// A decision's ways meet: two predict sets, or one and the way out of an option or loop.
+bool DecisionConflicts(const TDecision& D) {
+  const bool CanLeave = D.Kind != TDecisionKind::Alternatives;
+  for (size_t I = 0; I < D.Predict.size(); ++I) {
+    if (CanLeave && D.Predict[I].Intersects(D.Follow)) return true;
+    for (size_t J = I + 1; J < D.Predict.size(); ++J) {
+      if (D.Predict[I].Intersects(D.Predict[J])) return true;
+    }
+  }
+  return false;
+}
+
+void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out);
+
+}  // namespace
+
+std::string TFirstFollow::TerminalText(int Terminal) const {
+  if (Terminal == EndOfInput) return "end of input";
+  const std::string& Text = Terminals[static_cast<size_t>(Terminal)];
+  if (!Text.empty() && IsPonctChar(Text[0])) return "'" + Text + "'";
+  return Text;
+}
+
+std::string TFirstFollow::SetText(const TTerminalSet& Set) const {
+  std::string Text;
+  for (int T : Set.Members()) {
+    if (!Text.empty()) Text += ", ";
+    Text += TerminalText(T);
+  }
+  return Text.empty() ? "nothing" : Text;
+}
+
+const TRuleSets* TFirstFollow::RuleSets(std::string_view Name) const {
+  for (const TRuleSets& R : Rules) {
+    if (R.Rule->Name == Name) return &R;
+  }
+  return nullptr;
+}
+
+namespace {
+
+void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out) {
+  const TGrammarShape& Shape = Sets.Shape;
+  Out = TFirstFollow{};
+  Out.Terminals.assign(Shape.TerminalNames.begin(), Shape.TerminalNames.end());
+  for (size_t R = 0; R < Shape.Rules.size(); ++R) {
+    Out.Rules.push_back(
+        {Shape.Rules[R].Node, Sets.RuleDeletable[R], Sets.RuleFirst[R], Sets.RuleFollow[R]});
+  }
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    const TListShape& List = Shape.Lists[L];
+    if (List.Kind == TListKind::RuleBody && List.Ways.size() < 2) continue;
+    TDecision D;
+    D.Kind = DecisionKind(List.Kind);
+    D.At = List.At;
+    D.Rule = Shape.Rules[static_cast<size_t>(List.Rule)].Node;
+    for (size_t W = 0; W < List.Ways.size(); ++W) {
+      D.Ways.push_back(List.Ways[W].Elements.empty() ? nullptr : List.Ways[W].Elements[0].Node);
+      D.Predict.push_back(Sets.Predict(static_cast<int>(L), W));
+    }
+    D.Follow = Sets.Lists[L].Follow;
+    D.Conflict = DecisionConflicts(D);
+    Out.Decisions.push_back(std::move(D));
+  }
+  std::stable_sort(Out.Decisions.begin(), Out.Decisions.end(),
+                   [](const TDecision& A, const TDecision& B) { return Before(A.At->Where, B.At->Where); });
+}
+
+}  // namespace
+
+bool ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out) noexcept {
+  try {
+    TGrammarSets Sets;
+    ComputeSets(Model.FirstRule(), Sets);
+    MakeFirstFollow(Sets, Out);
+    return true;
+  } catch (const std::bad_alloc&) {
+    Out = TFirstFollow{};
+    return false;
+  }
+}

@@ -1,0 +1,45 @@
+// The checks run one after the other over one shape and its sets; their findings are
+// put in the order of their places.
+#include "analysis/grammar_checks.h"
+
+#include <algorithm>
+#include <new>
+
+#include "analysis/finding.h"
+#include "analysis/rule_names.h"
+#include "analysis/slip_hints.h"
+
+namespace {
+
+// Ordered by place; a finding without one goes last.
+bool Before(const TDiagnostic& A, const TDiagnostic& B) {
+  auto Key = [](const TSourcePos& P) {
+    return P.Line == 0 ? std::pair<uint32_t, uint32_t>(UINT32_MAX, UINT32_MAX)
+                       : std::pair<uint32_t, uint32_t>(P.Line, P.Col);
+  };
+  return Key(A.Where) < Key(B.Where);
+}
+
+}  // namespace
+
+bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noexcept {
+  Out.clear();
+  try {
+    TGrammarSets Sets;
+    ComputeSets(Model.FirstRule(), Sets);
+    const TCheckInput In{Model, Sets};
+    CheckGenerationError(In, Out);
+    // After a parse error the tree holds only what came before it: no more to judge.
+    if (Model.Outcome != TModelOutcome::TreeError) CheckRuleNames(In, Out);
+    std::stable_sort(Out.begin(), Out.end(), Before);
+    return true;
+  } catch (const std::bad_alloc&) {
+    Out.clear();
+    return false;
+  }
+}
+
+bool HasError(const std::vector<TDiagnostic>& Findings) {
+  return std::any_of(Findings.begin(), Findings.end(),
+                     [](const TDiagnostic& D) { return D.Severity == TSeverity::Error; });
+}

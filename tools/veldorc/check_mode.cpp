@@ -1,0 +1,30 @@
+// veldorc --check: reads the grammar file, runs every check on it and prints each finding
+// in the one form of FormatDiagnostic.
+#include "tools/veldorc/check_mode.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "analysis/grammar_checks.h"
+#include "dos/fsplit.h"
+#include "tools/veldorc/grammar_file.h"
+
+int CheckMode(const std::string& Path, uint8_t Style, bool Werror) {
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  if (!IsGrammarExtension(Ext)) return Refused();
+  TGrammarFile Grammar(Path);
+  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  TGrammarModel Model;
+  std::vector<TDiagnostic> Findings;
+  if (!BuildModel(Path, Grammar.GrammarText().Contents(), Style, false, Model) ||
+      !CheckGrammar(Model, Findings)) {
+    return Trouble(Path + ": not enough memory to check the grammar");
+  }
+  for (const TDiagnostic& D : Findings) std::cerr << FormatDiagnostic(Path, D);
+  if (HasError(Findings)) return ExitGenError;
+  const bool Warned = std::any_of(Findings.begin(), Findings.end(), [](const TDiagnostic& D) {
+    return D.Severity == TSeverity::Warning;
+  });
+  return Werror && Warned ? ExitGenError : ExitDone;
+}

@@ -1,0 +1,92 @@
+// Loading a grammar file for veldorc, and the refusals every mode shares.
+#include "tools/veldorc/grammar_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "grammar/generation_run.h"
+
+namespace {
+
+constexpr size_t MaxGrammarSize = 65520;   // what the editor's buffer holds
+
+// Text with a CR put before every LF that follows no CR; the lines between are copied whole.
+std::string WithCrLf(std::string_view Text) {
+  std::string Out;
+  Out.reserve(Text.size() + Text.size() / 8);
+  size_t From = 0;
+  for (size_t Lf = Text.find('\n'); Lf != std::string_view::npos; Lf = Text.find('\n', Lf + 1)) {
+    if (Lf > 0 && Text[Lf - 1] == '\r') continue;
+    Out.append(Text.substr(From, Lf - From)).push_back('\r');
+    From = Lf;
+  }
+  return Out.append(Text.substr(From));
+}
+
+// A message box's text on one line: the centring bytes (3) left out, a line break (13) a blank.
+std::string OnOneLine(std::string_view BoxText) {
+  std::string Line;
+  for (char C : BoxText) {
+    if (C == '\x0D') {
+      Line.push_back(' ');
+    } else if (C != '\x03') {
+      Line.push_back(C);
+    }
+  }
+  return Line;
+}
+
+}  // namespace
+
+bool TGrammarFile::Load() {
+  std::string Raw;
+  if (!ReadAll(Raw)) {
+    Problem = "cannot read " + Path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::string Loaded = WithCrLf(Raw);
+  if (Loaded.size() > MaxGrammarSize) {
+    Problem = Path + ": file too large (more than 65,520 bytes with CR LF line ends)";
+    return false;
+  }
+  Text = TStringBuffer(std::move(Loaded));
+  return true;
+}
+
+// The whole file, or false with errno set; reading stops once it is surely too large.
+bool TGrammarFile::ReadAll(std::string& Raw) const {
+  const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Descriptor < 0) return false;
+  Raw.resize(MaxGrammarSize + 1);  // read in place; a byte past the limit is enough to refuse
+  size_t Size = 0;
+  ssize_t Got = 0;
+  while (Size < Raw.size() && (Got = read(Descriptor, Raw.data() + Size, Raw.size() - Size)) != 0) {
+    if (Got < 0 && errno == EINTR) continue;
+    if (Got < 0) break;
+    Size += static_cast<size_t>(Got);
+  }
+  Raw.resize(Size);
+  const int ReadErrno = errno;
+  close(Descriptor);
+  errno = ReadErrno;
+  return Got >= 0;
+}
+
+bool IsGrammarExtension(std::string_view Ext) {
+  return Ext.size() == 4 && Ext[0] == '.' && (Ext[1] | 0x20) == 'g' && (Ext[2] | 0x20) == 'r' &&
+         (Ext[3] | 0x20) == 'm';
+}
+
+int Trouble(const std::string& Message) {
+  std::cerr << "veldorc: " << Message << '\n';
+  return ExitTrouble;
+}
+
+int Refused() {
+  std::cerr << OnOneLine(NameRefusalText) << '\n';
+  return ExitTrouble;
+}

@@ -1,0 +1,38 @@
+// TGrammarFile: a grammar file loaded as the editor loads it, for each mode of veldorc;
+// and the exit statuses and refusals that the modes share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "grammar/grammar_source.h"
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitGenError = 1;
+inline constexpr int ExitTrouble = 2;       // usage, the grammar file, the output file
+
+class TGrammarFile : public TGrammarSource {
+public:
+  explicit TGrammarFile(std::string APath) : Path(std::move(APath)) {}
+  std::string GrammarTitle() const override { return Path; }
+  const TTextBuffer& GrammarText() const override { return Text; }
+
+  // False, with Problem set, when the file cannot be read or is too large. A lone LF
+  // becomes CR LF.
+  bool Load();
+
+  std::string Problem;
+
+private:
+  bool ReadAll(std::string& Raw) const;
+
+  std::string Path;
+  TStringBuffer Text{""};
+};
+
+// A case-sensitive file system keeps names as they are; DOS names were capitals.
+bool IsGrammarExtension(std::string_view Ext);
+// "veldorc: " and Message on stderr; ExitTrouble.
+int Trouble(const std::string& Message);
+// The workbench's refusal of a name that does not end in .GRM, on stderr; ExitTrouble.
+int Refused();
