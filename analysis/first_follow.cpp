@@ -5,7 +5,6 @@
 #include <new>
 
 #include "analysis/grammar_sets.h"
-#include "grammar/symbol_tables.h"
 
 namespace {
 
@@ -42,10 +41,7 @@ void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out);
 }  // namespace
 
 std::string TFirstFollow::TerminalText(int Terminal) const {
-  if (Terminal == EndOfInput) return "end of input";
-  const std::string& Text = Terminals[static_cast<size_t>(Terminal)];
-  if (!Text.empty() && IsPonctChar(Text[0])) return "'" + Text + "'";
-  return Text;
+  return ::TerminalText(Terminals[static_cast<size_t>(Terminal)]);
 }
 
 std::string TFirstFollow::SetText(const TTerminalSet& Set) const {
@@ -100,6 +96,7 @@ bool ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out) noexcept 
     TGrammarSets Sets;
     ComputeSets(Model.FirstRule(), Sets);
     MakeFirstFollow(Sets, Out);
+    Out.Tree = Model.Tree;
     return true;
   } catch (const std::bad_alloc&) {
     Out = TFirstFollow{};

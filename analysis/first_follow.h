@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ struct TDecision {
 };
 
 struct TFirstFollow {
+  std::shared_ptr<TGrammarTree> Tree;  // the model's nodes, kept alive for the pointers below
   std::vector<std::string> Terminals;  // by index: the terminal's text; 0 is EndOfInput
   std::vector<TRuleSets> Rules;        // one per rule name, in the order of definition
   std::vector<TDecision> Decisions;    // in the order of their places in the text
@@ -48,7 +50,8 @@ struct TFirstFollow {
   // The terminal as the grammar writes it: 'text' for a punctuation symbol, a key word
   // plainly, "end of input" for EndOfInput.
   std::string TerminalText(int Terminal) const;
-  // The members as TerminalText, separated by ", "; "nothing" for an empty set.
+  // The members as TerminalText, in the order the grammar first writes them, separated
+  // by ", "; "nothing" for an empty set.
   std::string SetText(const TTerminalSet& Set) const;
   // The sets of the rule named Name, or nullptr.
   const TRuleSets* RuleSets(std::string_view Name) const;

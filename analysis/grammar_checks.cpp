@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <new>
 
+#include "analysis/deletable.h"
 #include "analysis/finding.h"
+#include "analysis/left_recursion.h"
+#include "analysis/ll1_conflicts.h"
+#include "analysis/reachability.h"
 #include "analysis/rule_names.h"
 #include "analysis/slip_hints.h"
 
@@ -30,7 +34,13 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
     const TCheckInput In{Model, Sets};
     CheckGenerationError(In, Out);
     // After a parse error the tree holds only what came before it: no more to judge.
-    if (Model.Outcome != TModelOutcome::TreeError) CheckRuleNames(In, Out);
+    if (Model.Outcome != TModelOutcome::TreeError) {
+      CheckRuleNames(In, Out);
+      CheckReachability(In, Out);
+      CheckLeftRecursion(In, Out);
+      CheckDeletable(In, Out);
+      CheckConflicts(In, Out);
+    }
     std::stable_sort(Out.begin(), Out.end(), Before);
     return true;
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,8 @@
 // Reading the grammar tree back into its rules, alternatives and elements.
 #include "analysis/grammar_shape.h"
 
+#include "grammar/symbol_tables.h"
+
 namespace {
 
 bool IsClosingNode(const TGrammarNode* Node) {
@@ -116,4 +118,10 @@ std::vector<bool> ReachedRules(const TGrammarShape& Shape) {
                    });
   }
   return Reached;
+}
+
+std::string TerminalText(std::string_view Name) {
+  if (Name.empty()) return "end of input";
+  if (IsPonctChar(Name[0])) return "'" + std::string(Name) + "'";
+  return std::string(Name);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -76,4 +77,11 @@ void ForEachElement(const TGrammarShape& Shape, int List, F&& Visit) {
       }
     }
   }
+}
+
+// A terminal as the grammar writes it: 'text' for a punctuation symbol, a key word
+// plainly; the empty name of terminal 0 is "end of input".
+std::string TerminalText(std::string_view Name);
+inline std::string TerminalText(const TGrammarShape& Shape, int Terminal) {
+  return TerminalText(Shape.TerminalNames[static_cast<size_t>(Terminal)]);
 }

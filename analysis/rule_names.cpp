@@ -74,8 +74,7 @@ void ReportUndefined(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
       D.Details.push_back(Line);
     }
     if (Reachable) {
-      D.Details.push_back("the generator stops with \"SubRule " + std::string(Name) +
-                          " not found\" when it reaches it");
+      D.Details.push_back("the generation fails where it first reaches a call of it");
     } else {
       D.Details.push_back("only rules that the first rule never reaches use it, so no code "
                           "calls it");

@@ -1,0 +1,168 @@
+// Per decision: each alternative against those before it, then, for an option or a
+// repetition, each alternative against what follows the group.
+#include "analysis/ll1_conflicts.h"
+
+#include "analysis/witness.h"
+
+namespace {
+
+constexpr size_t MaxNamedTerminals = 8;  // clashing terminals named in one message
+
+// "rule `x`", "the option in `x`", "the repetition in `x`".
+std::string DecisionText(const TGrammarShape& Shape, const TListShape& List) {
+  const std::string Rule = Named(Shape.Rules[static_cast<size_t>(List.Rule)].Node->Name);
+  switch (List.Kind) {
+    case TListKind::Option:
+      return "the option in " + Rule;
+    case TListKind::Repetition:
+      return "the repetition in " + Rule;
+    case TListKind::RuleBody:
+      break;
+  }
+  return "rule " + Rule;
+}
+
+std::string SetText(const TGrammarShape& Shape, const TTerminalSet& Set) {
+  std::string Text;
+  const std::vector<int> Members = Set.Members();
+  for (size_t I = 0; I < Members.size() && I < MaxNamedTerminals; ++I) {
+    if (I > 0) Text += I + 1 == Members.size() ? " and " : ", ";
+    Text += TerminalText(Shape, Members[I]);
+  }
+  if (Members.size() > MaxNamedTerminals) {
+    Text += " and " + std::to_string(Members.size() - MaxNamedTerminals) + " more";
+  }
+  return Text;
+}
+
+const TGrammarNode* WayNode(const TListShape& List, size_t Way) {
+  return List.Ways[Way].Elements[0].Node;
+}
+
+// Both alternatives begin with the same terminal: the common start can be factored out.
+bool SameStart(const TListShape& List, size_t A, size_t B) {
+  const TElement& X = List.Ways[A].Elements[0];
+  const TElement& Y = List.Ways[B].Elements[0];
+  return X.Kind == Y.Kind && X.Index == Y.Index &&
+         (X.Kind == TElementKind::Terminal || X.Kind == TElementKind::Reference);
+}
+
+class TConflictFinder {
+public:
+  TConflictFinder(const TGrammarSets& ASets, std::vector<TDiagnostic>& AOut)
+      : Sets(ASets), Shape(ASets.Shape), Examples(ASets), Out(AOut) {}
+
+  void Run() {
+    for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+      const TListShape& List = Shape.Lists[L];
+      std::vector<TTerminalSet> Predict;
+      for (size_t W = 0; W < List.Ways.size(); ++W) {
+        Predict.push_back(Sets.Predict(static_cast<int>(L), W));
+      }
+      for (size_t W = 1; W < List.Ways.size(); ++W) Between(static_cast<int>(L), Predict, W);
+      if (List.Kind != TListKind::RuleBody) WithFollow(static_cast<int>(L));
+    }
+  }
+
+private:
+  // Alternative W against the alternatives before it.
+  void Between(int L, const std::vector<TTerminalSet>& Predict, size_t W) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    TTerminalSet Earlier;
+    size_t Other = W;
+    for (size_t I = 0; I < W; ++I) {
+      if (Other == W && Predict[I].Intersects(Predict[W])) Other = I;
+      Earlier.AddAll(Predict[I]);
+    }
+    if (Other == W) return;
+    const TTerminalSet Clash = Predict[W].Intersection(Earlier);
+    const int T = Clash.Members()[0];
+    const std::string Where = DecisionText(Shape, List);
+    TDiagnostic& D = AddFinding(
+        Out, TFindingKind::AlternativesConflict, TSeverity::Warning, WayNode(List, W)->Where,
+        "alternatives " + std::to_string(Other + 1) + " and " + std::to_string(W + 1) + " of " +
+            Where + " can both begin with " + SetText(Shape, Clash) + " (LL(1) conflict)");
+    D.Details.push_back("alternative " + std::to_string(Other + 1) + " is at " +
+                        PlaceText(WayNode(List, Other)->Where) + ", alternative " +
+                        std::to_string(W + 1) + " here");
+    std::vector<int> Example = Examples.PrefixTo(L);
+    const std::vector<int> Rest = Examples.Beginning(L, W, T);
+    D.Details.push_back(ChoiceText(Example, T));
+    Example.insert(Example.end(), Rest.begin(), Rest.end());
+    D.Details.push_back("the generated parser tests alternative " + std::to_string(Other + 1) +
+                        " first and takes it on " + TerminalText(Shape, T) +
+                        ", so an input such as " + Examples.Text(Example) + " is rejected");
+    if (SameStart(List, Other, W)) {
+      D.Details.push_back("factor the common beginning out: x = A B | A C . becomes x = A y . "
+                          "with y = B | C .");
+    } else {
+      D.Details.push_back("rewrite the alternatives so that each begins with terminals of its own");
+    }
+    AddFinding(Out, TFindingKind::AlternativesConflict, TSeverity::Note,
+               WayNode(List, Other)->Where,
+               "alternative " + std::to_string(Other + 1) + " of " + Where + " begins with " +
+                   TerminalText(Shape, T) + " too; alternative " + std::to_string(W + 1) +
+                   " is at " + PlaceText(WayNode(List, W)->Where));
+  }
+
+  // The alternatives of an option or repetition against what may follow the group.
+  void WithFollow(int L) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    const TTerminalSet& Follow = Sets.Lists[static_cast<size_t>(L)].Follow;
+    TTerminalSet Clash;
+    size_t Way = List.Ways.size();
+    for (size_t W = 0; W < List.Ways.size(); ++W) {
+      // A way that matches nothing is as good as skipping: only its FIRST can clash.
+      const TTerminalSet Here =
+          Sets.Lists[static_cast<size_t>(L)].WayFirst[W].Intersection(Follow);
+      if (!Here.Empty() && Way == List.Ways.size()) Way = W;
+      Clash.AddAll(Here);
+    }
+    if (Clash.Empty()) return;
+    const int T = Clash.Members()[0];
+    const bool Loop = List.Kind == TListKind::Repetition;
+    TDiagnostic& D = AddFinding(
+        Out, TFindingKind::FollowConflict, TSeverity::Warning, List.At->Where,
+        DecisionText(Shape, List) + " can begin with " + SetText(Shape, Clash) +
+            ", which may also follow it (LL(1) conflict)");
+    std::vector<int> Example = Examples.PrefixTo(L);
+    D.Details.push_back(ChoiceText(Example, T));
+    // An example only where the terminal follows the group in its own alternative: from
+    // further out, the input that reaches that follower is not searched for.
+    const std::vector<int> After = Examples.After(L, T);
+    Example.insert(Example.end(), After.begin(), After.end());
+    const std::string Such =
+        After.empty() ? "" : ": an input such as " + Examples.Text(Example) + " is rejected";
+    const std::string Seen = TerminalText(Shape, T);
+    if (Loop) {
+      D.Details.push_back("on " + Seen + " the generated loop always goes round again, so it "
+                          "never leaves when " + Seen + " follows it" + Such);
+      D.Details.push_back("end the loop's alternatives with a terminal of their own, or begin "
+                          "what follows the loop with another terminal");
+    } else {
+      D.Details.push_back("on " + Seen + " the generated parser always enters the option (its "
+                          "alternative " + std::to_string(Way + 1) + "), so it never skips it "
+                          "when " + Seen + " follows it" + Such);
+      D.Details.push_back("write the two cases as alternatives that begin differently, or "
+                          "move the option after what it can be confused with");
+    }
+  }
+
+  // Where the parser meets the decision, and the terminal it then sees.
+  std::string ChoiceText(const std::vector<int>& Before, int T) const {
+    const std::string Seeing = ", seeing " + TerminalText(Shape, T);
+    if (Before.empty()) return "the parser meets the choice at the start of the input" + Seeing;
+    return "the parser meets the choice after " + Examples.Text(Before) + Seeing;
+  }
+
+  const TGrammarSets& Sets;
+  const TGrammarShape& Shape;
+  const TWitness Examples;
+  std::vector<TDiagnostic>& Out;
+};
+
+}  // namespace
+
+void CheckConflicts(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+  TConflictFinder(In.Sets, Out).Run();
+}

@@ -1,0 +1,230 @@
+// Example inputs: shortest strings of the rules by a fixed point over lengths, shortest
+// routes to each rule by Dijkstra's search over the references, each with its bound.
+#include "analysis/witness.h"
+
+#include <algorithm>
+#include <queue>
+
+namespace {
+
+constexpr size_t Infinite = SIZE_MAX;
+constexpr int MaxDepth = 64;            // rules expanded inside one another for an example
+
+size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infinite : A + B; }
+
+}  // namespace
+
+TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) {
+  FindShortest();
+  FindPrefixes();
+}
+
+size_t TWitness::ElementLength(const TElement& E) const {
+  switch (E.Kind) {
+    case TElementKind::Terminal:
+      return 1;
+    case TElementKind::Reference:
+      return E.Index < 0 ? Infinite : RuleLength[static_cast<size_t>(E.Index)];
+    case TElementKind::Option:
+    case TElementKind::Repetition:
+      break;
+  }
+  return 0;
+}
+
+size_t TWitness::SequenceLength(const TSequenceShape& S, size_t From, size_t To) const {
+  size_t N = 0;
+  for (size_t I = From; I < To; ++I) N = Plus(N, ElementLength(S.Elements[I]));
+  return N;
+}
+
+void TWitness::FindShortest() {
+  RuleLength.assign(Shape.Rules.size(), Infinite);
+  RuleWay.assign(Shape.Rules.size(), -1);
+  for (bool Changed = true; Changed;) {
+    Changed = false;
+    for (size_t R = Shape.Rules.size(); R-- > 0;) {
+      const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
+      for (size_t W = 0; W < Body.Ways.size(); ++W) {
+        const TSequenceShape& S = Body.Ways[W];
+        const size_t N = SequenceLength(S, 0, S.Elements.size());
+        if (N < RuleLength[R]) {
+          RuleLength[R] = N;
+          RuleWay[R] = static_cast<int>(W);
+          Changed = true;
+        }
+      }
+    }
+  }
+}
+
+void TWitness::FindPrefixes() {
+  ListPlace.assign(Shape.Lists.size(), TPlace{});
+  std::vector<std::vector<std::pair<TPlace, int>>> Calls(Shape.Rules.size());  // place, rule called
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    const TListShape& List = Shape.Lists[L];
+    for (size_t W = 0; W < List.Ways.size(); ++W) {
+      for (size_t I = 0; I < List.Ways[W].Elements.size(); ++I) {
+        const TElement& E = List.Ways[W].Elements[I];
+        const TPlace Here{static_cast<int>(L), W, I};
+        if (E.Kind == TElementKind::Option || E.Kind == TElementKind::Repetition) {
+          ListPlace[static_cast<size_t>(E.Index)] = Here;
+        } else if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Calls[static_cast<size_t>(List.Rule)].push_back({Here, E.Index});
+        }
+      }
+    }
+  }
+  ReachLength.assign(Shape.Rules.size(), Infinite);
+  ReachVia.assign(Shape.Rules.size(), TPlace{});
+  if (Shape.Rules.empty()) return;
+  // The length of what comes before a place inside its rule.
+  auto Within = [&](TPlace P) {
+    size_t N = 0;
+    while (P.List >= 0) {
+      const TListShape& List = Shape.Lists[static_cast<size_t>(P.List)];
+      N = Plus(N, SequenceLength(List.Ways[P.Way], 0, P.Index));
+      P = ListPlace[static_cast<size_t>(P.List)];
+    }
+    return N;
+  };
+  using TEntry = std::pair<size_t, int>;
+  std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> Queue;
+  ReachLength[0] = 0;
+  Queue.push({0, 0});
+  while (!Queue.empty()) {
+    const auto [Length, Rule] = Queue.top();
+    Queue.pop();
+    if (Length != ReachLength[static_cast<size_t>(Rule)]) continue;
+    for (const auto& [Place, Called] : Calls[static_cast<size_t>(Rule)]) {
+      const size_t N = Plus(Length, Within(Place));
+      if (N < ReachLength[static_cast<size_t>(Called)]) {
+        ReachLength[static_cast<size_t>(Called)] = N;
+        ReachVia[static_cast<size_t>(Called)] = Place;
+        Queue.push({N, Called});
+      }
+    }
+  }
+}
+
+void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const {
+  if (Out.size() > MaxWitness) return;
+  if (E.Kind == TElementKind::Terminal) {
+    Out.push_back(E.Index);
+    return;
+  }
+  if (E.Kind != TElementKind::Reference || E.Index < 0 || Depth > MaxDepth) return;
+  const int Way = RuleWay[static_cast<size_t>(E.Index)];
+  if (Way < 0) return;
+  const TSequenceShape& S =
+      Shape.Lists[static_cast<size_t>(Shape.Rules[static_cast<size_t>(E.Index)].Body)]
+          .Ways[static_cast<size_t>(Way)];
+  AddSequence(S, 0, S.Elements.size(), Out, Depth + 1);
+}
+
+void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
+                           int Depth) const {
+  for (size_t I = From; I < To && Out.size() <= MaxWitness; ++I) AddShortest(S.Elements[I], Out, Depth);
+}
+
+// What comes before Place: the route to its rule, then the elements before it in each
+// enclosing alternative, outermost first.
+void TWitness::AddBefore(TPlace Place, std::vector<int>& Out) const {
+  std::vector<TPlace> Inside;
+  for (TPlace P = Place; P.List >= 0; P = ListPlace[static_cast<size_t>(P.List)]) Inside.push_back(P);
+  const int Rule = Shape.Lists[static_cast<size_t>(Place.List)].Rule;
+  if (Rule != 0 && ReachLength[static_cast<size_t>(Rule)] != Infinite && Out.size() <= MaxWitness) {
+    AddBefore(ReachVia[static_cast<size_t>(Rule)], Out);
+  }
+  for (size_t I = Inside.size(); I-- > 0;) {
+    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(Inside[I].List)].Ways[Inside[I].Way];
+    AddSequence(S, 0, Inside[I].Index, Out, 0);
+  }
+}
+
+std::vector<int> TWitness::PrefixTo(int List) const {
+  std::vector<int> Out;
+  const TPlace Place = ListPlace[static_cast<size_t>(List)];
+  if (Place.List >= 0) {
+    AddBefore(Place, Out);
+  } else {
+    const int Rule = Shape.Lists[static_cast<size_t>(List)].Rule;
+    if (Rule != 0 && ReachLength[static_cast<size_t>(Rule)] != Infinite) {
+      AddBefore(ReachVia[static_cast<size_t>(Rule)], Out);
+    }
+  }
+  return Out;
+}
+
+bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
+                                   std::vector<bool>& Open, int Depth) const {
+  if (E.Kind == TElementKind::Terminal) {
+    if (E.Index != Terminal) return false;
+    Out.push_back(Terminal);
+    return true;
+  }
+  if (Depth > MaxDepth || Out.size() > MaxWitness) return false;
+  int List = E.Index;
+  if (E.Kind == TElementKind::Reference) {
+    if (E.Index < 0 || Open[static_cast<size_t>(E.Index)]) return false;
+    List = Shape.Rules[static_cast<size_t>(E.Index)].Body;
+  }
+  const TListShape& L = Shape.Lists[static_cast<size_t>(List)];
+  if (E.Kind == TElementKind::Reference) Open[static_cast<size_t>(E.Index)] = true;
+  bool Found = false;
+  for (size_t W = 0; W < L.Ways.size() && !Found; ++W) {
+    if (!Sets.Lists[static_cast<size_t>(List)].WayFirst[W].Has(Terminal)) continue;
+    const size_t Mark = Out.size();
+    Found = AddBeginning(L.Ways[W], 0, Terminal, Out, Open, Depth + 1);
+    if (!Found) Out.resize(Mark);
+  }
+  if (E.Kind == TElementKind::Reference) Open[static_cast<size_t>(E.Index)] = false;
+  return Found;
+}
+
+// The elements that can match nothing before the first that begins with Terminal, that
+// one's beginning, then the shortest strings of the rest.
+bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
+                            std::vector<int>& Out, std::vector<bool>& Open, int Depth) const {
+  for (size_t I = From; I < S.Elements.size(); ++I) {
+    const TElement& E = S.Elements[I];
+    TTerminalSet First;
+    Sets.AddElementFirst(E, First);
+    if (First.Has(Terminal)) {
+      if (!AddElementBeginning(E, Terminal, Out, Open, Depth)) return false;
+      AddSequence(S, I + 1, S.Elements.size(), Out, Depth);
+      return true;
+    }
+    if (!Sets.ElementDeletable(E)) return false;
+  }
+  return false;
+}
+
+std::vector<int> TWitness::Beginning(int List, size_t Way, int Terminal) const {
+  std::vector<int> Out;
+  std::vector<bool> Open(Shape.Rules.size(), false);
+  const TSequenceShape& S = Shape.Lists[static_cast<size_t>(List)].Ways[Way];
+  if (!AddBeginning(S, 0, Terminal, Out, Open, 0)) Out.assign(1, Terminal);
+  return Out;
+}
+
+std::vector<int> TWitness::After(int List, int Terminal) const {
+  std::vector<int> Out;
+  std::vector<bool> Open(Shape.Rules.size(), false);
+  const TPlace P = ListPlace[static_cast<size_t>(List)];
+  if (P.List < 0) return {};
+  const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+  if (!AddBeginning(S, P.Index + 1, Terminal, Out, Open, 0)) Out.clear();
+  return Out;
+}
+
+std::string TWitness::Text(const std::vector<int>& Input) const {
+  if (Input.empty()) return "the empty input";
+  std::string Line;
+  for (size_t I = 0; I < Input.size() && I < MaxWitness; ++I) {
+    if (!Line.empty()) Line += ' ';
+    Line += TerminalText(Shape, Input[I]);
+  }
+  if (Input.size() > MaxWitness) Line += " ...";
+  return Line;
+}

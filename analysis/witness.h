@@ -1,0 +1,57 @@
+// TWitness: short example inputs for the findings, as terminals: the shortest input that
+// reaches a place of the grammar, and a short input that an alternative can begin with a
+// given terminal. Every search is bounded: an example holds at most MaxWitness terminals.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/grammar_sets.h"
+
+inline constexpr size_t MaxWitness = 24;
+
+class TWitness {
+public:
+  explicit TWitness(const TGrammarSets& ASets);
+
+  // A shortest input that leads the parser from the start to just before list List (the
+  // decision of an option, a repetition or a list of alternatives).
+  std::vector<int> PrefixTo(int List) const;
+  // A short input that alternative Way of List derives and that begins with Terminal,
+  // or just Terminal when none is found within the bounds.
+  std::vector<int> Beginning(int List, size_t Way, int Terminal) const;
+  // A short input that what follows group List in its alternative derives, beginning
+  // with Terminal; empty when Terminal can only come from further out.
+  std::vector<int> After(int List, int Terminal) const;
+  // The terminals as the grammar writes them, separated by blanks; "the empty input" when
+  // there are none; "..." where an example was cut at MaxWitness.
+  std::string Text(const std::vector<int>& Input) const;
+
+private:
+  struct TPlace {
+    int List = -1;                     // the list holding the element
+    size_t Way = 0;
+    size_t Index = 0;                  // of the element in that alternative
+  };
+  void FindShortest();
+  void FindPrefixes();
+  void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
+  void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
+                   int Depth) const;
+  void AddBefore(TPlace Place, std::vector<int>& Out) const;
+  bool AddBeginning(const TSequenceShape& S, size_t From, int Terminal, std::vector<int>& Out,
+                    std::vector<bool>& Open, int Depth) const;
+  bool AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
+                           std::vector<bool>& Open, int Depth) const;
+  size_t ElementLength(const TElement& E) const;
+  size_t SequenceLength(const TSequenceShape& S, size_t From, size_t To) const;
+
+  const TGrammarSets& Sets;
+  const TGrammarShape& Shape;
+  std::vector<size_t> RuleLength;      // by rule: length of its shortest string (SIZE_MAX: none)
+  std::vector<int> RuleWay;            // by rule: the alternative that gives it
+  std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
+  std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
+  std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
+};

@@ -1,0 +1,138 @@
+// veldorc --check as a process: what it prints, its exit status for each outcome, and
+// that it writes no file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/grammar/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class CheckMode : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char Template[] = "/tmp/veldorc-check-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    Dir = Template;
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  void Write(const std::string& Name, const std::string& Text) {
+    std::ofstream(Dir / Name, std::ios::binary) << Text;
+  }
+
+  // veldorc with Args, run in Dir.
+  TRun Run(const std::vector<std::string>& Args) {
+    const fs::path OutFile = Dir / "stdout.txt", ErrFile = Dir / "stderr.txt";
+    const pid_t Child = fork();
+    if (Child == 0) {
+      const int Out = open(OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int Err = open(ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 || chdir(Dir.c_str()) != 0)
+        _exit(127);
+      static std::string Program = VELDOR_BINARY_DIR "/veldorc";
+      std::vector<std::string> Copies = Args;
+      std::vector<char*> Argv{Program.data()};
+      for (std::string& Arg : Copies) Argv.push_back(Arg.data());
+      Argv.push_back(nullptr);
+      execv(Program.c_str(), Argv.data());
+      _exit(127);
+    }
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    TRun R;
+    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    R.Out = ReadBytes(OutFile);
+    R.Err = ReadBytes(ErrFile);
+    fs::remove(OutFile);
+    fs::remove(ErrFile);
+    return R;
+  }
+
+  // The files in Dir.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Dir)) Names.push_back(Entry.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+  }
+
+  fs::path Dir;
+};
+
+struct TStatusCase {
+  const char* Text;                    // the grammar, LF line ends as a file holds them
+  std::vector<std::string> Options;
+  int Status;
+};
+
+TEST_F(CheckMode, ExitsByTheWorstFindingAndWritesNothing) {
+  const TStatusCase Cases[] = {
+      {"s = 'A' t .\nt = 'B' .\n", {}, 0},                       // nothing to say
+      {"s = 'A' t .\nt = 'B' .\n", {"--werror"}, 0},
+      {"s = 'A' | t .\nt = [ 'B' ] .\n", {}, 0},                  // a note only
+      {"s = 'A' | t .\nt = [ 'B' ] .\n", {"--werror"}, 0},
+      {"s = 'A' | 'A' 'B' .\n", {}, 0},                         // a warning
+      {"s = 'A' | 'A' 'B' .\n", {"--werror"}, 1},
+      {"s = 'A' | 'A' 'B' .\n", {"--unit", "--werror"}, 1},
+      {"s = 'A' t .\n", {}, 1},                                 // an error
+      {"s = 'A' ) .\n", {"--unit"}, 1},
+  };
+  for (const TStatusCase& Case : Cases) {
+    Write("G.GRM", Case.Text);
+    std::vector<std::string> Args{"--check"};
+    Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+    Args.push_back("G.GRM");
+    const TRun R = Run(Args);
+    EXPECT_EQ(R.Status, Case.Status) << Case.Text << R.Err;
+    EXPECT_EQ(R.Out, "") << Case.Text;
+    EXPECT_EQ(Files(), std::vector<std::string>{"G.GRM"}) << Case.Text;
+  }
+}
+
+TEST_F(CheckMode, PrintsEachFindingWithItsPlaceAndDetails) {
+  Write("T.GRM", "s = 'A' | 'A' t .\nt = 'B' .\nu = 'C' .\n");
+  const TRun R = Run({"--check", "T.GRM"});
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Err,
+            "T.GRM:1:5: note: alternative 1 of rule `s` begins with A too; alternative 2 is at 1:11\n"
+            "T.GRM:1:11: warning: alternatives 1 and 2 of rule `s` can both begin with A (LL(1) conflict)\n"
+            "  alternative 1 is at 1:5, alternative 2 here\n"
+            "  the parser meets the choice at the start of the input, seeing A\n"
+            "  the generated parser tests alternative 1 first and takes it on A, so an input such "
+            "as A B is rejected\n"
+            "  factor the common beginning out: x = A B | A C . becomes x = A y . with y = B | C .\n"
+            "T.GRM:3:1: warning: rule `u` is never reached from the first rule `s`; no procedure "
+            "is written for it\n"
+            "  call it from a rule that is reached, or delete it\n");
+}
+
+TEST_F(CheckMode, RefusesWhatGenerationRefuses) {
+  Write("NOTES.TXT", "s = 'A' .\n");
+  const TRun Name = Run({"--check", "NOTES.TXT"});
+  EXPECT_EQ(Name.Status, 2);
+  EXPECT_EQ(Name.Err, "Cannot perform Generation. .GRM file required\n");
+  const TRun Missing = Run({"--check", "NONE.GRM"});
+  EXPECT_EQ(Missing.Status, 2);
+  EXPECT_EQ(Missing.Err, "veldorc: cannot read NONE.GRM: No such file or directory\n");
+  Write("BIG.GRM", std::string(70000, ' '));
+  EXPECT_EQ(Run({"--check", "BIG.GRM"}).Status, 2);
+  EXPECT_EQ(Run({"--werror", "BIG.GRM"}).Status, 2);   // --werror belongs to --check
+  EXPECT_EQ(Run({"--check"}).Status, 2);
+}
+
+}  // namespace
