@@ -8,6 +8,7 @@
 #include "inspectors/inspector_commands.h"
 #include "inspectors/inspector_window.h"
 #include "inspectors/symbol_list_windows.h"
+#include "inspectors/syntax_diagram_window.h"
 #include "inspectors/syntax_tree_window.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
@@ -44,4 +45,17 @@ void ShowKeyWords() {
 void ShowPonctuation() {
   ShowInspector(cmFindPonctuation, " Ponctuation List Window",
                 [] { return new TPonctuationWindow(CompiledWindow); });
+}
+
+// Opened over the lower half of the desktop, the whole width: an editor above keeps in view.
+void ShowSyntaxDiagram(uint16_t AHelpCtx) {
+  if (TView* Open = Message(DeskTop, evBroadcast, cmFindSyntaxDiagram, nullptr)) {
+    Open->Select();
+    return;
+  }
+  TRect Bounds = DeskTop->GetExtent();
+  Bounds.A.Y = Bounds.B.Y / 2;
+  auto* Window = new TSyntaxDiagramWindow(Bounds);
+  Window->HelpCtx = AHelpCtx;
+  Application->InsertWindow(Window);
 }

@@ -37,7 +37,9 @@ TMenuItem* DebugMenu(TMenuItem* Next) {
       "~D~ebug", hcDebugMenu,
       NewMenu(NewItem("~S~yntax Tree", "", kbNoKey, cmSyntaxTree, hcSyntaxTree,
               NewItem("~K~ey Words", "", kbNoKey, cmKeyWords, hcKeyWords,
-              NewItem("~P~onctuation", "", kbNoKey, cmPonctuation, hcPonctuation, nullptr)))),
+              NewItem("~P~onctuation", "", kbNoKey, cmPonctuation, hcPonctuation,
+              NewItem("S~y~ntax diagram", "", kbNoKey, cmSyntaxDiagram, hcSyntaxDiagram,
+                      nullptr))))),
       Next);
 }
 

@@ -19,6 +19,7 @@
 #include "workbench/file_commands.h"
 #include "workbench/generation_ui.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/help_contexts.h"
 #include "workbench/make_command.h"
 #include "workbench/output_style.h"
 #include "workbench/screen_mode.h"
@@ -72,6 +73,7 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
     case cmOutputStyle: ChooseOutputStyle(); break;
     case cmKeyWords: ShowKeyWords(); break;
     case cmMake: MakeGeneratedFile(); break;
+    case cmSyntaxDiagram: ShowSyntaxDiagram(hcSyntaxDiagram); break;
     case cmNew: NewGrammarWindow(); break;
     case cmOpen: OpenGrammarFile(); break;
     case cmSaveAll: SaveAll(); break;

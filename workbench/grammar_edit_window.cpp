@@ -65,6 +65,10 @@ void TGrammarEditWindow::HandleEvent(TEvent& Event) {
       (Event.InfoPtr == nullptr || Event.InfoPtr == this))
     CloseInspectors();
   if (Event.What == evBroadcast && Event.Command == cmFindGrammar) ClearEvent(Event);
+  if (Event.What == evBroadcast && Event.Command == cmShowGrammarPlace && Event.InfoPtr != nullptr) {
+    MoveCursorTo(*static_cast<const TSourcePos*>(Event.InfoPtr));
+    ClearEvent(Event);
+  }
   TEditWindow::HandleEvent(Event);  // may close and destroy this window
   if (DeskTop->Current == nullptr) DisableGrammarCommands();
 }
@@ -84,9 +88,12 @@ TGrammarEditWindow* ActiveGrammarWindow() {
       Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr));
 }
 
-void EnableGrammarCommands() { TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate}); }
+void EnableGrammarCommands() {
+  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxDiagram});
+}
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
-      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake});
+      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
+       cmSyntaxDiagram});
 }

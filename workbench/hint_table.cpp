@@ -14,7 +14,7 @@ struct THint {
   const char* Text;
 };
 
-constexpr std::array<THint, 37> Hints = {{
+constexpr std::array<THint, 38> Hints = {{
     {hcAbout, "Copyright & Version Information"},
     {hcFileMenu, "Files Operations"},
     {hcNew, "Open New File"},
@@ -39,6 +39,7 @@ constexpr std::array<THint, 37> Hints = {{
     {hcSyntaxTree, "Show Last Generated Syntax Tree"},
     {hcKeyWords, "Show Last Generated KeyWords List"},
     {hcPonctuation, "Show Last Generated Ponctuation List"},
+    {hcSyntaxDiagram, "Railroad Diagram of the Rule at the Cursor, Redrawn as You Type"},
     {hcOptionsMenu, "Screen & Desktop Options"},
     {hcVideoMode, "Toggle 25/43 lines Modes"},
     {hcSaveDesktop, "Save Desktop Configuration to Disk"},

@@ -1,0 +1,59 @@
+// TSyntaxDiagramWindow: the railroad diagram of the rule in which the cursor of the front
+// grammar window stands, or of every rule. It follows that window: the cursor's moves, and
+// its text a short pause after each change, read apart from the last generation.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/grammar_model.h"
+#include "vision/app/timer_queue.h"
+#include "vision/views/window.h"
+
+class TDiagramView;
+class TEditWindow;
+class TStaticText;
+struct TDiagramBox;
+
+// The cursor's place and the texts of the window's last line.
+inline constexpr const char* DiagramKeysText =
+    "Enter follow  Backspace back  A all rules  Tab next box";
+inline constexpr const char* NoGrammarText = "No grammar window is open";
+
+class TSyntaxDiagramWindow : public TWindow {
+public:
+  explicit TSyntaxDiagramWindow(const TRect& Bounds);
+  ~TSyntaxDiagramWindow() override;
+
+  void HandleEvent(TEvent& Event) override;
+
+  // Reads the front grammar window now: its text when it changed, its cursor's rule.
+  void Follow();
+  bool ShowsAllRules() const { return AllRules; }
+
+  TDiagramView* View;                  // the diagrams; a subview
+  TStaticText* InfoLine;               // the last line: the keys, or where the text stopped
+
+private:
+  void Rebuild(const std::string& Path, std::string Text);
+  void ShowRule(const std::string& Name);
+  void ShowModel();
+  void Choose(const TDiagramBox& Box);
+  void SetInfo(const std::string& Text);
+  void SetGrammarTitle(const std::string& Path);
+  TEditWindow* FrontGrammarWindow() const;
+
+  std::shared_ptr<TGrammarModel> Model;  // the last text that parsed
+  std::string SeenTitle;               // of the grammar window followed
+  std::string SeenText;                // its text at the last look
+  uint16_t SeenCursor = 0xFFFF;        // its cursor at the last look
+  const TEditWindow* SeenWindow = nullptr;  // compared only, never followed
+  std::string CursorRule;              // the rule the cursor stood in at the last look
+  std::string Shown;                   // the rule shown (one rule at a time)
+  std::vector<std::string> Back;       // the rules shown before each followed name
+  std::string Problem;                 // where the text stopped parsing; empty when it parses
+  bool AllRules = false;
+  TTimerId LookTimer = 0;              // the next look at the grammar window
+  TTimerId PauseTimer = 0;             // runs from the last change of its text
+};
