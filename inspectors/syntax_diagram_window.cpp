@@ -163,9 +163,11 @@ void TSyntaxDiagramWindow::ShowRule(const std::string& Name) {
     View->Show(Model, {});
     return;
   }
+  const bool Other = Rule->Name != Shown;
   Shown = Rule->Name;
   if (!AllRules) {
     View->Show(Model, {Rule});
+    if (Other) View->ScrollTo(0, 0);   // a rule of its own starts at its top
     return;
   }
   size_t Index = 0;

@@ -31,6 +31,7 @@ public:
   // Reads the front grammar window now: its text when it changed, its cursor's rule.
   void Follow();
   bool ShowsAllRules() const { return AllRules; }
+  const std::string& ShownRule() const { return Shown; }
 
   TDiagramView* View;                  // the diagrams; a subview
   TStaticText* InfoLine;               // the last line: the keys, or where the text stopped
