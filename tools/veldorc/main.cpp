@@ -9,6 +9,7 @@
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
 #include "tools/veldorc/check_mode.h"
+#include "tools/veldorc/diagrams_mode.h"
 #include "tools/veldorc/grammar_file.h"
 
 namespace {
@@ -16,11 +17,13 @@ namespace {
 constexpr const char* UsageText =
     "usage: veldorc [--unit] [--] PATH/NAME.GRM\n"
     "       veldorc --check [--unit] [--werror] [--] PATH/NAME.GRM\n"
+    "       veldorc --diagrams OUT.html [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit    write a unit instead of a program\n"
     "  --check   write nothing; print every finding about the grammar on stderr as\n"
     "            PATH:LINE:COL: error|warning|note: message\n"
     "  --werror  with --check, a warning fails the check too\n"
+    "  --diagrams OUT.html  write the syntax diagram of every rule into one HTML page\n"
     "  --help    show this text\n"
     "Exit status: 0 done, 1 an error in the grammar (last line PATH:LINE:COL: message;\n"
     "with --check: an error found, or a warning with --werror), 2 a refused or\n"
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
   std::string Path;
   bool Check = false;
   bool Werror = false;
+  std::string Diagrams;                // the page of --diagrams; empty without it
   bool Options = true;                 // until "--": a name after it may begin with "-"
   for (int I = 1; I < argc; ++I) {
     const std::string_view Arg = argv[I];
@@ -100,14 +104,18 @@ int main(int argc, char** argv) {
       Check = true;
     } else if (Options && Arg == "--werror") {
       Werror = true;
+    } else if (Options && Arg == "--diagrams") {
+      if (++I == argc || !Diagrams.empty() || *argv[I] == '\0') return Misused();
+      Diagrams = argv[I];
     } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
       return Misused();
     } else {
       Path = Arg;
     }
   }
-  if (Path.empty() || (Werror && !Check)) return Misused();
+  if (Path.empty() || (Werror && !Check) || (Check && !Diagrams.empty())) return Misused();
   try {
+    if (!Diagrams.empty()) return DiagramsMode(Diagrams, Path);
     return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());

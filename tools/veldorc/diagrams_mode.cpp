@@ -1,0 +1,32 @@
+// veldorc --diagrams: reads the grammar as the workbench would, builds its model apart from
+// any run, and writes the page once the grammar is known to generate.
+#include "tools/veldorc/diagrams_mode.h"
+
+#include <iostream>
+
+#include "analysis/grammar_model.h"
+#include "dos/fsplit.h"
+#include "grammar/generation_state.h"
+#include "grammar/output_sink.h"
+#include "tools/veldorc/diagram_html.h"
+#include "tools/veldorc/grammar_file.h"
+
+int DiagramsMode(const std::string& Output, const std::string& Path) {
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  if (!IsGrammarExtension(Ext)) return Refused();
+  TGrammarFile Grammar(Path);
+  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  TGrammarModel Model;
+  if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
+    return Trouble(Path + ": not enough memory to draw the grammar");
+  if (Model.Outcome != TModelOutcome::Generated) {
+    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
+              << Model.ErrorMsg << '\n';
+    return ExitGenError;
+  }
+  TFileSink Page(Output);
+  WriteDiagramsHtml(Model, Name, Page);
+  if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
+  return ExitDone;
+}
