@@ -6,15 +6,11 @@
 #include <iostream>
 
 #include "analysis/grammar_checks.h"
-#include "dos/fsplit.h"
 #include "tools/veldorc/grammar_file.h"
 
 int CheckMode(const std::string& Path, uint8_t Style, bool Werror) {
-  std::string Dir, Name, Ext;
-  FSplit(Path, Dir, Name, Ext);
-  if (!IsGrammarExtension(Ext)) return Refused();
   TGrammarFile Grammar(Path);
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (const int Status = LoadGrammarFile(Grammar); Status != ExitDone) return Status;
   TGrammarModel Model;
   std::vector<TDiagnostic> Findings;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), Style, false, Model) ||

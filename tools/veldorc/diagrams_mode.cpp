@@ -14,9 +14,8 @@
 int DiagramsMode(const std::string& Output, const std::string& Path) {
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!IsGrammarExtension(Ext)) return Refused();
   TGrammarFile Grammar(Path);
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (const int Status = LoadGrammarFile(Grammar); Status != ExitDone) return Status;
   TGrammarModel Model;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
     return Trouble(Path + ": not enough memory to draw the grammar");

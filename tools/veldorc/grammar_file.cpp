@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "dos/fsplit.h"
 #include "grammar/generation_run.h"
 
 namespace {
@@ -89,4 +90,12 @@ int Trouble(const std::string& Message) {
 int Refused() {
   std::cerr << OnOneLine(NameRefusalText) << '\n';
   return ExitTrouble;
+}
+
+int LoadGrammarFile(TGrammarFile& Grammar) {
+  std::string Dir, Name, Ext;
+  FSplit(Grammar.GrammarTitle(), Dir, Name, Ext);
+  if (!IsGrammarExtension(Ext)) return Refused();
+  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  return ExitDone;
 }

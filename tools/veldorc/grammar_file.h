@@ -36,3 +36,6 @@ bool IsGrammarExtension(std::string_view Ext);
 int Trouble(const std::string& Message);
 // The workbench's refusal of a name that does not end in .GRM, on stderr; ExitTrouble.
 int Refused();
+// The name judged as the workbench judges it, then the file loaded: ExitDone, or the
+// refusal or the reading problem on stderr and ExitTrouble. For the modes after generation.
+int LoadGrammarFile(TGrammarFile& Grammar);
