@@ -165,4 +165,35 @@ TEST_F(WorkbenchSession, MakeCompilesTheGeneratedProgramWithFreePascal) {
   Quit();
 }
 
+TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
+  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("STATEMNT.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("PROGRAM")) << "the first rule, before the cursor moves";
+  Session->Keys("M-w");
+  Session->Keys("t");                  // tile: the text and the diagram side by side
+  Session->Keys("F6");
+  for (int Line = 1; Line < 15; ++Line) Session->Keys("Down");  // line 15: block = ...
+  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("╢ IF ╟")) << "statement followed\n" << Session->Screen();
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "back to block\n" << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("╢ IF ╟")) << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("End");
+  Session->Keys("Left");
+  Session->Type("FINI ");              // block = ... END FINI .
+  ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
+}
+
 }  // namespace
