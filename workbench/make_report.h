@@ -1,0 +1,33 @@
+// MakeReport: what Make shows once the compiler is done, from the record the bundled
+// interpreter kept: one line per compiler message, under each message in NAME.PAS the rule
+// whose procedure holds its line and the rule's place in the grammar, and the result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/diagnostic.h"
+#include "grammar/grammar_node.h"
+#include "tools/command/compiler_messages.h"
+
+struct TMakeLine {
+  std::string File;                    // full name of the file Where is in; "" for none
+  TDiagnostic Diagnostic;              // severity, place and text
+  bool Plain = false;                  // a line of text alone: a rule line, the result
+};
+
+struct TMakeRun {
+  std::string PasPath;                 // full name of the file compiled
+  std::string PasCode;                 // its text after the run
+  std::string GrammarPath;             // full name of the grammar it was generated from
+  const TGrammarTree* Tree = nullptr;  // the generation's tree, for the places of its rules
+  std::string Written;                 // the file the compiler made ("EXPR", "EXPR.ppu"), or ""
+  bool ShortNames = true;              // the file lies in the current directory: name it alone
+};
+
+// "in the code of rule term, EXPR.GRM:15:8"
+std::string RuleLineText(const std::string& Rule, const std::string& Grammar, TSourcePos Where);
+// "EXPR.PAS compiled: EXPR written, 0 errors, 2 warnings", "EXPR.PAS not compiled: 1 error".
+std::string MakeResultText(const TCompileRecord& Record, const TMakeRun& Run);
+// The lines, the result last.
+std::vector<TMakeLine> MakeReport(const TCompileRecord& Record, const TMakeRun& Run);
