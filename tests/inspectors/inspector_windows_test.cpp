@@ -98,6 +98,9 @@ TEST_F(InspectorWindowsTest, ALongNameIsShortenedFromTheLeft) {
     }
   });
   App->Run();
+  Destroy(Ponct);                      // before the grammar whose table it shows
+  Destroy(Tree);
+  CompiledWindow = &Grammar;
 }
 
 TEST_F(InspectorWindowsTest, ListsShowTheTablesInTheirOrder) {
