@@ -26,9 +26,10 @@ TMenuItem* GenerateMenu(TMenuItem* Next) {
   return NewSubMenu(
       "~G~enerate", hcGenerate,
       NewMenu(NewItem("~G~enerate", "F9", kbF9, cmGenerate, hcGenerate,
+              NewItem("~C~heck grammar", "Alt+F9", kbAltF9, cmCheckGrammar, hcCheckGrammar,
               NewItem("~O~ptions", "", kbNoKey, cmOutputStyle, hcOutputStyle,
               NewLine(
-              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr))))),
+              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr)))))),
       Next);
 }
 
@@ -38,8 +39,9 @@ TMenuItem* DebugMenu(TMenuItem* Next) {
       NewMenu(NewItem("~S~yntax Tree", "", kbNoKey, cmSyntaxTree, hcSyntaxTree,
               NewItem("~K~ey Words", "", kbNoKey, cmKeyWords, hcKeyWords,
               NewItem("~P~onctuation", "", kbNoKey, cmPonctuation, hcPonctuation,
+              NewItem("~F~irst/Follow", "", kbNoKey, cmFirstFollow, hcFirstFollow,
               NewItem("S~y~ntax diagram", "", kbNoKey, cmSyntaxDiagram, hcSyntaxDiagram,
-                      nullptr))))),
+                      nullptr)))))),
       Next);
 }
 

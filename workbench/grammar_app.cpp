@@ -13,10 +13,12 @@
 #include "vision/help/help_palette.h"
 #include "vision/views/commands.h"
 #include "workbench/about_box.h"
+#include "workbench/check_command.h"
 #include "workbench/commands.h"
 #include "workbench/context_help.h"
 #include "workbench/desktop_commands.h"
 #include "workbench/file_commands.h"
+#include "workbench/first_follow_command.h"
 #include "workbench/generation_ui.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/help_contexts.h"
@@ -73,6 +75,8 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
     case cmOutputStyle: ChooseOutputStyle(); break;
     case cmKeyWords: ShowKeyWords(); break;
     case cmMake: MakeGeneratedFile(); break;
+    case cmCheckGrammar: CheckActiveGrammar(); break;
+    case cmFirstFollow: ShowFirstFollowSets(); break;
     case cmSyntaxDiagram: ShowSyntaxDiagram(hcSyntaxDiagram); break;
     case cmNew: NewGrammarWindow(); break;
     case cmOpen: OpenGrammarFile(); break;

@@ -82,6 +82,13 @@ void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
   Editor->ChangeBounds(Editor->GetBounds());
 }
 
+std::string TGrammarEditWindow::CurrentText() const {
+  std::string Whole;
+  Whole.reserve(Text.BufLen());
+  for (uint16_t Pos = 0; Pos < Text.BufLen(); ++Pos) Whole.push_back(Text.BufChar(Pos));
+  return Whole;
+}
+
 TGrammarEditWindow* ActiveGrammarWindow() {
   if (DeskTop->Current == nullptr) return nullptr;
   return dynamic_cast<TGrammarEditWindow*>(
@@ -89,11 +96,12 @@ TGrammarEditWindow* ActiveGrammarWindow() {
 }
 
 void EnableGrammarCommands() {
-  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxDiagram});
+  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
+                         cmSyntaxDiagram});
 }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
       {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
-       cmSyntaxDiagram});
+       cmCheckGrammar, cmFirstFollow, cmSyntaxDiagram});
 }

@@ -35,6 +35,8 @@ public:
 
   // Puts the cursor on Where (line and column from 1) and shows it.
   void MoveCursorTo(TSourcePos Where);
+  // The editor's text as one string, CR LF line ends and all, saved or not.
+  std::string CurrentText() const;
 
 private:
   void CloseInspectors();
@@ -44,7 +46,8 @@ private:
 // The desktop's current window when it is a grammar window (it answers cmFindGrammar).
 TGrammarEditWindow* ActiveGrammarWindow();
 
-// Save all, Close all and Generate make sense once a grammar window has been opened.
+// Save all, Close all, Generate, Check grammar and First/Follow make sense once a grammar
+// window has been opened.
 void EnableGrammarCommands();
 // The commands that need a grammar window, greyed once none is left.
 void DisableGrammarCommands();

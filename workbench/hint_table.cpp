@@ -2,19 +2,21 @@
 #include "workbench/hint_table.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "vision/views/help_contexts.h"
 #include "workbench/help_contexts.h"
 
 namespace {
 
+constexpr const char* MessagesHint = "Enter Shows the Place in the Grammar, F1 Explains the Message";
+
 struct THint {
   uint16_t HelpCtx;
   const char* Text;
 };
 
-constexpr std::array<THint, 38> Hints = {{
+constexpr THint Hints[] = {
     {hcAbout, "Copyright & Version Information"},
     {hcFileMenu, "Files Operations"},
     {hcNew, "Open New File"},
@@ -53,12 +55,20 @@ constexpr std::array<THint, 38> Hints = {{
     {hcNext, "Select Next Window"},
     {hcPrev, "Select Previous Window"},
     {hcClose, "Close Active Window"},
-}};
+    {hcCheckGrammar, "Check Active Grammar, List Problems in Messages Window"},
+    {hcFirstFollow, "Show First and Follow Sets of Active Grammar"},
+    {hcMessages, MessagesHint},
+};
+
+// The pages of the kinds of finding, which the Messages window's lines carry.
+constexpr uint16_t FirstFindingPage = 3010;
+constexpr uint16_t LastFindingPage = 3099;
 
 }  // namespace
 
 std::string HintText(uint16_t AHelpCtx) {
-  auto Found = std::find_if(Hints.begin(), Hints.end(),
+  if (AHelpCtx >= FirstFindingPage && AHelpCtx <= LastFindingPage) return MessagesHint;
+  auto Found = std::find_if(std::begin(Hints), std::end(Hints),
                             [AHelpCtx](const THint& Hint) { return Hint.HelpCtx == AHelpCtx; });
-  return Found == Hints.end() ? std::string() : std::string(Found->Text);
+  return Found == std::end(Hints) ? std::string() : std::string(Found->Text);
 }

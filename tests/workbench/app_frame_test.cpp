@@ -17,11 +17,12 @@ namespace {
 
 const uint16_t GreyedAtStart[] = {cmSave, cmSaveAs, cmSaveAll, cmCloseAll, cmGenerate,
                                   cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
-                                  cmSyntaxDiagram};
+                                  cmCheckGrammar, cmFirstFollow, cmSyntaxDiagram};
 const uint16_t AvailableAtStart[] = {cmHelp, cmOpen, cmNew, cmChangeDir, cmDosShell, cmQuit,
                                      cmAbout, cmVideoMode, cmSaveDesktop, cmLoadDesktop,
                                      cmShowClipboard, cmOutputStyle};
-const uint16_t GrammarCommands[] = {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxDiagram};
+const uint16_t GrammarCommands[] = {cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
+                                    cmSyntaxDiagram};
 const uint16_t GeneratedCommands[] = {cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake};
 
 void ExpectEnabled(std::span<const uint16_t> Commands, bool Enabled, const char* When) {

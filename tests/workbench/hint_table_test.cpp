@@ -50,13 +50,22 @@ TEST(HintTable, EveryMenuTitleAndEntryHasItsHint) {
       {0xFF25, "Select Next Window"},
       {0xFF26, "Select Previous Window"},
       {0xFF27, "Close Active Window"},
+      {2033, "Check Active Grammar, List Problems in Messages Window"},
+      {2044, "Show First and Follow Sets of Active Grammar"},
+      {2060, "Enter Shows the Place in the Grammar, F1 Explains the Message"},
   };
   for (const auto& C : Cases)
     EXPECT_EQ(HintText(static_cast<uint16_t>(C.HelpCtx)), C.Hint) << "context " << C.HelpCtx;
 }
 
+TEST(HintTable, EveryKindOfFindingHintsAtWhatTheMessagesWindowDoes) {
+  for (unsigned HelpCtx : {3010u, 3021u, 3038u, 3099u})
+    EXPECT_EQ(HintText(static_cast<uint16_t>(HelpCtx)), HintText(2060)) << "context " << HelpCtx;
+}
+
 TEST(HintTable, OtherContextsHaveNoHint) {
-  for (unsigned HelpCtx : {0u, 1u, 2u, 999u, 1001u, 2020u, 2054u, 0xFF00u, 0xFF09u, 0xFF15u, 0xFF28u, 0xFFFFu})
+  for (unsigned HelpCtx : {0u, 1u, 2u, 999u, 1001u, 2020u, 2054u, 3000u, 3009u, 3100u, 0xFF00u, 0xFF09u, 0xFF15u,
+                           0xFF28u, 0xFFFFu})
     EXPECT_EQ(HintText(static_cast<uint16_t>(HelpCtx)), "") << "context " << HelpCtx;
 }
 

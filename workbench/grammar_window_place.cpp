@@ -1,0 +1,41 @@
+// Finding a remembered grammar window again among the desktop's windows.
+#include "workbench/grammar_window_place.h"
+
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "workbench/grammar_edit_window.h"
+
+TGrammarWindowPlace::TGrammarWindowPlace(TGrammarEditWindow* AWindow)
+    : Window(AWindow), Title(AWindow->GrammarTitle()) {}
+
+TGrammarEditWindow* TGrammarWindowPlace::Find() const {
+  TGrammarEditWindow* Same = nullptr;
+  TGrammarEditWindow* Named = nullptr;
+  DeskTop->ForEach([&](TView* View) {
+    auto* Grammar = dynamic_cast<TGrammarEditWindow*>(View);
+    if (Grammar == nullptr || Grammar->GrammarTitle() != Title) return;
+    if (static_cast<const void*>(Grammar) == Window) Same = Grammar;
+    if (Named == nullptr) Named = Grammar;
+  });
+  return Same != nullptr ? Same : Named;
+}
+
+void ShowGrammarPlace(TGrammarEditWindow* Window, TSourcePos Where, uint16_t Beside) {
+  if (TView* Other = Message(DeskTop, evBroadcast, Beside, nullptr)) {
+    TRect Bounds = Window->GetBounds();
+    const int Top = Other->GetBounds().A.Y;
+    if (Bounds.A.Y < Top && Bounds.B.Y > Top && Top - Bounds.A.Y >= TWindow::MinWinSize.Y) {
+      Bounds.B.Y = Top;
+      Window->Locate(Bounds);
+    }
+  }
+  Window->Select();
+  Window->MoveCursorTo(Where);
+}
+
+TGrammarEditWindow* ActiveOrShownGrammar(uint16_t Shower, const TGrammarWindowPlace& Shown) {
+  if (TGrammarEditWindow* Active = ActiveGrammarWindow()) return Active;
+  if (DeskTop->Current == nullptr || Message(DeskTop->Current, evBroadcast, Shower, nullptr) == nullptr)
+    return nullptr;
+  return Shown.Find();
+}
