@@ -237,7 +237,7 @@ TEST_F(WorkbenchTest, FirstFollowShowsTheTextAsTypedAndRefreshesWhenAskedAgain) 
     EXPECT_EQ(Conflicts, 1) << "the new rule's decision";
   });
   Screen->PushPause(1);
-  Check([&] { EXPECT_TRUE(Shows("!!  2       Ident '(' ')'")) << "the focused conflict in sight\n" << ScreenText(); });
+  Check([&] { EXPECT_TRUE(Shows("!!  2        Ident '(' ')'")) << "the focused conflict in sight\n" << ScreenText(); });
   Key(kbEnter);
   Check([&] {
     EXPECT_EQ(DeskTop->Current, Generated);
