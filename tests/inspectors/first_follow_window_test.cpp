@@ -12,6 +12,7 @@
 #include "inspectors/first_follow_lines.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
+#include "indexed_screen.h"
 #include "tests/support/expr_grammar.h"
 #include "tests/support/screen_dump.h"
 #include "tests/support/snapshot.h"
@@ -38,12 +39,6 @@ std::unique_ptr<TSets> SetsOf(const char* Text) {
   EXPECT_TRUE(ComputeFirstFollow(Out->Model, Out->Sets));
   return Out;
 }
-
-class IndexedApp : public TApplication {
-public:
-  using TApplication::TApplication;
-  const TPalette* GetPalette() const override { return &IdentityAppPalette(); }
-};
 
 TEST(FirstFollowLinesTest, RulesThenEachDecisionsWaysWithTheConflictsMarked) {
   auto S = SetsOf(Conflicting);
@@ -126,24 +121,17 @@ TEST(FirstFollowLinesTest, AWayIsItsSymbolsUpToTheEndOfItsGroup) {
   EXPECT_EQ(WayText(nullptr, 30), "(nothing)");
 }
 
-class FirstFollowWindowTest : public ::testing::Test {
+class FirstFollowWindowTest : public TIndexedScreenTest {
 protected:
   void SetUp() override {
-    auto Memory = std::make_unique<MemoryBackend>(80, 25);
-    Screen = Memory.get();
-    App = std::make_unique<IndexedApp>(std::move(Memory));
-    App->InitViews();
+    TIndexedScreenTest::SetUp();
     Conflict = SetsOf(Conflicting);
     Expr = SetsOf(ExprGrammar);
   }
-  void TearDown() override { App.reset(); }
-  void Run() { App->Run(); }
   TFirstFollowWindow* Show(const TSets& S, const std::string& Name) {
     return ShowFirstFollow(S.Model, S.Sets, Name, [this](TSourcePos Where) { Chosen.push_back(Where); }, 2044);
   }
 
-  MemoryBackend* Screen = nullptr;
-  std::unique_ptr<TApplication> App;
   std::unique_ptr<TSets> Conflict, Expr;
   std::vector<TSourcePos> Chosen;
 };

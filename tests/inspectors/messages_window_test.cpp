@@ -9,6 +9,7 @@
 
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
+#include "indexed_screen.h"
 #include "tests/support/screen_dump.h"
 #include "tests/support/snapshot.h"
 #include "vision/app/application.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr uint16_t WindowPage = 2060;  // the page the caller gives the window
-
-class IndexedApp : public TApplication {
-public:
-  using TApplication::TApplication;
-  const TPalette* GetPalette() const override { return &IdentityAppPalette(); }
-};
 
 TMessageEntry Entry(std::string File, TSeverity Severity, TSourcePos Where, std::string Message,
                     std::vector<std::string> Details = {}, uint16_t Help = 0) {
@@ -47,15 +42,8 @@ TMessageEntry Plain(std::string Text) {
 
 const std::string Grammar = "/work/g/CALC.GRM";
 
-class MessagesWindowTest : public ::testing::Test {
+class MessagesWindowTest : public TIndexedScreenTest {
 protected:
-  void SetUp() override {
-    auto Memory = std::make_unique<MemoryBackend>(80, 25);
-    Screen = Memory.get();
-    App = std::make_unique<IndexedApp>(std::move(Memory));
-    App->InitViews();
-  }
-  void TearDown() override { App.reset(); }
 
   // Two findings in the grammar, one line of another file and a summary; Enter records.
   TMessageSet Findings() {
@@ -75,11 +63,8 @@ protected:
     Set.GoTo = [this](const TMessageEntry& E) { Chosen.push_back(E); };
     return Set;
   }
-  void Run() { App->Run(); }
   TMessagesWindow* Current() { return dynamic_cast<TMessagesWindow*>(DeskTop->Current); }
 
-  MemoryBackend* Screen = nullptr;
-  std::unique_ptr<TApplication> App;
   std::vector<TMessageEntry> Chosen;
 };
 
