@@ -11,6 +11,7 @@
 #include "inspectors/syntax_diagram_window.h"
 #include "inspectors/syntax_tree_window.h"
 #include "vision/app/desktop.h"
+#include "vision/editors/edit_window.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
 
@@ -47,7 +48,7 @@ void ShowPonctuation() {
                 [] { return new TPonctuationWindow(CompiledWindow); });
 }
 
-// Opened over the lower half of the desktop, the whole width: an editor above keeps in view.
+// Opened over the lower half of the desktop, the whole width, under the grammar window.
 void ShowSyntaxDiagram(uint16_t AHelpCtx) {
   if (TView* Open = Message(DeskTop, evBroadcast, cmFindSyntaxDiagram, nullptr)) {
     Open->Select();
@@ -55,6 +56,14 @@ void ShowSyntaxDiagram(uint16_t AHelpCtx) {
   }
   TRect Bounds = DeskTop->GetExtent();
   Bounds.A.Y = Bounds.B.Y / 2;
+  // The grammar window it follows moves out of the way, into the upper half.
+  if (TEditWindow* Grammar = FrontGrammarWindow(); Grammar != nullptr) {
+    TRect Upper = Grammar->GetBounds();
+    if (Upper.B.Y > Bounds.A.Y && Upper.A.Y < Bounds.A.Y) {
+      Upper.B.Y = Bounds.A.Y;
+      Grammar->Locate(Upper);
+    }
+  }
   auto* Window = new TSyntaxDiagramWindow(Bounds);
   Window->HelpCtx = AHelpCtx;
   Application->InsertWindow(Window);

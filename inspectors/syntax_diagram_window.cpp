@@ -73,7 +73,7 @@ TSyntaxDiagramWindow::~TSyntaxDiagramWindow() {
   Application->KillTimer(PauseTimer);
 }
 
-TEditWindow* TSyntaxDiagramWindow::FrontGrammarWindow() const {
+TEditWindow* FrontGrammarWindow() {
   if (DeskTop == nullptr) return nullptr;
   return dynamic_cast<TEditWindow*>(DeskTop->FirstThat([](TView* V) {
     return V->GetState(sfVisible) && dynamic_cast<TGrammarSource*>(V) != nullptr &&

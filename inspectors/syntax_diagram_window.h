@@ -21,6 +21,9 @@ inline constexpr const char* DiagramKeysText =
     "Enter follow  Backspace back  A all rules  Tab next box";
 inline constexpr const char* NoGrammarText = "No grammar window is open";
 
+// The grammar window nearest the front of the desktop, the one a diagram window follows.
+TEditWindow* FrontGrammarWindow();
+
 class TSyntaxDiagramWindow : public TWindow {
 public:
   explicit TSyntaxDiagramWindow(const TRect& Bounds);
@@ -43,7 +46,6 @@ private:
   void Choose(const TDiagramBox& Box);
   void SetInfo(const std::string& Text);
   void SetGrammarTitle(const std::string& Path);
-  TEditWindow* FrontGrammarWindow() const;
 
   std::shared_ptr<TGrammarModel> Model;  // the last text that parsed
   std::string SeenTitle;               // of the grammar window followed

@@ -216,7 +216,12 @@ TEST_F(SyntaxDiagramTest, AShowsEveryRuleInTheGrammarsOrder) {
 
 TEST_F(SyntaxDiagramTest, TheOpenWindowComesForwardAndClosingTheGrammarLeavesAMessage) {
   OpenWithDiagram(ExprGrammar);
-  Check([&] { Grammar->Select(); });
+  Check([&] {
+    EXPECT_EQ(Grammar->GetBounds().B.Y, Diagram()->GetBounds().A.Y)
+        << "the grammar window gave the lower half of the desktop to the diagram";
+    Grammar->Select();
+    EXPECT_NE(DiagramText().find("expr"), std::string::npos) << "both stay in view";
+  });
   Command(cmSyntaxDiagram);
   Check([&] {
     EXPECT_EQ(DeskTop->Current, Diagram()) << "no second window: the open one comes forward";
