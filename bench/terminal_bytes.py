@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Bytes the workbench writes to its terminal, measured on a pseudo-terminal of 80x25:
-the first frame, each typed character in a new editor window, and a menu opening.
+the first frame, each typed character in a new editor window, and a menu opening; with the
+syntax diagram window open, a cursor move within one rule and one into another rule.
 
 usage: bench/terminal_bytes.py [build/veldor]
 """
@@ -31,15 +32,52 @@ def drain(fd, quiet=0.3):
     return total
 
 
-def main():
-    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/veldor")
-    work = tempfile.mkdtemp(prefix="veldor-bytes-")
+def start(program, work):
     pid, fd = pty.fork()
     if pid == 0:
         os.environ["TERM"] = "xterm-256color"
         os.chdir(work)
         os.execv(program, [program])
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    return pid, fd
+
+
+DIAGRAM_GRAMMAR = (b"expr = term { '+' term } .\r\n"
+                   b"term = Number | '(' expr ')' | [ MINUS ] Ident .\r\n")
+
+
+def diagram_bytes(program, work):
+    """Bytes written for cursor moves while the syntax diagram window follows the editor."""
+    with open(os.path.join(work, "G.GRM"), "wb") as f:
+        f.write(DIAGRAM_GRAMMAR)
+    pid, fd = start(program, work)
+    drain(fd)
+    os.write(fd, b"\x1bOR")                     # F3: open
+    drain(fd)
+    os.write(fd, b"G.GRM\r")
+    drain(fd)
+    os.write(fd, b"\x1bd")                      # Alt+D, Syntax diagram
+    drain(fd)
+    os.write(fd, b"y")
+    drain(fd, 0.6)
+    os.write(fd, b"\x1b[17~")                   # F6: back to the text
+    drain(fd)
+    within = []
+    for _ in range(5):                           # along "expr = term ..."
+        os.write(fd, b"\x1b[C")
+        within.append(drain(fd, 0.4))
+    os.write(fd, b"\x1b[B")                     # down into term
+    other = drain(fd, 0.6)
+    os.write(fd, b"\x1bx")
+    drain(fd)
+    os.waitpid(pid, 0)
+    return within, other
+
+
+def main():
+    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/veldor")
+    work = tempfile.mkdtemp(prefix="veldor-bytes-")
+    pid, fd = start(program, work)
     first = drain(fd)
     os.write(fd, b"\x1bf")                       # Alt+F: the File menu
     menu = drain(fd)
@@ -57,6 +95,9 @@ def main():
     print(f"first frame: {first} bytes")
     print(f"File menu opened: {menu} bytes")
     print(f"typed character: {min(typed)}-{max(typed)} bytes, mean {sum(typed) / len(typed):.0f}")
+    within, other = diagram_bytes(program, work)
+    print(f"cursor moved within a rule, diagram open: {min(within)}-{max(within)} bytes")
+    print(f"cursor moved into another rule: {other} bytes")
 
 
 if __name__ == "__main__":
