@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tmux_session.h"
 
@@ -47,13 +48,15 @@ protected:
     ASSERT_TRUE(Session->WaitFor("F9 Generate")) << Session->Screen();
   }
 
-  void NewGrammar(const std::string& FileName) {
+  void NewGrammar(const std::string& FileName,
+                  const std::vector<std::string>& Lines = {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .",
+                                                           "nom = 'A' | 'B' ."}) {
     Session->Keys("M-f");
     ASSERT_TRUE(Session->WaitFor("Open New File")) << Session->Screen();
     Session->Keys("n");
     ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
     // Typed line by line as a user would, Enter after each line.
-    for (const char* Line : {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .", "nom = 'A' | 'B' ."}) {
+    for (const std::string& Line : Lines) {
       Session->Type(Line);
       Session->Keys("Enter");
     }
@@ -194,6 +197,46 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("Left");
   Session->Type("FINI ");              // block = ... END FINI .
   ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
+}
+
+// Check grammar as a learner meets it: two faults typed in, each message followed to its
+// place, both mended, checked again to an empty list, then generated and compiled.
+TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCompiles) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  // autre is used but never defined (3:19); nom is defined a second time (4:1, first at 3:1).
+  NewGrammar("FAUTES.GRM", {"';' = PointVirgule .", "phrase = 'LIRE' nom ';' .", "nom = 'A' | 'B' | autre .",
+                            "nom = 'C' ."});
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("Messages")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor(" in FAUTES.GRM")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("1 error"), std::string::npos) << Session->Screen();
+  // The messages in the order of their places; Enter on each puts the cursor there, which
+  // the grammar window's indicator shows; F6 goes back to Messages.
+  for (const char* Place : {" 3:1 ", " 3:19 ", " 4:1 "}) {
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitFor(std::string("═") + Place)) << Place << "\n" << Session->Screen();
+    Session->Keys("F6");
+    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place in the Grammar")) << Session->Screen();
+    Session->Keys("Down");
+  }
+  // Mend both: the second nom becomes the missing rule autre.
+  Session->Keys("Up");
+  Session->Keys("Enter");              // back on 4:1
+  ASSERT_TRUE(Session->WaitFor("═ 4:1 ")) << Session->Screen();
+  Session->Keys("C-y");
+  Session->Type("autre = 'C' .");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("No problems found in FAUTES.GRM")) << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("F2");
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  for (int Waited = 0; Waited < 60000 && !fs::exists(Dir / "FAUTES"); Waited += 100) usleep(100000);
+  EXPECT_TRUE(fs::exists(Dir / "FAUTES")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("Generate  Debug  Options", 30000)) << Session->Screen();
+  Quit();
 }
 
 }  // namespace

@@ -247,3 +247,32 @@ TEST_F(WorkbenchTest, FirstFollowShowsTheTextAsTypedAndRefreshesWhenAskedAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// ---- F1 -------------------------------------------------------------------------------------
+
+TEST_F(WorkbenchTest, F1OnAMessageAsksForItsKindsPageAndOnTheSummaryForTheWindows) {
+  fs::copy_file(VELDOR_BINARY_DIR "/VELDRHLP.HLP", Dir / "VELDRHLP.HLP");
+  WriteFile("T.GRM", TwoFaults);
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] {
+    const TMessageEntry* First = Messages()->List->FocusedEntry();
+    ASSERT_NE(First, nullptr);
+    EXPECT_NE(First->Diagnostic.HelpContext, 0) << "every finding has its kind's page";
+    EXPECT_EQ(App().GetHelpCtx(), First->Diagnostic.HelpContext);
+  });
+  Key(kbEnd);                          // the summary: the window's own page
+  Key(kbF1);
+  Check([&] { EXPECT_TRUE(Shows("The Messages window")) << ScreenText(); });
+  Key(kbEsc);
+  Command(cmNext);                     // back to the grammar window
+  Command(cmFirstFollow);
+  Key(kbF1);
+  Check([&] { EXPECT_TRUE(Shows("Debug, First/Follow")) << ScreenText(); });
+  Key(kbEsc);
+  Run();
+}
+
+}  // namespace
