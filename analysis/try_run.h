@@ -1,0 +1,115 @@
+// The try run: the generated parser's run on the symbols of a sample input, decision by
+// decision as the written Pascal takes them (the leading terminals and repetition sets of
+// grammar/lead_terminals.h, the same nesting of tests and error branches), with the parse
+// tree it makes, its trace and its first error. The Try window, the example sentences and
+// veldorc --try run it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/grammar_model.h"
+#include "analysis/try_tokens.h"
+
+class TTryPlan;
+
+// A grammar prepared for runs: its symbols with the token classes in force, and its rule
+// bodies turned once into the decisions the generated code makes. Made from a model that
+// must outlive it unchanged.
+class TTryGrammar {
+public:
+  ~TTryGrammar();
+  TTryGrammar(const TTryGrammar&) = delete;
+  TTryGrammar& operator=(const TTryGrammar&) = delete;
+
+  const TGrammarModel& Model() const { return *ModelOf; }
+  const TTokenTable& Tokens() const { return Table; }
+  // The model generated without error: runs can be made. Otherwise every run ends with
+  // the grammar's own error (Model().ErrorMsg at Model().ErrorPos).
+  bool Generated() const { return Plan != nullptr; }
+  const TTryPlan* PlanOf() const { return Plan.get(); }
+
+private:
+  friend std::unique_ptr<TTryGrammar> MakeTryGrammar(const TGrammarModel&,
+                                                     const TTokenClassChoices&) noexcept;
+  TTryGrammar() = default;
+  const TGrammarModel* ModelOf = nullptr;
+  TTokenTable Table;
+  std::unique_ptr<TTryPlan> Plan;
+};
+
+// The prepared grammar, or nullptr when memory failed.
+std::unique_ptr<TTryGrammar> MakeTryGrammar(const TGrammarModel& Model,
+                                            const TTokenClassChoices& Choices) noexcept;
+
+// How a run ended.
+enum class TTryOutcome : uint8_t {
+  Accepted,                            // the first rule's body ended at the end of the input
+  SyntaxError,                         // a test failed where the code reports it
+  LexicalError,                        // LisSymbole met a character that starts no symbol
+  EndlessLoop,                         // a repetition's body ran without reading a symbol
+  EndlessRecursion,                    // a rule called itself again before reading a symbol
+  GrammarError,                        // the grammar does not generate
+  TooDeep,                             // more nested rule calls than the run keeps
+};
+
+// One node of the parse tree, in preorder: a rule's node, then what it read and called.
+struct TParseNode {
+  const TGrammarNode* Grammar = nullptr;  // the rule node, or the terminal's node
+  int Symbol = -1;                     // terminals: index in the input's symbols; rules: -1
+  int Alternative = 0;                 // rules: the alternative of its body taken, from 1;
+                                       // 0 when the run stopped before the choice
+  int Parent = -1;                     // index of the rule node above; -1 for the root
+  int Depth = 0;                       // 0 for the root, the first rule
+};
+
+enum class TTraceKind : uint8_t {
+  Enter,                               // a rule's procedure (the first rule: the main block)
+  Leave,                               // its end
+  Read,                                // LisSymbole
+};
+
+// One step of the trace, in the order the generated code makes them.
+struct TTraceStep {
+  TTraceKind Kind = TTraceKind::Read;
+  const TGrammarNode* Node = nullptr;  // Enter, Leave: the rule; Read: the terminal read
+                                       // past (nullptr for the first LisSymbole)
+  int Symbol = -1;                     // Read: index of the symbol now current; the
+                                       // input's symbol count at the end of the input
+  int Depth = 0;                       // rule procedures active around the step
+};
+
+// The first error of a run.
+struct TTryError {
+  TInputPos Where;                     // in the input: the symbol found, or the end
+  int Found = -1;                      // index of the symbol found; the symbol count: the end
+  std::string ParserText;              // what the generated code reports: "X attendu", ...
+  std::vector<int> Expected;           // table symbols that would have been taken there
+  bool EndExpected = false;            // the end of the input would have been taken there
+  const TGrammarNode* Decision = nullptr;  // the grammar node whose test it is
+  std::string Message;                 // the whole message: found, expected, (ParserText)
+};
+
+struct TTryResult {
+  TTryOutcome Outcome = TTryOutcome::GrammarError;
+  TTokenized Input;                    // the symbols of the input
+  std::vector<TParseNode> Tree;        // preorder; empty for a grammar error
+  std::vector<TTraceStep> Trace;       // filled when asked for
+  TTryError Error;                     // all but Accepted
+  uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
+};
+
+struct TTryOptions {
+  bool Trace = false;                  // record the trace
+  bool Tree = true;                    // record the parse tree
+};
+
+// Reads Input into symbols and runs the grammar's parser on them. False only when memory
+// failed.
+bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,
+            TTryResult& Result) noexcept;
+// The same on symbols already read.
+bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
+                   TTryResult& Result) noexcept;
