@@ -86,7 +86,9 @@ struct TTryError {
   TInputPos Where;                     // in the input: the symbol found, or the end
   int Found = -1;                      // index of the symbol found; the symbol count: the end
   std::string ParserText;              // what the generated code reports: "X attendu", ...
-  std::vector<int> Expected;           // table symbols that would have been taken there
+  std::vector<int> Expected;           // table symbols that would have been taken there, in
+                                       // the order tested; when accepted, those that would
+                                       // have gone on at the end
   bool EndExpected = false;            // the end of the input would have been taken there
   const TGrammarNode* Decision = nullptr;  // the grammar node whose test it is
   std::string Message;                 // the whole message: found, expected, (ParserText)
@@ -106,6 +108,9 @@ struct TTryOptions {
   bool Tree = true;                    // record the parse tree
 };
 
+// Nested rule calls a run keeps; one more ends it (TooDeep).
+inline constexpr size_t MaxTryCalls = 100000;
+
 // Reads Input into symbols and runs the grammar's parser on them. False only when memory
 // failed.
 bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,
@@ -113,3 +118,10 @@ bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOption
 // The same on symbols already read.
 bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
                    TTryResult& Result) noexcept;
+
+// What the run met at its end: the symbol's text quoted, or "end of input".
+std::string FoundText(const TTryResult& Result);
+// The message of the run's outcome (TTryError::Message): for a syntax error the symbol
+// found, the symbols expected and, in parentheses, the generated parser's own text; empty
+// when accepted.
+std::string TryErrorMessage(const TTryGrammar& Grammar, const TTryResult& Result);

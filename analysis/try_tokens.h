@@ -65,16 +65,18 @@ public:
   // The literal key word equal to Word ignoring case, or -1.
   int FindLiteral(std::string_view Word) const;
   // The first key word of this class, or -1.
-  int FirstOfClass(TTokenClass Class) const;
+  int FirstOfClass(TTokenClass Class) const { return FirstClass[static_cast<int>(Class)]; }
   // Comments open with "{" and "(*" unless a punctuation symbol begins with them.
   bool BraceComments() const { return BraceComment; }
   bool ParenComments() const { return ParenComment; }
 
 private:
   std::vector<TGrammarSymbol> All;
-  std::map<std::string, int, std::less<>> Literals;  // upper-case key word -> index
+  std::map<std::string, int, std::less<>> Literals;     // upper-case key word -> first index
   std::map<std::string, int, std::less<>> Enumerators;  // upper-case enumerator -> first index
-  size_t LongestPonctuation = 0;
+  std::map<std::string, int, std::less<>> Ponctuation;  // punctuation text -> first index
+  size_t LongestPonctuation = 0;       // bytes of the longest punctuation text
+  int FirstClass[4] = {-1, -1, -1, -1};  // by TTokenClass: its first key word, or -1
   bool BraceComment = true;
   bool ParenComment = true;
 };

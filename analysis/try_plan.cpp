@@ -1,0 +1,236 @@
+// The steps of the generated code, written from the grammar tree in the order and with the
+// choices of the code writers: EmitGroup, EmitSequence, EmitElement, EmitIfElse, EmitCase
+// and EmitOptionOrRepeat, with the leading terminals and sets of TLeadFinder.
+#include "analysis/try_plan.h"
+
+#include "analysis/grammar_model.h"
+#include "grammar/lead_terminals.h"
+#include "grammar/symbol_tables.h"
+
+namespace {
+
+bool IsOpening(const TGrammarNode* N) {
+  return N->IsMeta && !N->Name.empty() && (N->Name[0] == '[' || N->Name[0] == '{');
+}
+
+bool IsClosing(const TGrammarNode* N) {
+  return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
+}
+
+// The group's closing bracket node: the first closing node along the Child chain from
+// Open that no nested opening node claims (the last node when there is none).
+const TGrammarNode* CloserOf(const TGrammarNode* Open) {
+  int Nested = 0;
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+    Last = N;
+    if (IsOpening(N)) {
+      ++Nested;
+    } else if (IsClosing(N)) {
+      if (Nested == 0) return N;
+      --Nested;
+    }
+  }
+  return Last;
+}
+
+// A list of alternatives being planned, as EmitGroup's arguments.
+struct TPlanGroup {
+  const TGrammarNode* First;
+  std::string_view Closer;             // " " rule body, "]" option, "}" repetition
+  int Kind;                            // 0 rule body, 1 option, 2 repetition
+  bool RuleBody;                       // the body of a rule itself: its choice is recorded
+};
+
+class TPlanWriter {
+public:
+  TPlanWriter(TTryPlan& APlan, const TGrammarModel& AModel, const TTokenTable& ATable)
+      : Plan(APlan), Model(AModel), Table(ATable), Ponctuation(*AModel.Source->PonctuationList),
+        Finder(*AModel.Tree) {}
+
+  void Write() {
+    const int Main = Emit({TTryOp::Call, -1, 0, RuleNumber(Model.FirstRule()), nullptr});
+    Emit({TTryOp::Finish, -1, 0, 0, Model.FirstRule()});
+    Plan.Steps[static_cast<size_t>(Main)].Target = Here();
+    Emit({TTryOp::Read, -1, 0, 0, nullptr});  // the first rule reads the first symbol
+    for (size_t Next = 0; Next < Plan.Rules.size(); ++Next) WriteRule(Next);
+    for (TTryStep& Step : Plan.Steps) {
+      if (Step.Op == TTryOp::Call && &Step != &Plan.Steps[static_cast<size_t>(Main)]) {
+        Step.Target = Plan.RuleEntry[static_cast<size_t>(Step.Arg)];
+      }
+    }
+  }
+
+private:
+  int Here() const { return static_cast<int>(Plan.Steps.size()); }
+  int Emit(const TTryStep& Step) {
+    Plan.Steps.push_back(Step);
+    return Here() - 1;
+  }
+  void Land(int Step) { Plan.Steps[static_cast<size_t>(Step)].Target = Here(); }
+
+  int Text(std::string T) {
+    Plan.Texts.push_back(std::move(T));
+    return static_cast<int>(Plan.Texts.size()) - 1;
+  }
+
+  // The rule's number, planned later when it is new.
+  int RuleNumber(const TGrammarNode* Rule) {
+    auto [Found, New] = Numbers.emplace(Rule, static_cast<int>(Plan.Rules.size()));
+    if (New) {
+      Plan.Rules.push_back(Rule);
+      Plan.RuleEntry.push_back(0);
+      int Count = 0;
+      for (const TGrammarNode* A = Rule->Child; A != nullptr; A = A->Alternative) ++Count;
+      Plan.RuleAlternatives.push_back(Count);
+    }
+    return Found->second;
+  }
+
+  // The identifier part the code writes after Symb for a terminal.
+  std::string_view NameOf(const TGrammarNode* Terminal) {
+    return SymbolName(Ponctuation, Terminal->Name, Terminal);
+  }
+  // The table symbol that test names; -1 when TSymbole declares no such enumerator.
+  int SymbolOf(std::string_view Name) { return Table.FindEnumerator("Symb" + std::string(Name)); }
+
+  void WriteRule(size_t Number) {
+    const TGrammarNode* Rule = Plan.Rules[Number];
+    Plan.RuleEntry[Number] = Here();
+    WriteGroup({Rule->Child, " ", 0, true});
+    Emit({TTryOp::Return, -1, 0, 0, Rule});
+  }
+
+  void WriteGroup(const TPlanGroup& G) {
+    if (G.First == nullptr) return;
+    if (G.First->Alternative == nullptr) {
+      if (G.RuleBody) Emit({TTryOp::Choose, -1, 0, 1, G.First});
+      WriteSequence(G.First, true, G);
+    } else if (G.First->Alternative->Alternative == nullptr) {
+      WriteIfElse(G);
+    } else {
+      WriteCase(G);
+    }
+  }
+
+  void WriteSequence(const TGrammarNode* First, bool Single, const TPlanGroup& G) {
+    bool Guard = Single && G.Kind <= 1;
+    std::vector<int> Skips;  // an option's first test jumps past the whole sequence
+    const TGrammarNode* Current = First;
+    int Count = 0;
+    do {
+      ++Count;
+      WriteElement(Current, Guard, Count, G, Skips);
+      Guard = true;
+      Current = Current->Child;
+    } while (Current != nullptr && Current->Name != G.Closer);
+    for (int Skip : Skips) Land(Skip);
+  }
+
+  void WriteElement(const TGrammarNode*& Current, bool Guard, int Count, const TPlanGroup& G,
+                    std::vector<int>& Skips) {
+    const TGrammarNode* P = Current;
+    if (P->IsMeta) {
+      WriteOptionOrRepeat(P, Current);
+      return;
+    }
+    if (!P->IsTerminal) {
+      const TGrammarNode* Rule = Model.FindRule(P->Name);
+      if (Rule != nullptr) Emit({TTryOp::Call, -1, 0, RuleNumber(Rule), P});
+      return;
+    }
+    if (Guard) {
+      const int Symbol = SymbolOf(NameOf(P));
+      if (G.Kind == 1 && Count == 1) {
+        Skips.push_back(Emit({TTryOp::TestOrSkip, Symbol, 0, 0, P}));
+      } else {
+        Emit({TTryOp::Test, Symbol, 0, Text(P->Name + " attendu"), P});
+      }
+    }
+    Emit({TTryOp::Read, -1, 0, 0, P});
+  }
+
+  // The name and table symbol of the leading terminal of the alternative at First.
+  std::string LeadName(const TGrammarNode* First, int& Symbol) {
+    const TGrammarNode* Terminal = Finder.Lead(First).Terminal;
+    if (Terminal == nullptr) {
+      Symbol = -1;
+      return {};
+    }
+    std::string Name(NameOf(Terminal));
+    Symbol = SymbolOf(Name);
+    return Name;
+  }
+
+  void WriteIfElse(const TPlanGroup& G) {
+    const TGrammarNode* Alternatives[2] = {G.First, G.First->Alternative};
+    std::string Names[2];
+    std::vector<int> Ends;
+    for (int I = 0; I < 2; ++I) {
+      int Symbol = -1;
+      Names[I] = LeadName(Alternatives[I], Symbol);
+      const int Test = Emit({TTryOp::If, Symbol, 0, 0, Alternatives[I]});
+      if (G.RuleBody) Emit({TTryOp::Choose, -1, 0, I + 1, Alternatives[I]});
+      WriteSequence(Alternatives[I], false, G);
+      Ends.push_back(Emit({TTryOp::Jump, -1, 0, 0, nullptr}));
+      Land(Test);
+    }
+    if (G.Kind == 0) {
+      Emit({TTryOp::Fail, -1, 0, Text(Names[0] + " ou " + Names[1] + " attendu"), G.First});
+    }
+    for (int End : Ends) Land(End);
+  }
+
+  void WriteCase(const TPlanGroup& G) {
+    const int Number = static_cast<int>(Plan.Cases.size());
+    Plan.Cases.emplace_back();
+    const int Case = Emit({TTryOp::Case, -1, 0, Number, G.First});
+    std::string Expected;
+    std::vector<int> Ends;
+    int Index = 0;
+    for (const TGrammarNode* A = G.First; A != nullptr; A = A->Alternative) {
+      int Symbol = -1;
+      Expected += LeadName(A, Symbol);
+      TTryCase& C = Plan.Cases[static_cast<size_t>(Number)];
+      C.Labels.push_back(Symbol);
+      C.Targets.push_back(Here());
+      if (G.RuleBody) Emit({TTryOp::Choose, -1, 0, ++Index, A});
+      WriteSequence(A, false, G);
+      Ends.push_back(Emit({TTryOp::Jump, -1, 0, 0, nullptr}));
+      if (A->Alternative != nullptr) Expected += " ou ";
+    }
+    Land(Case);
+    if (G.Kind == 0) Emit({TTryOp::Fail, -1, 0, Text(Expected + " attendu"), G.First});
+    for (int End : Ends) Land(End);
+  }
+
+  void WriteOptionOrRepeat(const TGrammarNode* Open, const TGrammarNode*& Current) {
+    const TGrammarNode* G = Open->Child;
+    if (Open->Name[0] == '{') {
+      std::vector<int> Set;
+      for (const TGrammarNode* T : Finder.RepeatSet(G).Terminals) Set.push_back(SymbolOf(NameOf(T)));
+      Plan.Sets.push_back(std::move(Set));
+      Emit({TTryOp::LoopEnter, -1, 0, 0, Open});
+      const int Head = Emit({TTryOp::LoopTest, -1, 0, static_cast<int>(Plan.Sets.size()) - 1, Open});
+      WriteGroup({G, "}", 2, false});
+      Emit({TTryOp::Jump, -1, Head, 0, nullptr});
+      Land(Head);
+    } else {
+      WriteGroup({G, "]", 1, false});
+    }
+    Current = CloserOf(Open);
+  }
+
+  TTryPlan& Plan;
+  const TGrammarModel& Model;
+  const TTokenTable& Table;
+  const TPonctCollection& Ponctuation;
+  TLeadFinder Finder;
+  std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
+};
+
+}  // namespace
+
+TTryPlan::TTryPlan(const TGrammarModel& Model, const TTokenTable& Table) {
+  TPlanWriter(*this, Model, Table).Write();
+}

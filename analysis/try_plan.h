@@ -1,0 +1,60 @@
+// TTryPlan: a grammar's rule bodies turned into the steps its generated code takes, so
+// the try run follows the Pascal exactly: the terminal tests nested in each sequence with
+// their error branches, an option's first test without one, if/else and case on the
+// leading terminals, while loops on the repetition sets. Made once per prepared grammar.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/try_tokens.h"
+#include "grammar/grammar_node.h"
+
+struct TGrammarModel;
+
+enum class TTryOp : uint8_t {
+  Test,                                // TypeSymbole = Symbol, else the error Text
+  TestOrSkip,                          // an option's first test: else on to Target
+  If,                                  // a branch's test (if/else): else on to Target
+  Case,                                // jump to the first label's target, else to Target
+  Fail,                                // an error branch: AfficheErreur or Writeln of Text
+  Read,                                // LisSymbole after the terminal Node
+  Call,                                // the rule procedure of rule Arg
+  Return,                              // the end of a rule's procedure
+  Choose,                              // the rule body takes its alternative Arg
+  LoopEnter,                           // a while loop begins
+  LoopTest,                            // while TypeSymbole in set Arg: else on to Target
+  Jump,                                // on to Target
+  Finish,                              // the first rule's body is done: the end must follow
+};
+
+struct TTryStep {
+  TTryOp Op = TTryOp::Jump;
+  int Symbol = -1;                     // Test, TestOrSkip, If: the table symbol; -1 matches none
+  int Target = 0;                      // the step jumped to; Call: the rule's first step
+  int Arg = 0;                         // Call: rule number; Choose: alternative, from 1;
+                                       // Case: case; LoopTest: set; Test, Fail: text
+  const TGrammarNode* Node = nullptr;  // the grammar node the step comes from
+};
+
+// A case's labels in their order, each with the step of its branch.
+struct TTryCase {
+  std::vector<int> Labels;             // table symbols; -1 matches none
+  std::vector<int> Targets;
+};
+
+class TTryPlan {
+public:
+  // The steps of every rule reached from the model's first rule. The model generated.
+  TTryPlan(const TGrammarModel& Model, const TTokenTable& Table);
+
+  std::vector<TTryStep> Steps;         // the main block from 0: read, the first rule, Finish
+  std::vector<int> RuleEntry;          // by rule number: its first step
+  std::vector<const TGrammarNode*> Rules;  // by rule number: its rule node
+  std::vector<int> RuleAlternatives;   // by rule number: alternatives of its body
+  std::vector<TTryCase> Cases;
+  std::vector<std::vector<int>> Sets;  // table symbols of each repetition's while line, as written
+  std::vector<std::string> Texts;      // the error texts, as the generated code reports them
+};
