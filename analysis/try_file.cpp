@@ -10,6 +10,7 @@
 #include <new>
 
 #include "dos/fsplit.h"
+#include "dos/read_up_to.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TTryFile ParseTryFile(std::string_view Text) {
 bool LoadTryFile(const std::string& Path, TTryFile& File, std::string& Problem) noexcept {
   try {
     File = TTryFile{};
-    const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO in its place is refused below, not waited on.
+    const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Descriptor < 0) {
       if (errno == ENOENT) return true;
       Problem = "cannot read " + Path + ": " + std::strerror(errno);
@@ -110,25 +112,18 @@ bool LoadTryFile(const std::string& Path, TTryFile& File, std::string& Problem) 
       Problem = "cannot read " + Path + ": not a regular file";
       return false;
     }
-    std::string Raw(MaxTryFileSize + 1, '\0');
-    size_t Size = 0;
-    ssize_t Got = 0;
-    while (Size < Raw.size() && (Got = read(Descriptor, Raw.data() + Size, Raw.size() - Size)) != 0) {
-      if (Got < 0 && errno == EINTR) continue;
-      if (Got < 0) break;
-      Size += static_cast<size_t>(Got);
-    }
+    std::string Raw;
+    const bool Read = ReadUpTo(Descriptor, MaxTryFileSize, Raw);
     const int ReadErrno = errno;
     close(Descriptor);
-    if (Got < 0) {
+    if (!Read) {
       Problem = "cannot read " + Path + ": " + std::strerror(ReadErrno);
       return false;
     }
-    if (Size > MaxTryFileSize) {
+    if (Raw.size() > MaxTryFileSize) {
       Problem = Path + ": file too large";
       return false;
     }
-    Raw.resize(Size);
     File = ParseTryFile(Raw);
     return true;
   } catch (const std::bad_alloc&) {

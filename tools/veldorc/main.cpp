@@ -11,6 +11,7 @@
 #include "tools/veldorc/check_mode.h"
 #include "tools/veldorc/diagrams_mode.h"
 #include "tools/veldorc/grammar_file.h"
+#include "tools/veldorc/try_mode.h"
 
 namespace {
 
@@ -18,16 +19,25 @@ constexpr const char* UsageText =
     "usage: veldorc [--unit] [--] PATH/NAME.GRM\n"
     "       veldorc --check [--unit] [--werror] [--] PATH/NAME.GRM\n"
     "       veldorc --diagrams OUT.html [--] PATH/NAME.GRM\n"
+    "       veldorc --try INPUT [--tokens] [--trace] [--unit] [--] PATH/NAME.GRM\n"
+    "       veldorc --examples N [--unit] [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit    write a unit instead of a program\n"
     "  --check   write nothing; print every finding about the grammar on stderr as\n"
     "            PATH:LINE:COL: error|warning|note: message\n"
     "  --werror  with --check, a warning fails the check too\n"
     "  --diagrams OUT.html  write the syntax diagram of every rule into one HTML page\n"
+    "  --try INPUT  write nothing; run the parser on the file INPUT (- for standard\n"
+    "            input) and print its parse tree; token classes from NAME.TRY beside\n"
+    "            the grammar\n"
+    "  --tokens  with --try, print the symbols read first\n"
+    "  --trace   with --try, print the trace of the run instead of the tree\n"
+    "  --examples N  write nothing; print the N shortest sentences, one a line\n"
     "  --help    show this text\n"
-    "Exit status: 0 done, 1 an error in the grammar (last line PATH:LINE:COL: message;\n"
-    "with --check: an error found, or a warning with --werror), 2 a refused or\n"
-    "unreadable grammar file or an output file that cannot be written.\n";
+    "Exit status: 0 done (with --try: the input accepted), 1 an error in the grammar\n"
+    "(last line PATH:LINE:COL: message; with --check: an error found, or a warning\n"
+    "with --werror; with --try: an error in the input, last line INPUT:LINE:COL: error:\n"
+    "message), 2 a refused or unreadable file or an output file that cannot be written.\n";
 
 // The run's interface on a terminal: nothing to show until the run ends.
 class TBatchUI : public TGenerationUI {
@@ -56,6 +66,16 @@ private:
 int Misused() {
   std::cerr << UsageText;
   return ExitTrouble;
+}
+
+// The N of --examples: 1 to 10,000; 0 for anything else.
+int ExampleCount(std::string_view Text) {
+  int N = 0;
+  for (char C : Text) {
+    if (C < '0' || C > '9' || N > 10000) return 0;
+    N = N * 10 + (C - '0');
+  }
+  return N <= 10000 ? N : 0;
 }
 
 int Generate(const std::string& Path) {
@@ -89,6 +109,9 @@ int main(int argc, char** argv) {
   bool Check = false;
   bool Werror = false;
   std::string Diagrams;                // the page of --diagrams; empty without it
+  bool Try = false;
+  TTryModeOptions TryOptions;
+  int Examples = 0;                    // with --examples: how many
   bool Options = true;                 // until "--": a name after it may begin with "-"
   for (int I = 1; I < argc; ++I) {
     const std::string_view Arg = argv[I];
@@ -107,15 +130,30 @@ int main(int argc, char** argv) {
     } else if (Options && Arg == "--diagrams") {
       if (++I == argc || !Diagrams.empty() || *argv[I] == '\0') return Misused();
       Diagrams = argv[I];
+    } else if (Options && Arg == "--try") {
+      if (++I == argc || Try) return Misused();
+      Try = true;
+      TryOptions.Input = argv[I];
+    } else if (Options && Arg == "--tokens") {
+      TryOptions.Tokens = true;
+    } else if (Options && Arg == "--trace") {
+      TryOptions.Trace = true;
+    } else if (Options && Arg == "--examples") {
+      if (++I == argc || Examples != 0 || (Examples = ExampleCount(argv[I])) == 0) return Misused();
     } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
       return Misused();
     } else {
       Path = Arg;
     }
   }
-  if (Path.empty() || (Werror && !Check) || (Check && !Diagrams.empty())) return Misused();
+  const bool TryFlags = TryOptions.Tokens || TryOptions.Trace;
+  const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples > 0};
+  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes > 1) return Misused();
+  TryOptions.Style = OutputStyle;
   try {
     if (!Diagrams.empty()) return DiagramsMode(Diagrams, Path);
+    if (Try) return TryMode(Path, TryOptions);
+    if (Examples > 0) return ExamplesMode(Path, Examples, OutputStyle);
     return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());

@@ -1,0 +1,155 @@
+// CompareGrammar: the inputs of one grammar, run by the try run and by the compiled parser.
+#include "tests/differential/differential.h"
+
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "analysis/example_sentences.h"
+#include "analysis/try_run.h"
+
+namespace {
+
+using TSymbols = std::vector<int>;     // table symbols
+
+TTokenized Synthetic(const TTokenTable& Table, const TSymbols& Input) {
+  TTokenized T;
+  uint32_t Col = 1;
+  for (int Symbol : Input) {
+    TInputSymbol S;
+    S.Symbol = Symbol;
+    S.Text = Table.Symbols()[static_cast<size_t>(Symbol)].Text;
+    S.Where = {1, Col++};
+    T.Symbols.push_back(std::move(S));
+  }
+  T.End = {1, Col};
+  return T;
+}
+
+// The example sentences and their variants, then random inputs, Count at most, no two alike.
+std::vector<TSymbols> MakeInputs(const TTryGrammar& Grammar, int Count, uint32_t Seed) {
+  const int Symbols = static_cast<int>(Grammar.Tokens().Symbols().size());
+  std::mt19937 Random(Seed);
+  auto Below = [&Random](int N) { return std::uniform_int_distribution<int>(0, N - 1)(Random); };
+  std::vector<TSymbols> Sentences;
+  for (const std::string& Text : ExampleSentences(Grammar, 12)) {
+    TTokenized T;
+    Tokenize(Grammar.Tokens(), Text, T);
+    if (T.Failed) continue;
+    TSymbols S;
+    for (const TInputSymbol& I : T.Symbols) S.push_back(I.Symbol);
+    Sentences.push_back(std::move(S));
+  }
+  std::set<TSymbols> Seen;
+  std::vector<TSymbols> Inputs;
+  auto Add = [&](TSymbols S) {
+    if (static_cast<int>(Inputs.size()) < Count && Seen.insert(S).second) Inputs.push_back(std::move(S));
+  };
+  for (const TSymbols& S : Sentences) Add(S);
+  for (int Round = 0; Round < 4 * Count && static_cast<int>(Inputs.size()) < Count; ++Round) {
+    if (Sentences.empty() || Symbols == 0) break;
+    TSymbols S = Sentences[static_cast<size_t>(Below(static_cast<int>(Sentences.size())))];
+    const int Kind = Below(4);
+    if (S.empty() && Kind != 2) continue;
+    const auto At = S.begin() + (S.empty() ? 0 : Below(static_cast<int>(S.size())));
+    switch (Kind) {
+      case 0: S.erase(At); break;                         // a symbol dropped
+      case 1: S.insert(At, *At); break;                   // repeated
+      case 2: S.insert(At, Below(Symbols)); break;        // one more
+      case 3: *At = Below(Symbols); break;                // replaced
+    }
+    Add(std::move(S));
+  }
+  for (int Round = 0; Round < 4 * Count && static_cast<int>(Inputs.size()) < Count && Symbols > 0;
+       ++Round) {
+    TSymbols S(static_cast<size_t>(Below(7)));
+    for (int& Symbol : S) Symbol = Below(Symbols);
+    Add(std::move(S));
+  }
+  return Inputs;
+}
+
+const char* EndName(TPascalEnd End) {
+  switch (End) {
+    case TPascalEnd::Accepted: return "accepted";
+    case TPascalEnd::Error: return "error";
+    case TPascalEnd::Timeout: return "time-out";
+    case TPascalEnd::Crash: return "crash";
+  }
+  return "?";
+}
+
+// The try run's outcome as the program's would read.
+TPascalRun Predicted(const TTryResult& R) {
+  TPascalRun P;
+  P.Reads = R.Reads;
+  switch (R.Outcome) {
+    case TTryOutcome::Accepted: P.End = TPascalEnd::Accepted; break;
+    case TTryOutcome::SyntaxError:
+      P.End = TPascalEnd::Error;
+      P.Text = R.Error.ParserText;
+      break;
+    case TTryOutcome::EndlessLoop: P.End = TPascalEnd::Timeout; break;
+    default: P.End = TPascalEnd::Crash; break;
+  }
+  return P;
+}
+
+bool Alike(const TPascalRun& A, const TPascalRun& B) {
+  if (A.End != B.End) return false;
+  if (A.End == TPascalEnd::Timeout || A.End == TPascalEnd::Crash) return true;
+  return A.Reads == B.Reads && A.Text == B.Text;
+}
+
+std::string Describe(const std::string& Name, const TTryGrammar& Grammar, const TSymbols& Input,
+                     const TPascalRun& Run, const TPascalRun& Program) {
+  std::ostringstream Out;
+  Out << Name << ": input";
+  for (int S : Input) Out << ' ' << Grammar.Tokens().Symbols()[static_cast<size_t>(S)].Text;
+  Out << "\n  try run: " << EndName(Run.End) << " after " << Run.Reads << " reads " << Run.Text
+      << "\n  program: " << EndName(Program.End) << " after " << Program.Reads << " reads "
+      << Program.Text;
+  return Out.str();
+}
+
+}  // namespace
+
+void CompareGrammar(const std::string& Name, const std::string& Text, int Inputs, uint32_t Seed,
+                    TPascalHarness& Harness, TDifferentialFigures& Figures) {
+  TGrammarModel Model;
+  std::unique_ptr<TTryGrammar> Grammar;
+  if (!BuildModel(Name + ".GRM", Text, 0, true, Model) ||
+      !(Grammar = MakeTryGrammar(Model, {})) || !Grammar->Generated()) {
+    ++Figures.NotGenerated;
+    return;
+  }
+  std::string Log;
+  if (!Harness.Compile(Model.Code, Log)) {
+    ++Figures.NotCompiled;
+    const size_t Error = Log.find("Error:");
+    const std::string First = Error == std::string::npos ? Log : Log.substr(Error);
+    Figures.CompileFailures.push_back(Name + ": " + First.substr(0, First.find('\n')));
+    return;
+  }
+  ++Figures.Grammars;
+  for (const TSymbols& Input : MakeInputs(*Grammar, Inputs, Seed)) {
+    TTryResult Result;
+    if (!TryRunSymbols(*Grammar, Synthetic(Grammar->Tokens(), Input), {false, false}, Result)) continue;
+    const TPascalRun Run = Predicted(Result);
+    std::vector<int> Ordinals;
+    for (int S : Input) Ordinals.push_back(Grammar->Tokens().Symbols()[static_cast<size_t>(S)].Ordinal);
+    const TPascalRun Program = Harness.Run(Ordinals, Run.End == TPascalEnd::Timeout ? 300 : 5000);
+    ++Figures.Runs;
+    if (!Alike(Run, Program)) {
+      Figures.Disagreements.push_back(Describe(Name, *Grammar, Input, Run, Program));
+      continue;
+    }
+    ++Figures.Agreed;
+    switch (Run.End) {
+      case TPascalEnd::Accepted: ++Figures.Accepted; break;
+      case TPascalEnd::Error: ++Figures.Errors; break;
+      case TPascalEnd::Timeout: ++Figures.Loops; break;
+      case TPascalEnd::Crash: ++Figures.Recursions; break;
+    }
+  }
+}
