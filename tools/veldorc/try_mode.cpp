@@ -108,7 +108,7 @@ void PrintTrace(const TTryResult& Result) {
         break;
       case TTraceKind::Read: {
         std::cout << "LisSymbole";
-        if (Step.Node != nullptr) std::cout << " after " << Step.Node->Name;
+        if (Step.Node != nullptr) std::cout << " after \"" << Step.Node->Name << "\"";
         std::cout << ": ";
         if (Step.Symbol < static_cast<int>(Result.Input.Symbols.size())) {
           const TInputSymbol& S = Result.Input.Symbols[static_cast<size_t>(Step.Symbol)];

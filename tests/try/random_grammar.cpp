@@ -1,5 +1,5 @@
 // RandomGrammar: a small random grammar text, its shape drawn from one seeded generator.
-#include "tests/differential/random_grammar.h"
+#include "tests/try/random_grammar.h"
 
 #include <algorithm>
 #include <random>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/differential/pascal_harness.h"
+#include "tests/try/pascal_harness.h"
 
 struct TDifferentialFigures {
   int Grammars = 0;                    // grammars compared

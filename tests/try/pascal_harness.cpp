@@ -1,23 +1,14 @@
 // The harness written into the generated Pascal, the compiler's run and the program's runs,
 // each a child process watched with a time limit.
-#include "tests/differential/pascal_harness.h"
+#include "tests/try/pascal_harness.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-extern char** environ;
+#include "tests/try/child_process.h"
 
 namespace {
 
@@ -76,49 +67,6 @@ bool ReplaceOnce(std::string& Text, const std::string& From, const std::string& 
   return true;
 }
 
-long long NowMs() {
-  timespec T{};
-  clock_gettime(CLOCK_MONOTONIC, &T);
-  return static_cast<long long>(T.tv_sec) * 1000 + T.tv_nsec / 1000000;
-}
-
-// Runs Argv with stdout and stderr into OutPath; the exit status as waitpid gives it, or
-// -1 when it did not end within LimitMs (it is killed then).
-int RunChild(const std::vector<std::string>& Argv, const std::string& OutPath, int LimitMs) {
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, 1, OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&Actions, 1, 2);
-  posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-  std::vector<char*> Args;
-  for (const std::string& A : Argv) Args.push_back(const_cast<char*>(A.c_str()));
-  Args.push_back(nullptr);
-  pid_t Child = 0;
-  const int Failed = posix_spawnp(&Child, Args[0], &Actions, nullptr, Args.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  if (Failed != 0) return 127 << 8;
-  const long long Deadline = NowMs() + LimitMs;
-  int Status = 0;
-  for (int Pause = 1;; Pause = Pause < 20 ? Pause * 2 : 20) {
-    const pid_t Done = waitpid(Child, &Status, WNOHANG);
-    if (Done == Child) return Status;
-    if (Done < 0 && errno != EINTR) return -1;
-    if (NowMs() > Deadline) {
-      kill(Child, SIGKILL);
-      waitpid(Child, &Status, 0);
-      return -1;
-    }
-    usleep(static_cast<useconds_t>(Pause) * 100);
-  }
-}
-
-std::string ReadFile(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
 }  // namespace
 
 std::string HarnessSource(const std::string& Code) {
@@ -152,11 +100,11 @@ bool TPascalHarness::Compile(const std::string& Code, std::string& Log) {
   }
   std::ofstream(Work + "/PARSER.PAS", std::ios::binary) << Source;
   std::filesystem::remove(Work + "/parser");
-  const int Status = RunChild({"fpc", "-Mtp", "-v0", "-FE" + Work, "-FU" + Work,
-                               "-o" + Work + "/parser", Work + "/PARSER.PAS"},
-                              Work + "/log", 60000);
-  Log = ReadFile(Work + "/log");
-  return Status == 0 && std::filesystem::exists(Work + "/parser");
+  const TChildRun Fpc = RunChild({"fpc", "-Mtp", "-v0", "-FE" + Work, "-FU" + Work,
+                                  "-o" + Work + "/parser", Work + "/PARSER.PAS"},
+                                 "", 60000);
+  Log = Fpc.Out + Fpc.Err;
+  return Fpc.Exited && Fpc.Status == 0 && std::filesystem::exists(Work + "/parser");
 }
 
 TPascalRun TPascalHarness::Run(const std::vector<int>& Ordinals, int LimitMs) {
@@ -165,13 +113,13 @@ TPascalRun TPascalHarness::Run(const std::vector<int>& Ordinals, int LimitMs) {
     for (int Ordinal : Ordinals) Input << Ordinal << '\n';
   }
   TPascalRun Result;
-  const int Status = RunChild({Work + "/parser", Work + "/input"}, Work + "/out", LimitMs);
-  if (Status < 0) {
+  const TChildRun Program = RunChild({Work + "/parser", Work + "/input"}, "", LimitMs);
+  if (Program.TimedOut) {
     Result.End = TPascalEnd::Timeout;
     return Result;
   }
-  if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return Result;  // a crash
-  std::string Out = ReadFile(Work + "/out");
+  if (!Program.Exited || Program.Status != 0) return Result;  // a crash
+  std::string Out = Program.Out;
   while (!Out.empty() && (Out.back() == '\n' || Out.back() == '\r')) Out.pop_back();
   const size_t Blank = Out.find(' ');
   if (Blank == std::string::npos) return Result;
@@ -187,10 +135,6 @@ TPascalRun TPascalHarness::Run(const std::vector<int>& Ordinals, int LimitMs) {
 }
 
 bool HaveFreePascal() {
-  char Dir[] = "/tmp/veldor-fpc.XXXXXX";
-  if (mkdtemp(Dir) == nullptr) return false;
-  const int Status = RunChild({"fpc", "-iV"}, std::string(Dir) + "/out", 10000);
-  std::error_code Ignored;
-  std::filesystem::remove_all(Dir, Ignored);
-  return Status == 0;
+  const TChildRun Fpc = RunChild({"fpc", "-iV"}, "", 10000);
+  return Fpc.Exited && Fpc.Status == 0;
 }

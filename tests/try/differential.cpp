@@ -1,5 +1,5 @@
 // CompareGrammar: the inputs of one grammar, run by the try run and by the compiled parser.
-#include "tests/differential/differential.h"
+#include "tests/try/differential.h"
 
 #include <random>
 #include <set>

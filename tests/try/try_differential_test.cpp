@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/differential/differential.h"
-#include "tests/differential/random_grammar.h"
+#include "tests/try/differential.h"
+#include "tests/try/random_grammar.h"
 
 namespace {
 

@@ -1,0 +1,36 @@
+// The shortest sentences: in order of length, each accepted by the run, none for a grammar
+// that does not generate, and a search that ends on a grammar with no finite sentence.
+#include "analysis/example_sentences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Sentences(const char* Grammar, int Count) {
+  TGrammarModel Model;
+  EXPECT_TRUE(BuildModel("T.GRM", Grammar, 0, false, Model));
+  auto G = MakeTryGrammar(Model, {});
+  std::vector<std::string> Found = ExampleSentences(*G, Count);
+  for (const std::string& S : Found) {
+    TTryResult R;
+    EXPECT_TRUE(TryRun(*G, S, {}, R));
+    EXPECT_EQ(R.Outcome, TTryOutcome::Accepted) << S;
+  }
+  return Found;
+}
+
+using TList = std::vector<std::string>;
+
+TEST(ExampleSentences, ShortestFirstThroughTheParsersDecisions) {
+  // the option's first test passes; the identifier is no key word
+  EXPECT_EQ(Sentences("';' = PV .\r\ns = [ 'X' ] IDENT { ',' NUMBER } ';' .\r\n',' = V .\r\n", 4),
+            (TList{"y ;", "X y ;", "y , 1 ;", "X y , 1 ;"}));
+  // only what the generated code accepts: the leading terminal of t's first alternative
+  EXPECT_EQ(Sentences("s = t | 'B' .\r\nt = 'A' | 'C' .\r\n", 5), (TList{"A", "B"}));
+  // strings and numbers as samples
+  EXPECT_EQ(Sentences("s = STRING NUM .\r\n", 3), (TList{"'x' 1"}));
+  EXPECT_TRUE(Sentences("s = t .\r\n", 3).empty());          // no generation, no sentence
+  EXPECT_TRUE(Sentences("s = 'A' s .\r\n", 3).empty());      // no finite sentence
+}
+
+}  // namespace

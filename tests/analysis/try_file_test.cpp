@@ -1,0 +1,91 @@
+// NAME.TRY: its name beside the grammar, its text both ways, and loading and saving on
+// disk, with the missing, garbled, unreadable and unwritable cases.
+#include "analysis/try_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/support/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TryFile, LiesBesideTheGrammar) {
+  EXPECT_EQ(TryFileName("/work/CALC.GRM"), "/work/CALC.TRY");
+  EXPECT_EQ(TryFileName("calc.grm"), "calc.try");
+  EXPECT_EQ(TryFileName("DIR/CALC"), "DIR/CALC.TRY");
+}
+
+TEST(TryFile, ReadsBackWhatItWrites) {
+  TTryFile File;
+  File.Input = "x := 1;\r\n  y\r\n";
+  File.Classes = {{"NAME", TTokenClass::Literal}, {"WORD", TTokenClass::Identifier}};
+  const std::string Text = FormatTryFile(File);
+  EXPECT_EQ(Text,
+            "VELDOR TRY 1\r\nclass NAME literal\r\nclass WORD identifier\r\ninput\r\n"
+            "x := 1;\r\n  y\r\n");
+  const TTryFile Back = ParseTryFile(Text);
+  EXPECT_EQ(Back.Input, File.Input);
+  EXPECT_EQ(Back.Classes, File.Classes);
+}
+
+TEST(TryFile, ReadsWhatItDidNotWriteSafely) {
+  struct TCase {
+    const char* Text;
+    const char* Input;
+    size_t Classes;
+  } Cases[] = {
+      {"", "", 0},
+      {"x := 1\n", "x := 1\r\n", 0},                           // no header: all input
+      {"VELDOR TRY 9\ninput\nx", "VELDOR TRY 9\r\ninput\r\nx", 0},
+      {"VELDOR TRY 1\n", "", 0},                               // cut short
+      {"VELDOR TRY 1\nclass A number\n", "", 1},
+      {"VELDOR TRY 1\nclass A color\nclass\nclass B\nweird\ninput\nq\n", "q\r\n", 0},
+      {"VELDOR TRY 1\r\ninput\r\ninput\r\n", "input\r\n", 0},  // the input may say anything
+      {"VELDOR TRY 1\ninput", "", 0},
+  };
+  for (const TCase& Case : Cases) {
+    const TTryFile File = ParseTryFile(Case.Text);
+    EXPECT_EQ(File.Input, Case.Input) << Case.Text;
+    EXPECT_EQ(File.Classes.size(), Case.Classes) << Case.Text;
+  }
+}
+
+TEST(TryFileOnDisk, LoadsSavesAndRefuses) {
+  TempDir Temp("tryfile");
+  const fs::path& Dir = Temp.Path();
+  const std::string Path = (Dir / "G.TRY").string();
+  TTryFile File;
+  std::string Problem;
+  EXPECT_TRUE(LoadTryFile(Path, File, Problem));  // missing: nothing to load
+  EXPECT_TRUE(File.Input.empty());
+
+  File.Input = "BEGIN END\r\n";
+  File.Classes["BEGIN"] = TTokenClass::Literal;
+  ASSERT_TRUE(SaveTryFile(Path, File, Problem)) << Problem;
+  EXPECT_FALSE(fs::exists(Path + ".tmp"));
+  TTryFile Loaded;
+  ASSERT_TRUE(LoadTryFile(Path, Loaded, Problem)) << Problem;
+  EXPECT_EQ(Loaded.Input, File.Input);
+  EXPECT_EQ(Loaded.Classes, File.Classes);
+
+  fs::create_directory(Dir / "D.TRY");
+  EXPECT_FALSE(LoadTryFile((Dir / "D.TRY").string(), Loaded, Problem));
+  EXPECT_EQ(Problem, "cannot read " + (Dir / "D.TRY").string() + ": not a regular file");
+  ASSERT_EQ(mkfifo((Dir / "F.TRY").c_str(), 0600), 0);
+  EXPECT_FALSE(LoadTryFile((Dir / "F.TRY").string(), Loaded, Problem));  // not waited on
+
+  if (geteuid() != 0) {
+    fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
+    File.Input = "changed";
+    EXPECT_FALSE(SaveTryFile(Path, File, Problem));
+    EXPECT_EQ(Problem, "cannot write " + Path + ": Permission denied");
+    EXPECT_EQ(FileText(Path), "VELDOR TRY 1\r\nclass BEGIN literal\r\ninput\r\nBEGIN END\r\n");
+  }
+}
+
+}  // namespace

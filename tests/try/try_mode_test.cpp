@@ -1,0 +1,123 @@
+// veldorc --try and --examples as a process: the exit status of each outcome, the last
+// line of stderr at an error, the token classes of NAME.TRY, the refusals, and example
+// sentences that --try accepts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/test_files.h"
+#include "tests/try/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The last line of the usage text, which a misuse ends with.
+constexpr const char* Usage =
+    "message), 2 a refused or unreadable file or an output file that cannot be written.";
+
+class TryMode : public testing::Test {
+protected:
+  void SetUp() override {
+    Write("G.GRM",
+          "';' = PointVirgule .\n"
+          "s = { WORD ';' } 'STOP' .\n");
+  }
+  void Write(const std::string& Name, const std::string& Text) { WriteFileText(Dir / Name, Text); }
+
+  TChildRun Veldorc(std::vector<std::string> Args) {
+    Args.insert(Args.begin(), VELDOR_BINARY_DIR "/veldorc");
+    return RunChild(Args, Dir.string(), 30000);
+  }
+
+  static std::string LastLine(const std::string& Text) {
+    std::string T = Text;
+    if (!T.empty() && T.back() == '\n') T.pop_back();
+    return T.substr(T.rfind('\n') == std::string::npos ? 0 : T.rfind('\n') + 1);
+  }
+
+  TempDir Temp{"veldorc-try"};
+  const fs::path& Dir = Temp.Path();
+};
+
+TEST_F(TryMode, ExitsByTheOutcome) {
+  Write("ok.txt", "stop\n");
+  Write("bad.txt", "\n  ; stop\n");
+  Write("lex.txt", "  stop !\n");
+  Write("NOTES.TXT", "s = 'A' .\n");
+  Write("BROKEN.GRM", "s = t .\n");
+  struct TCase {
+    std::vector<std::string> Args;
+    int Status;
+    const char* Last;                  // the last line of stderr; "" for none
+  } Cases[] = {
+      {{"--try", "ok.txt", "G.GRM"}, 0, ""},
+      {{"--try", "bad.txt", "G.GRM"}, 1,
+       "bad.txt:2:3: error: found \";\", expected \"WORD\" or \"STOP\" (STOP attendu)"},
+      {{"--try", "lex.txt", "G.GRM"}, 1, "lex.txt:1:8: error: \"!\" starts no symbol"},
+      {{"--try", "ok.txt", "BROKEN.GRM"}, 1, "BROKEN.GRM:1:5: SubRule t not found"},
+      {{"--try", "ok.txt", "NOTES.TXT"}, 2, "Cannot perform Generation. .GRM file required"},
+      {{"--try", "missing.txt", "G.GRM"}, 2,
+       "veldorc: cannot read missing.txt: No such file or directory"},
+      {{"--try", "ok.txt", "NONE.GRM"}, 2,
+       "veldorc: cannot read NONE.GRM: No such file or directory"},
+      {{"--tokens", "G.GRM"}, 2, Usage},
+      {{"--examples", "0", "G.GRM"}, 2, Usage},
+      {{"--examples", "two", "G.GRM"}, 2, Usage},
+      {{"--try", "ok.txt", "--examples", "2", "G.GRM"}, 2, Usage},
+      {{"--try"}, 2, Usage},
+  };
+  for (const TCase& Case : Cases) {
+    const TChildRun Run = Veldorc(Case.Args);
+    std::string Joined;
+    for (const std::string& A : Case.Args) Joined += A + " ";
+    ASSERT_TRUE(Run.Exited) << Joined;
+    EXPECT_EQ(Run.Status, Case.Status) << Joined << Run.Err;
+    if (*Case.Last == '\0') {
+      EXPECT_EQ(Run.Err, "") << Joined;
+    } else {
+      EXPECT_EQ(LastLine(Run.Err), Case.Last) << Joined;
+    }
+  }
+  EXPECT_FALSE(fs::exists(Dir / "G.PAS"));  // --try writes no parser
+}
+
+TEST_F(TryMode, TakesTheTokenClassesOfTheTryFile) {
+  Write("words.txt", "foo ; bar ; STOP");
+  TChildRun Run = Veldorc({"--try", "words.txt", "G.GRM"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(LastLine(Run.Err), "words.txt:1:1: error: \"foo\" is no key word");
+  Write("G.TRY", "VELDOR TRY 1\r\nclass WORD identifier\r\ninput\r\nfoo ;\r\n");
+  Run = Veldorc({"--try", "words.txt", "--tokens", "G.GRM"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out,
+            "1:1 SymbWORD \"foo\"\n1:5 SymbPointVirgule \";\"\n1:7 SymbWORD \"bar\"\n"
+            "1:11 SymbPointVirgule \";\"\n1:13 SymbSTOP \"STOP\"\n\n"
+            "s\n  WORD \"foo\" 1:1\n  \";\" 1:5\n  WORD \"bar\" 1:7\n  \";\" 1:11\n"
+            "  \"STOP\" 1:13\n");
+  fs::remove(Dir / "G.TRY");
+  fs::create_directory(Dir / "G.TRY");
+  Run = Veldorc({"--try", "words.txt", "G.GRM"});
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(LastLine(Run.Err), "veldorc: cannot read G.TRY: not a regular file");
+}
+
+TEST_F(TryMode, ExamplesAreAcceptedByTry) {
+  const fs::path Examples = fs::path(VELDOR_SOURCE_DIR) / "examples";
+  for (const char* Name : {"EXPR", "LISTS", "STATEMNT"}) {
+    const std::string Grammar = (Examples / (std::string(Name) + ".GRM")).string();
+    const TChildRun Run = Veldorc({"--examples", "5", Grammar});
+    ASSERT_EQ(Run.Status, 0) << Name << Run.Err;
+    std::istringstream Lines(Run.Out);
+    int Count = 0;
+    for (std::string Line; std::getline(Lines, Line); ++Count) {
+      Write("example.txt", Line);
+      const TChildRun Try = Veldorc({"--try", "example.txt", Grammar});
+      EXPECT_EQ(Try.Status, 0) << Name << ": " << Line << "\n" << Try.Err;
+    }
+    EXPECT_EQ(Count, 5) << Name;
+  }
+}
+
+}  // namespace
