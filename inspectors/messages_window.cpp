@@ -22,6 +22,7 @@ constexpr int PreferredHeight = 12;    // frame, five lines, the rule, four deta
 constexpr int SeverityWidth = 8;       // "warning" and a blank
 constexpr int PlaceWidth = 8;          // "123:45" and blanks
 constexpr char RuleChar = '\xC4';      // ─
+constexpr const char* MoreRowsHint = ": F5 zooms the window";
 
 // Normal and inactive text: the window's scroller text; focused and selected rows: its
 // selected text; the column divider, which one column never shows.
@@ -145,6 +146,12 @@ void TMessageDetails::Draw() {
   B.moveChar(0, RuleChar, Rule, Size.X);
   WriteLine(0, 0, Size.X, 1, B);
   std::vector<std::string> Lines = Rows();
+  const size_t Room = static_cast<size_t>(std::max(Size.Y - 1, 0));
+  if (Lines.size() > Room && Room > 0) {
+    const size_t Hidden = Lines.size() - Room + 1;
+    Lines.resize(Room - 1);
+    Lines.push_back("... " + std::to_string(Hidden) + (Hidden == 1 ? " more line" : " more lines") + MoreRowsHint);
+  }
   for (int Y = 1; Y < Size.Y; ++Y) {
     B.moveChar(0, ' ', Text, Size.X);
     if (static_cast<size_t>(Y - 1) < Lines.size()) B.moveStr(1, Lines[static_cast<size_t>(Y - 1)], Text);

@@ -53,7 +53,8 @@ public:
 };
 
 // Below the list: a rule, then the focused line's message in full when the list cuts it,
-// and its detail lines, each wrapped to the width.
+// and its detail lines, each wrapped to the width; when they do not all fit, the last row
+// says how many more there are.
 class TMessageDetails : public TView {
 public:
   TMessageDetails(const TRect& Bounds, const TMessageList* AList);

@@ -49,9 +49,6 @@ TMessageEntry PlainEntry(const std::string& File, std::string Text) {
   return Entry;
 }
 
-// The window of the last check, checked again by Check grammar from the Messages window.
-TGrammarWindowPlace LastChecked;
-
 }  // namespace
 
 std::vector<TMessageEntry> CheckEntries(const std::string& File,
@@ -66,10 +63,8 @@ std::vector<TMessageEntry> CheckEntries(const std::string& File,
   return Entries;
 }
 
-TGrammarEditWindow* GrammarToCheck() { return ActiveOrShownGrammar(cmFindMessages, LastChecked); }
-
 void CheckActiveGrammar() {
-  TGrammarEditWindow* Window = GrammarToCheck();
+  TGrammarEditWindow* Window = GrammarInView();
   if (Window == nullptr) {
     MessageBox(CheckNoGrammarText, mfError | mfOKButton);
     return;
@@ -82,12 +77,12 @@ void CheckActiveGrammar() {
     MessageBox(CheckNoMemoryText, mfError | mfOKButton);
     return;
   }
-  LastChecked = TGrammarWindowPlace(Window);
+  RememberShownGrammar(cmFindMessages, Window);
   TMessageSet Set;
   Set.Entries = CheckEntries(Title, Findings);
   Set.Subject = Title;
   Set.HelpCtx = hcMessages;
-  Set.GoTo = [Place = LastChecked](const TMessageEntry& Entry) {
+  Set.GoTo = [Place = TGrammarWindowPlace(Window)](const TMessageEntry& Entry) {
     TGrammarEditWindow* Target = Place.Find();
     if (Target == nullptr) {
       MessageBox("\x03" + FileNameOf(Entry.File) + GrammarClosedText, mfError | mfOKButton);

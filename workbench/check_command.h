@@ -7,8 +7,6 @@
 
 #include "inspectors/messages_window.h"
 
-class TGrammarEditWindow;
-
 inline constexpr const char* CheckNoGrammarText =
     "\x03" "Cannot check the grammar.\x0D\x03" "A grammar window has to be active";
 inline constexpr const char* CheckNoMemoryText =
@@ -19,10 +17,6 @@ inline constexpr const char* GrammarClosedText = " is no longer open";
 // name): one a finding, then a summary; "No problems found in NAME.GRM" alone for none.
 std::vector<TMessageEntry> CheckEntries(const std::string& File,
                                         const std::vector<TDiagnostic>& Findings);
-
-// The grammar window to check: the active one, or, while the Messages window is active,
-// the one its findings are about when that is still open; nullptr for none.
-TGrammarEditWindow* GrammarToCheck();
 
 // The command, dispatched for cmCheckGrammar.
 void CheckActiveGrammar();

@@ -13,15 +13,8 @@
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
 
-namespace {
-
-// The grammar window the First/Follow window shows, asked for again from that window.
-TGrammarWindowPlace LastShown;
-
-}  // namespace
-
 void ShowFirstFollowSets() {
-  TGrammarEditWindow* Window = ActiveOrShownGrammar(cmFindFirstFollow, LastShown);
+  TGrammarEditWindow* Window = GrammarInView();
   if (Window == nullptr) {
     MessageBox(FirstFollowNoGrammarText, mfError | mfOKButton);
     return;
@@ -34,10 +27,10 @@ void ShowFirstFollowSets() {
     MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
     return;
   }
-  LastShown = TGrammarWindowPlace(Window);
+  RememberShownGrammar(cmFindFirstFollow, Window);
   std::string Dir, Name, Ext;
   FSplit(Title, Dir, Name, Ext);
-  ShowFirstFollow(Model, Sets, Name + Ext, [Place = LastShown](TSourcePos Where) {
+  ShowFirstFollow(Model, Sets, Name + Ext, [Place = TGrammarWindowPlace(Window)](TSourcePos Where) {
     if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
   }, hcFirstFollow);
 }

@@ -1,6 +1,6 @@
 // Debug, First/Follow: the sets of the active grammar window's current text in the
 // First/Follow window. It shows the text as it was when asked for; asking again, from the
-// grammar window or from the First/Follow window itself, brings it up to date.
+// grammar window or from a window that shows it (First/Follow, Messages), brings it up to date.
 #pragma once
 
 inline constexpr const char* FirstFollowNoGrammarText =

@@ -1,9 +1,21 @@
 // Finding a remembered grammar window again among the desktop's windows.
 #include "workbench/grammar_window_place.h"
 
+#include <map>
+
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "workbench/grammar_edit_window.h"
+
+namespace {
+
+// By the find broadcast of a window that shows a grammar: the grammar window it shows.
+std::map<uint16_t, TGrammarWindowPlace>& ShownGrammars() {
+  static std::map<uint16_t, TGrammarWindowPlace> Shown;
+  return Shown;
+}
+
+}  // namespace
 
 TGrammarWindowPlace::TGrammarWindowPlace(TGrammarEditWindow* AWindow)
     : Window(AWindow), Title(AWindow->GrammarTitle()) {}
@@ -33,9 +45,14 @@ void ShowGrammarPlace(TGrammarEditWindow* Window, TSourcePos Where, uint16_t Bes
   Window->MoveCursorTo(Where);
 }
 
-TGrammarEditWindow* ActiveOrShownGrammar(uint16_t Shower, const TGrammarWindowPlace& Shown) {
+void RememberShownGrammar(uint16_t Shower, TGrammarEditWindow* Window) {
+  ShownGrammars()[Shower] = TGrammarWindowPlace(Window);
+}
+
+TGrammarEditWindow* GrammarInView() {
   if (TGrammarEditWindow* Active = ActiveGrammarWindow()) return Active;
-  if (DeskTop->Current == nullptr || Message(DeskTop->Current, evBroadcast, Shower, nullptr) == nullptr)
-    return nullptr;
-  return Shown.Find();
+  if (DeskTop->Current == nullptr) return nullptr;
+  for (const auto& [Shower, Place] : ShownGrammars())
+    if (Message(DeskTop->Current, evBroadcast, Shower, nullptr) != nullptr) return Place.Find();
+  return nullptr;
 }

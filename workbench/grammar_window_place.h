@@ -24,9 +24,13 @@ private:
   std::string Title;                   // its full file name when remembered
 };
 
-// The active grammar window; or, while the window that answers Shower (a find broadcast)
-// is active, the grammar window Shown that it shows, when that is still open.
-TGrammarEditWindow* ActiveOrShownGrammar(uint16_t Shower, const TGrammarWindowPlace& Shown);
+// Remembers Window as the grammar shown by the window that answers Shower (a find
+// broadcast: the Messages or the First/Follow window's).
+void RememberShownGrammar(uint16_t Shower, TGrammarEditWindow* Window);
+// The grammar a command of the learner's tools works on: the active grammar window; or,
+// while a window that shows a grammar is active (Messages, First/Follow), the grammar
+// window it shows, when that is still open; nullptr otherwise.
+TGrammarEditWindow* GrammarInView();
 
 // Brings Window forward with its cursor on Where (none for line 0). When it would cover
 // the top of the window that answers Beside (a find broadcast: the Messages window's,

@@ -121,6 +121,32 @@ TEST_F(MessagesWindowTest, DetailsFollowTheFocusAndShowACutMessageWhole) {
   Run();
 }
 
+TEST_F(MessagesWindowTest, DetailsThatDoNotFitSayHowManyMoreAndZoomShowsThem) {
+  auto Shown = [&](const std::string& Text) {
+    for (int Y = 0; Y < 25; ++Y)
+      if (Screen->RowText(Y).find(Text) != std::string::npos) return true;
+    return false;
+  };
+  Screen->PushCheck([&] {
+    TMessageSet Set = Findings();
+    Set.Entries[0].Diagnostic.Details = {"one", "two", "three", "four", "five", "six"};
+    ShowMessages(std::move(Set));
+  });
+  Screen->PushPause(1);
+  Screen->PushCheck([&] {
+    EXPECT_TRUE(Shown("three"));
+    EXPECT_FALSE(Shown("four")) << "four rows: three details and the count";
+    EXPECT_TRUE(Shown("... 3 more lines: F5 zooms the window"));
+  });
+  Screen->PushKey(kbF5);
+  Screen->PushCheck([&] {
+    EXPECT_TRUE(Current()->Details->Size.Y > 7);
+    EXPECT_TRUE(Shown("six"));
+    EXPECT_FALSE(Shown("more lines"));
+  });
+  Run();
+}
+
 TEST_F(MessagesWindowTest, EnterSpaceAndADoubleClickHandTheLineToTheAction) {
   Screen->PushCheck([&] { ShowMessages(Findings()); });
   Screen->PushKey(kbEnter);

@@ -140,7 +140,7 @@ TEST_F(WorkbenchTest, EnterOnAMessagePutsTheCursorOnItsPlaceAndBothWindowsStayIn
   Run();
 }
 
-TEST_F(WorkbenchTest, CheckAgainFromTheMessagesWindowRefreshesItToNoProblems) {
+TEST_F(WorkbenchTest, CheckAgainFromTheMessagesWindowRefreshesItAndEitherToolWorksFromTheOthersWindow) {
   WriteFile("T.GRM", TwoFaults);
   TGrammarEditWindow* Grammar = nullptr;
   TMessagesWindow* First = nullptr;
@@ -160,6 +160,19 @@ TEST_F(WorkbenchTest, CheckAgainFromTheMessagesWindowRefreshesItToNoProblems) {
     EXPECT_EQ(Messages(), First) << "the same window";
     EXPECT_EQ(Lines(First), (std::vector<std::string>{"No problems found in T.GRM"}));
     EXPECT_TRUE(Shows("No problems found in T.GRM")) << ScreenText();
+  });
+  Command(cmFirstFollow);              // from the Messages window: the grammar it is about
+  Check([&] {
+    ASSERT_NE(FirstFollow(), nullptr) << ScreenText();
+    EXPECT_EQ(FirstFollow()->Title, "First/Follow [T]");
+    Grammar->Editor->SetCurPtr(Grammar->Editor->BufLen(), false);
+    Grammar->Editor->InsertText("nom = 'Z' .\r\n", false);
+    Grammar->Editor->Modified = false;
+  });
+  Command(cmCheckGrammar);             // and from the First/Follow window
+  Check([&] {
+    EXPECT_EQ(DeskTop->Current, First);
+    EXPECT_NE(Lines(First).size(), 1u) << "the rule defined twice is found";
   });
   Run();
 }
