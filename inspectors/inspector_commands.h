@@ -13,3 +13,13 @@ inline constexpr uint16_t cmFindFirstFollow = 213;  // answered by TFirstFollowW
 inline constexpr uint16_t cmFindSyntaxDiagram = 215;  // answered by TSyntaxDiagramWindow
 // Sent to a grammar window, InfoPtr a TSourcePos: it puts its cursor there.
 inline constexpr uint16_t cmShowGrammarPlace = 216;
+inline constexpr uint16_t cmFindTryWindow = 214;    // answered by the TTryWindow of InfoPtr, a TGrammarSource
+// Sent by a grammar window whose file has just been saved; InfoPtr is its TGrammarSource.
+inline constexpr uint16_t cmGrammarSaved = 230;
+
+// The Try window's own commands, from its keys and its status line.
+inline constexpr uint16_t cmTryRun = 1150;         // F9, Ctrl+Enter: run the input now
+inline constexpr uint16_t cmTryPageClicked = 1151; // broadcast: a page name was clicked
+inline constexpr uint16_t cmTryGrammarPlace = 1152; // F4: the focused line's place in the grammar
+inline constexpr uint16_t cmTryExamples = 1153;    // Alt+M: the Examples page
+inline constexpr uint16_t cmTryClasses = 1154;     // Alt+C: the token classes dialog

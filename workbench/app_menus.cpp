@@ -40,8 +40,9 @@ TMenuItem* DebugMenu(TMenuItem* Next) {
               NewItem("~K~ey Words", "", kbNoKey, cmKeyWords, hcKeyWords,
               NewItem("~P~onctuation", "", kbNoKey, cmPonctuation, hcPonctuation,
               NewItem("~F~irst/Follow", "", kbNoKey, cmFirstFollow, hcFirstFollow,
+              NewItem("~T~ry input", "Ctrl+F9", kbCtrlF9, cmTryInput, hcTryInput,
               NewItem("S~y~ntax diagram", "", kbNoKey, cmSyntaxDiagram, hcSyntaxDiagram,
-                      nullptr)))))),
+                      nullptr))))))),
       Next);
 }
 
@@ -81,5 +82,13 @@ TStatusLine* TGrammarApp::InitStatusLine(const TRect& Bounds) {
                    NewStatusKey("~F2~ Save", kbF2, cmSave,
                    NewStatusKey("~F3~ Open", kbF3, cmOpen,
                    NewStatusKey("~F9~ Generate", kbF9, cmGenerate, nullptr)))),
-      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr)));
+      // The Try window's keys, chosen before the menus' range that holds its context.
+      NewStatusDef(hcTryWindow, hcTryWindow,
+                   NewStatusKey("~F1~ Help", kbF1, cmHelp,
+                   NewStatusKey("~F2~ Save", kbF2, cmSave,
+                   NewStatusKey("~F9~ Run", kbF9, cmTryRun,
+                   NewStatusKey("~F4~ In grammar", kbF4, cmTryGrammarPlace,
+                   NewStatusKey("~Alt+M~ Examples", kbAltM, cmTryExamples,
+                   NewStatusKey("~Alt+C~ Classes", kbAltC, cmTryClasses, nullptr)))))),
+      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr))));
 }

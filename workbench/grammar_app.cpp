@@ -4,6 +4,7 @@
 
 #include "dos/print_str.h"
 #include "inspectors/debug_menu.h"
+#include "inspectors/try_window.h"
 #include "vision/app/desktop.h"
 #include "vision/editors/edit_window.h"
 #include "vision/editors/editor.h"
@@ -77,6 +78,7 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
     case cmMake: MakeGeneratedFile(); break;
     case cmCheckGrammar: CheckActiveGrammar(); break;
     case cmFirstFollow: ShowFirstFollowSets(); break;
+    case cmTryInput: ShowTryWindow(ActiveGrammarWindow(), hcTryWindow); break;
     case cmSyntaxDiagram: ShowSyntaxDiagram(hcSyntaxDiagram); break;
     case cmNew: NewGrammarWindow(); break;
     case cmOpen: OpenGrammarFile(); break;

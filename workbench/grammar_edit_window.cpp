@@ -4,6 +4,7 @@
 
 #include "grammar/generation_state.h"
 #include "inspectors/symbol_list_windows.h"
+#include "inspectors/try_window.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/editors/editor.h"
@@ -45,6 +46,7 @@ TGrammarEditWindow::TGrammarEditWindow(const TRect& Bounds, const std::string& A
 TGrammarEditWindow::~TGrammarEditWindow() {
   if (CompiledWindow == this) CompiledWindow = nullptr;
   ForgetGrammarWindow(this);
+  ForgetTryGrammar(this);
 }
 
 std::string TGrammarEditWindow::GrammarTitle() const {
@@ -60,10 +62,30 @@ void TGrammarEditWindow::CloseInspectors() {
   CompiledWindow = Remembered == this ? nullptr : Remembered;
 }
 
+// The Try window goes first, since it may ask to save its input: a Cancel there keeps
+// this window open too.
+bool TGrammarEditWindow::CloseTryWindow() {
+  void* Source = static_cast<TGrammarSource*>(this);
+  TView* Try = Message(DeskTop, evBroadcast, cmFindTryWindow, Source);
+  if (Try == nullptr) return true;
+  Message(Try, evCommand, cmClose, nullptr);
+  return Message(DeskTop, evBroadcast, cmFindTryWindow, Source) == nullptr;
+}
+
 void TGrammarEditWindow::HandleEvent(TEvent& Event) {
   if (Event.What == evCommand && Event.Command == cmClose &&
-      (Event.InfoPtr == nullptr || Event.InfoPtr == this))
+      (Event.InfoPtr == nullptr || Event.InfoPtr == this)) {
+    if (!CloseTryWindow()) {
+      ClearEvent(Event);
+      return;
+    }
     CloseInspectors();
+  }
+  if (Event.What == evCommand && (Event.Command == cmSave || Event.Command == cmSaveAs)) {
+    Save(Event.Command);
+    ClearEvent(Event);
+    return;
+  }
   if (Event.What == evBroadcast && Event.Command == cmFindGrammar) ClearEvent(Event);
   if (Event.What == evBroadcast && Event.Command == cmShowGrammarPlace && Event.InfoPtr != nullptr) {
     MoveCursorTo(*static_cast<const TSourcePos*>(Event.InfoPtr));
@@ -71,6 +93,13 @@ void TGrammarEditWindow::HandleEvent(TEvent& Event) {
   }
   TEditWindow::HandleEvent(Event);  // may close and destroy this window
   if (DeskTop->Current == nullptr) DisableGrammarCommands();
+}
+
+// The editor's own Save or Save as; a saved file is told to the windows that keep
+// something beside it (the Try window's NAME.TRY).
+void TGrammarEditWindow::Save(uint16_t Command) {
+  bool Saved = Command == cmSave ? Editor->Save() : Editor->SaveAs();
+  if (Saved) Message(DeskTop, evBroadcast, cmGrammarSaved, static_cast<TGrammarSource*>(this));
 }
 
 void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
@@ -97,11 +126,11 @@ TGrammarEditWindow* ActiveGrammarWindow() {
 
 void EnableGrammarCommands() {
   TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
-                         cmSyntaxDiagram});
+                         cmTryInput, cmSyntaxDiagram});
 }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
       {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
-       cmCheckGrammar, cmFirstFollow, cmSyntaxDiagram});
+       cmCheckGrammar, cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }

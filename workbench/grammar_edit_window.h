@@ -40,6 +40,8 @@ public:
 
 private:
   void CloseInspectors();
+  bool CloseTryWindow();               // false when it stays open
+  void Save(uint16_t Command);         // cmSave or cmSaveAs
   TEditorText Text;
 };
 

@@ -21,6 +21,7 @@ inline constexpr uint16_t hcPonctuation = 2043;    // Debug, Ponctuation
 inline constexpr uint16_t hcFirstFollow = 2044;    // Debug, First/Follow
 inline constexpr uint16_t hcTryInput = 2045;       // Debug, Try input
 inline constexpr uint16_t hcSyntaxDiagram = 2046;  // Debug, Syntax diagram
+inline constexpr uint16_t hcTryWindow = 2047;      // the Try window: its own status line and help page
 inline constexpr uint16_t hcMessages = 2060;       // the Messages window
 inline constexpr uint16_t hcGenerationErrors = 3100;  // the error box of a generation run
 inline constexpr uint16_t hcVideoMode = 2051;      // Options, Video

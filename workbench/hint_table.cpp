@@ -41,6 +41,7 @@ constexpr THint Hints[] = {
     {hcSyntaxTree, "Show Last Generated Syntax Tree"},
     {hcKeyWords, "Show Last Generated KeyWords List"},
     {hcPonctuation, "Show Last Generated Ponctuation List"},
+    {hcTryInput, "Run the Active Grammar on Sample Input"},
     {hcSyntaxDiagram, "Railroad Diagram of the Rule at the Cursor, Redrawn as You Type"},
     {hcOptionsMenu, "Screen & Desktop Options"},
     {hcVideoMode, "Toggle 25/43 lines Modes"},

@@ -239,4 +239,32 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
   Quit();
 }
 
+TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) {
+  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("STATEMNT.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("t");
+  ASSERT_TRUE(Session->WaitFor("Try [STATEMNT]")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("Empty input")) << Session->Screen();
+  // THEN where the condition wants its relation: the error stands at column 24.
+  Session->Type("PROGRAM p; BEGIN IF x  THEN WRITE(x) END.");
+  ASSERT_TRUE(Session->WaitFor("Error at 1:24")) << "after a pause in typing\n" << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("attendu")) << Session->Screen();
+  for (int I = 0; I < 19; ++I) Session->Keys("Left");
+  Session->Type("< 9");
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("condition")) << "the tree\n" << Session->Screen();
+  Session->Keys("F2");                 // saves the grammar and the input beside it
+  for (int Waited = 0; Waited < 5000 && !fs::exists(Dir / "STATEMNT.TRY"); Waited += 100) usleep(100000);
+  EXPECT_NE(ReadFile(Dir / "STATEMNT.TRY").find("PROGRAM p; BEGIN IF x < 9 THEN WRITE(x) END."),
+            std::string::npos);
+  Quit();
+}
+
 }  // namespace

@@ -17,12 +17,12 @@ namespace {
 
 const uint16_t GreyedAtStart[] = {cmSave, cmSaveAs, cmSaveAll, cmCloseAll, cmGenerate,
                                   cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
-                                  cmCheckGrammar, cmFirstFollow, cmSyntaxDiagram};
+                                  cmCheckGrammar, cmFirstFollow, cmTryInput, cmSyntaxDiagram};
 const uint16_t AvailableAtStart[] = {cmHelp, cmOpen, cmNew, cmChangeDir, cmDosShell, cmQuit,
                                      cmAbout, cmVideoMode, cmSaveDesktop, cmLoadDesktop,
                                      cmShowClipboard, cmOutputStyle};
 const uint16_t GrammarCommands[] = {cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
-                                    cmSyntaxDiagram};
+                                    cmTryInput, cmSyntaxDiagram};
 const uint16_t GeneratedCommands[] = {cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake};
 
 void ExpectEnabled(std::span<const uint16_t> Commands, bool Enabled, const char* When) {

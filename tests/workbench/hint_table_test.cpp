@@ -36,6 +36,7 @@ TEST(HintTable, EveryMenuTitleAndEntryHasItsHint) {
       {2041, "Show Last Generated Syntax Tree"},
       {2042, "Show Last Generated KeyWords List"},
       {2043, "Show Last Generated Ponctuation List"},
+      {2045, "Run the Active Grammar on Sample Input"},
       {2046, "Railroad Diagram of the Rule at the Cursor, Redrawn as You Type"},
       {1050, "Screen & Desktop Options"},
       {2051, "Toggle 25/43 lines Modes"},

@@ -63,6 +63,7 @@ const std::vector<TMenuRow> Menus = {
       {"~K~ey Words", "", kbNoKey, cmKeyWords, hcKeyWords},
       {"~P~onctuation", "", kbNoKey, cmPonctuation, hcPonctuation},
       {"~F~irst/Follow", "", kbNoKey, cmFirstFollow, hcFirstFollow},
+      {"~T~ry input", "Ctrl+F9", kbCtrlF9, cmTryInput, hcTryInput},
       {"S~y~ntax diagram", "", kbNoKey, cmSyntaxDiagram, hcSyntaxDiagram}}},
     {"~O~ptions", hcOptionsMenu,
      {{"~V~ideo", "", kbNoKey, cmVideoMode, hcVideoMode},
@@ -109,7 +110,7 @@ TEST_F(WorkbenchTest, TheMenuBarHoldsTheSevenMenusEntryByEntry) {
   EXPECT_EQ(Title, nullptr) << "seven menus";
 }
 
-TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000AndF1Above) {
+TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000TheTryKeysInItsWindowAndF1Above) {
   TStatusDef* Low = StatusLine->Defs;
   ASSERT_NE(Low, nullptr);
   EXPECT_EQ(Low->Min, 0);
@@ -118,7 +119,17 @@ TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000AndF1Above) {
   for (TStatusItem* I = Low->Items; I != nullptr; I = I->Next) Keys.push_back({I->Text, I->Command});
   EXPECT_EQ(Keys, (std::vector<std::pair<std::string, uint16_t>>{
                       {"~F1~ Help", cmHelp}, {"~F2~ Save", cmSave}, {"~F3~ Open", cmOpen}, {"~F9~ Generate", cmGenerate}}));
-  TStatusDef* High = Low->Next;
+  TStatusDef* Try = Low->Next;
+  ASSERT_NE(Try, nullptr);
+  EXPECT_EQ(Try->Min, hcTryWindow);
+  EXPECT_EQ(Try->Max, hcTryWindow);
+  Keys.clear();
+  for (TStatusItem* I = Try->Items; I != nullptr; I = I->Next) Keys.push_back({I->Text, I->Command});
+  EXPECT_EQ(Keys, (std::vector<std::pair<std::string, uint16_t>>{
+                      {"~F1~ Help", cmHelp}, {"~F2~ Save", cmSave}, {"~F9~ Run", cmTryRun},
+                      {"~F4~ In grammar", cmTryGrammarPlace}, {"~Alt+M~ Examples", cmTryExamples},
+                      {"~Alt+C~ Classes", cmTryClasses}}));
+  TStatusDef* High = Try->Next;
   ASSERT_NE(High, nullptr);
   EXPECT_EQ(High->Min, 1000);
   EXPECT_EQ(High->Max, 0xFFFF);

@@ -1,0 +1,236 @@
+// TTrySession: the grammar model and its prepared run, remade when the window's grammar
+// text changes; the report's lines, tree and verdict made from one run.
+#include "inspectors/try_report.h"
+
+#include <new>
+
+#include "analysis/example_sentences.h"
+
+namespace {
+
+TSourcePos SourcePos(TInputPos Where) { return {Where.Line, Where.Col}; }
+
+std::string PlaceText(TSourcePos Where) {
+  return std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
+}
+
+std::string Padded(std::string Text, size_t Width) {
+  if (Text.size() < Width) Text.resize(Width, ' ');
+  return Text + ' ';
+}
+
+// A symbol as the grammar writes it: 'x' for punctuation, the key word, and for a class
+// key word the text that was read as well.
+std::string SymbolText(const TTokenTable& Table, const TInputSymbol& Read) {
+  const TGrammarSymbol& Symbol = Table.Symbols()[static_cast<size_t>(Read.Symbol)];
+  if (Symbol.IsPonctuation) return "'" + Symbol.Text + "'";
+  if (Symbol.Class == TTokenClass::Literal) return Symbol.Text;
+  return Symbol.Text + " " + Read.Text;
+}
+
+bool HasAlternatives(const TGrammarNode* Rule) {
+  return Rule->Child != nullptr && Rule->Child->Alternative != nullptr;
+}
+
+TTryLine SymbolLine(const TTryResult& Run, const TTokenTable& Table, int Index) {
+  TTryLine Line;
+  if (Index < 0 || static_cast<size_t>(Index) >= Run.Input.Symbols.size()) {
+    Line.Text = "end of input";
+    Line.Input = SourcePos(Run.Input.End);
+    return Line;
+  }
+  const TInputSymbol& Read = Run.Input.Symbols[static_cast<size_t>(Index)];
+  Line.Text = SymbolText(Table, Read);
+  Line.Input = SourcePos(Read.Where);
+  Line.Length = static_cast<int>(Read.Length);
+  return Line;
+}
+
+// ---- the report's parts ---------------------------------------------------------------------
+
+void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report) {
+  for (size_t I = 0; I < Run.Input.Symbols.size(); ++I) {
+    TTryLine Line = SymbolLine(Run, Table, static_cast<int>(I));
+    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text;
+    Report.Symbols.push_back(std::move(Line));
+  }
+}
+
+// A rule's procedure as the generated code names it; the first rule is the main block.
+std::string ProcedureName(const TGrammarNode* Rule, const TGrammarModel& Model) {
+  if (Rule == nullptr) return {};
+  return Rule == Model.FirstRule() ? "main block (" + Rule->Name + ")" : "Traite" + Rule->Name;
+}
+
+void AddTrace(const TTryResult& Run, const TGrammarModel& Model, const TTokenTable& Table,
+              TTryReport& Report) {
+  for (const TTraceStep& Step : Run.Trace) {
+    TTryLine Line;
+    std::string Indent(static_cast<size_t>(Step.Depth) * 2, ' ');
+    if (Step.Kind == TTraceKind::Read) {
+      TTryLine Read = SymbolLine(Run, Table, Step.Symbol);
+      Line = Read;
+      Line.Text = Indent + "LisSymbole: " + Read.Text;
+      if (Read.Input.Line != 0) Line.Text += "  " + PlaceText(Read.Input);
+    } else {
+      Line.Text = Indent + (Step.Kind == TTraceKind::Enter ? "" : "end of ") +
+                  ProcedureName(Step.Node, Model);
+    }
+    if (Step.Node) Line.Grammar = Step.Node->Where;
+    Report.Trace.push_back(std::move(Line));
+  }
+}
+
+// The tree from its preorder list: each node under the rule node its Parent names. A rule
+// is placed in the input at the first symbol read below it.
+void AddTree(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report) {
+  std::vector<TTryNode*> Made;
+  Made.reserve(Run.Tree.size());
+  for (const TParseNode& Parse : Run.Tree) {
+    auto Node = std::make_unique<TTryNode>();
+    if (Parse.Symbol >= 0) {
+      Node->Line = SymbolLine(Run, Table, Parse.Symbol);
+    } else if (Parse.Grammar != nullptr) {
+      Node->Line.Text = Parse.Grammar->Name;
+      if (Parse.Alternative > 0 && HasAlternatives(Parse.Grammar))
+        Node->Line.Text += ", alternative " + std::to_string(Parse.Alternative);
+    }
+    if (Parse.Grammar != nullptr) Node->Line.Grammar = Parse.Grammar->Where;
+    Made.push_back(Node.get());
+    bool HasParent = Parse.Parent >= 0 && static_cast<size_t>(Parse.Parent) < Made.size() - 1;
+    if (HasParent) {
+      Made[static_cast<size_t>(Parse.Parent)]->Children.push_back(std::move(Node));
+    } else if (Report.Tree == nullptr) {
+      Report.Tree = std::move(Node);
+    }
+  }
+  for (size_t I = Made.size(); I-- > 0;) {
+    const TParseNode& Parse = Run.Tree[I];
+    if (Parse.Symbol >= 0 || Made[I]->Children.empty()) continue;
+    for (const auto& Child : Made[I]->Children)
+      if (Child->Line.Input.Line != 0) {
+        Made[I]->Line.Input = Child->Line.Input;
+        Made[I]->Line.Length = Child->Line.Length;
+        break;
+      }
+  }
+}
+
+// The rule whose text holds Where: the last rule that begins before it.
+const TGrammarNode* RuleAround(const TGrammarModel& Model, TSourcePos Where) {
+  const TGrammarNode* Around = nullptr;
+  for (const TGrammarNode* Rule = Model.FirstRule(); Rule != nullptr; Rule = Rule->Alternative) {
+    bool Before = Rule->Where.Line < Where.Line ||
+                  (Rule->Where.Line == Where.Line && Rule->Where.Col <= Where.Col);
+    if (Before && (Around == nullptr || Rule->Where.Line >= Around->Where.Line)) Around = Rule;
+  }
+  return Around;
+}
+
+void SetVerdict(const TTryResult& Run, const TGrammarModel& Model, TTryReport& Report) {
+  if (Run.Outcome == TTryOutcome::Accepted) {
+    Report.Verdict = TTryVerdict::Accepted;
+    Report.Summary = "Accepted";
+    Report.Detail = std::to_string(Run.Input.Symbols.size()) + " symbols read: the input is a "
+                    "sentence of the grammar.";
+    Report.Place = "Enter on a line shows it in the input, F4 in the grammar.";
+    return;
+  }
+  const TTryError& Error = Run.Error;
+  Report.Verdict = TTryVerdict::InputError;
+  Report.ErrorInput = SourcePos(Error.Where);
+  if (Error.Found >= 0 && static_cast<size_t>(Error.Found) < Run.Input.Symbols.size())
+    Report.ErrorLength = static_cast<int>(Run.Input.Symbols[static_cast<size_t>(Error.Found)].Length);
+  Report.Summary = "Error at " + PlaceText(Report.ErrorInput);
+  Report.Detail = Error.Message;
+  if (Run.Outcome == TTryOutcome::LexicalError)
+    Report.Place = "LisSymbole reads the grammar's punctuation, its key words and the classes below.";
+  if (Error.Decision == nullptr) return;
+  Report.ErrorGrammar = Error.Decision->Where;
+  const TGrammarNode* Rule = RuleAround(Model, Error.Decision->Where);
+  Report.Place = "Decided in " + (Rule ? Rule->Name + " " : std::string()) + "at " +
+                 PlaceText(Error.Decision->Where) + " of the grammar: F4 shows it there.";
+}
+
+void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
+  Report.Verdict = TTryVerdict::GrammarError;
+  Report.Summary = "Grammar error";
+  Report.Detail = PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg;
+  Report.ErrorGrammar = Model.ErrorPos;
+  Report.Place = "The grammar has to generate before it can be tried; F4 shows the place.";
+}
+
+// Nothing typed yet: how to begin.
+void SetEmptyInput(TTryReport& Report) {
+  Report.Summary = "Empty input";
+  Report.Detail = "Type a sentence of the grammar above: it runs after a pause, or at once with F9.";
+  Report.Place = "Alt+M shows the shortest sentences; Enter on one puts it in the input.";
+}
+
+}  // namespace
+
+// ---- session --------------------------------------------------------------------------------
+
+bool TTrySession::SetGrammar(const std::string& ATitle, const std::string& GrammarText,
+                             const TTokenClassChoices& Classes) noexcept {
+  if (Grammar != nullptr && GrammarText == Text && ATitle == Title && Classes == Choices)
+    return true;
+  Grammar.reset();
+  try {
+    Text = GrammarText;
+    Title = ATitle;
+    Choices = Classes;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (!BuildModel(Title, Text, 0, false, Model)) return false;
+  Grammar = MakeTryGrammar(Model, Choices);
+  return Grammar != nullptr;
+}
+
+bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexcept {
+  try {
+    Report = TTryReport{};
+    if (Grammar == nullptr) return false;
+    if (!Grammar->Generated()) {
+      SetGrammarError(Model, Report);
+      return true;
+    }
+    if (Input.find_first_not_of(" \t\r\n") == std::string::npos) {
+      SetEmptyInput(Report);
+      return true;
+    }
+    TTryResult Result;
+    TTryOptions Options;
+    Options.Trace = true;
+    if (!TryRun(*Grammar, Input, Options, Result)) return false;
+    const TTokenTable& Table = Grammar->Tokens();
+    AddSymbols(Result, Table, Report);
+    AddTrace(Result, Model, Table, Report);
+    AddTree(Result, Table, Report);
+    SetVerdict(Result, Model, Report);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+std::vector<TTryLine> TTrySession::Examples(int Count) const noexcept {
+  std::vector<TTryLine> Lines;
+  if (!Generated()) return Lines;
+  try {
+    for (std::string& Sentence : ExampleSentences(*Grammar, Count))
+      Lines.push_back(TTryLine{std::move(Sentence), {}, 0, {}});
+  } catch (const std::bad_alloc&) {
+    Lines.clear();
+  }
+  return Lines;
+}
+
+std::vector<std::pair<std::string, TTokenClass>> TTrySession::KeyWordClasses() const {
+  std::vector<std::pair<std::string, TTokenClass>> Classes;
+  if (Grammar == nullptr) return Classes;
+  for (const TGrammarSymbol& Symbol : Grammar->Tokens().Symbols())
+    if (!Symbol.IsPonctuation) Classes.emplace_back(Symbol.Text, Symbol.Class);
+  return Classes;
+}

@@ -1,0 +1,403 @@
+// TTryWindow: layout, loading and saving NAME.TRY, the run and its report, and the keys
+// that move between the result lines and their places in the input and the grammar.
+#include "inspectors/try_window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "analysis/try_file.h"
+#include "grammar/grammar_source.h"
+#include "inspectors/grammar_name.h"
+#include "inspectors/inspector_commands.h"
+#include "inspectors/token_classes_dialog.h"
+#include "inspectors/try_input_editor.h"
+#include "inspectors/try_result_views.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/dialogs/message_box.h"
+#include "vision/editors/editor_dialog.h"
+#include "vision/views/keys.h"
+#include "vision/views/scroll_bar.h"
+
+namespace {
+
+constexpr uint32_t PauseMs = 400;      // typing stopped this long: the input runs by itself
+constexpr double QuickRunMs = 50;      // a run this quick may follow the typing
+constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows first
+constexpr int ExamplesMore = 5;        // and adds on each "more"
+constexpr const char* MoreText = "more ...";
+constexpr TPoint MinTrySize{40, 12};
+constexpr int OutcomeRows = 3;
+
+std::vector<TTryWindow*>& OpenTryWindows() {
+  static std::vector<TTryWindow*> Windows;
+  return Windows;
+}
+
+// The input pane's height in a window Height lines high: a quarter of the inside.
+int InputRows(int Height) { return std::clamp((Height - 2) / 4, 2, 8); }
+
+std::string TitleFor(const TGrammarSource& Grammar) {
+  return "Try [" + GrammarNameOf(Grammar) + "]";
+}
+
+// NAME.TRY beside a grammar with a file; none while it is untitled.
+std::string TryPathFor(const TGrammarSource& Grammar) {
+  std::string Title = Grammar.GrammarTitle();
+  return Title.find('/') == std::string::npos ? std::string() : TryFileName(Title);
+}
+
+// A problem of the file functions ("cannot read ...") as a sentence in an error box.
+void ReportProblem(std::string Problem) {
+  if (!Problem.empty()) Problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Problem[0])));
+  MessageBox("\x03" + Problem, mfError | mfOKButton);
+}
+
+TScrollBar* InsertBar(TWindow& Window, const TRect& Bounds, uint8_t AGrowMode) {
+  auto* Bar = new TScrollBar(Bounds);
+  Bar->GrowMode = AGrowMode;
+  Window.Insert(Bar);
+  return Bar;
+}
+
+}  // namespace
+
+// ---- making ---------------------------------------------------------------------------------
+
+TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t AHelpCtx)
+    : TWindow(Bounds, TitleFor(*AGrammar), wnNoNumber), Grammar(AGrammar),
+      GrammarView(dynamic_cast<TView*>(AGrammar)) {
+  Options |= ofTileable;
+  HelpCtx = AHelpCtx;
+  EventMask |= evBroadcast;
+  TRect R = GetExtent();
+  R.Grow(-1, -1);
+  const int InputBottom = R.A.Y + InputRows(Size.Y);
+  const int ResultTop = InputBottom + OutcomeRows + 1;
+
+  TScrollBar* InputBar = InsertBar(*this, TRect(R.B.X, R.A.Y, R.B.X + 1, InputBottom),
+                                   gfGrowLoX | gfGrowHiX);
+  Input = new TTryInputEditor(TRect(R.A.X, R.A.Y, R.B.X, InputBottom), InputBar);
+  Outcome = new TTryOutcomeView(TRect(R.A.X, InputBottom, R.B.X, InputBottom + OutcomeRows));
+  Pages = new TTryPageBar(TRect(R.A.X, InputBottom + OutcomeRows, R.B.X, ResultTop));
+  TScrollBar* ResultBar = InsertBar(*this, TRect(R.B.X, ResultTop, R.B.X + 1, R.B.Y),
+                                    gfGrowLoX | gfGrowHiX | gfGrowHiY);
+  TreeHBar = StandardScrollBar(sbHorizontal);
+  TRect Result(R.A.X, ResultTop, R.B.X, R.B.Y);
+  TreeView = new TTryOutline(Result, TreeHBar, ResultBar);
+  LineView = new TTryLineList(Result, nullptr, ResultBar);
+  LineView->Hide();
+  Insert(Outcome);
+  Insert(Pages);
+  Insert(LineView);
+  Insert(TreeView);
+  Insert(Input);
+  OpenTryWindows().push_back(this);
+  LoadInput();
+  Input->OnChange = [this] { InputEdited(); };
+  Run();
+}
+
+TTryWindow::~TTryWindow() {
+  if (PauseTimer != 0 && Application != nullptr) Application->KillTimer(PauseTimer);
+  auto& Windows = OpenTryWindows();
+  Windows.erase(std::remove(Windows.begin(), Windows.end(), this), Windows.end());
+}
+
+void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {
+  TWindow::SizeLimits(Min, Max);
+  Min = MinTrySize;
+}
+
+// ---- NAME.TRY -------------------------------------------------------------------------------
+
+// A file that cannot be read is never written over: the window keeps its input apart.
+void TTryWindow::LoadInput() {
+  TryPath = TryPathFor(*Grammar);
+  if (TryPath.empty()) return;
+  TTryFile File;
+  std::string Problem;
+  if (!LoadTryFile(TryPath, File, Problem)) {
+    ReportProblem(Problem + "\x0D\x03" "It is left as it is.");
+    UnreadablePath = TryPath;
+    TryPath.clear();
+    return;
+  }
+  Input->SetText(File.Input);
+  Classes = std::move(File.Classes);
+  InputChanged = false;
+}
+
+bool TTryWindow::SaveInput() {
+  if (TryPath.empty()) return true;
+  TTryFile File{Input->Text(), Classes};
+  std::string Problem;
+  if (!SaveTryFile(TryPath, File, Problem)) {
+    ReportProblem(Problem);
+    return false;
+  }
+  InputChanged = false;
+  return true;
+}
+
+void TTryWindow::Retitle() {
+  Title = TitleFor(*Grammar);
+  TryPath = TryPathFor(*Grammar);
+  if (TryPath == UnreadablePath) TryPath.clear();
+  if (Frame != nullptr) Frame->DrawView();
+}
+
+bool TTryWindow::Valid(uint16_t Command) {
+  if (Command == cmValid || !InputChanged || TryPath.empty()) return TWindow::Valid(Command);
+  switch (EditorDialog(edSaveModify, &TryPath)) {
+    case cmYes: return SaveInput() && TWindow::Valid(Command);
+    case cmNo: InputChanged = false; return TWindow::Valid(Command);
+    default: return false;
+  }
+}
+
+void TTryWindow::ForgetGrammar() {
+  Grammar = nullptr;
+  GrammarView = nullptr;
+  if (PauseTimer != 0) Application->KillTimer(PauseTimer);
+  PauseTimer = 0;
+  Report = TTryReport{};
+  Report.Summary = "No grammar";
+  Report.Detail = "The grammar window has been closed; nothing can be run.";
+  ShowReport();
+}
+
+// ---- running --------------------------------------------------------------------------------
+
+void TTryWindow::Run() {
+  if (PauseTimer != 0) Application->KillTimer(PauseTimer);
+  PauseTimer = 0;
+  if (Grammar == nullptr) return;
+  auto Start = std::chrono::steady_clock::now();
+  bool Done = Session.SetGrammar(Grammar->GrammarTitle(), Grammar->GrammarText().Contents(), Classes) &&
+              Session.Run(Input->Text(), Report);
+  LastRunMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+  RunsByItself = LastRunMs <= QuickRunMs;
+  if (!Done) {
+    Report = TTryReport{};
+    Report.Summary = "Out of memory";
+    Report.Detail = "Not enough memory to try this input.";
+  }
+  Examples.clear();
+  ShowReport();
+}
+
+void TTryWindow::InputEdited() {
+  InputChanged = true;
+  if (Grammar == nullptr || Application == nullptr) return;
+  if (PauseTimer != 0) Application->KillTimer(PauseTimer);
+  PauseTimer = 0;
+  if (RunsByItself) {
+    PauseTimer = Application->SetTimer(PauseMs);
+    return;
+  }
+  Outcome->ShowOutcome(TTryVerdict::NotRun, "Changed",
+                       "A run takes " + std::to_string(static_cast<int>(LastRunMs)) +
+                           " ms, too long to follow the typing: F9 runs the input.",
+                       "");
+}
+
+void TTryWindow::ShowClassesOnBar() {
+  std::string Text = "\xB3 ~C~lasses:";
+  bool Any = false;
+  for (const auto& [Word, Class] : Session.KeyWordClasses()) {
+    if (Class == TTokenClass::Literal) continue;
+    Text += " " + Word + "=" + std::string(TokenClassName(Class));
+    Any = true;
+  }
+  if (!Any) Text += " none";
+  Pages->Classes = Text;
+  Pages->DrawView();
+}
+
+void TTryWindow::ShowReport() {
+  Outcome->ShowOutcome(Report.Verdict, Report.Summary, Report.Detail, Report.Place);
+  ShowClassesOnBar();
+  TreeView->ShowTree(Report.Tree.get());
+  if (Report.Verdict == TTryVerdict::InputError) TreeView->FocusLast();
+  ShowPage(Pages->Page);
+}
+
+void TTryWindow::ShowPage(TTryPage Page) {
+  Pages->Page = Page;
+  Pages->DrawView();
+  bool Tree = Page == TTryPage::Tree;
+  if (Page == TTryPage::Symbols) LineView->ShowLines(&Report.Symbols);
+  if (Page == TTryPage::Trace) LineView->ShowLines(&Report.Trace);
+  if (Page == TTryPage::Examples) {
+    if (Examples.empty()) MoreExamples();
+    LineView->ShowLines(&Examples);
+  }
+  bool WasCurrent = Current == TreeView || Current == LineView;
+  if (Tree) {
+    LineView->Hide();
+    TreeView->Show();
+  } else {
+    TreeView->Hide();
+    LineView->Show();
+  }
+  if (WasCurrent) (Tree ? static_cast<TView*>(TreeView) : LineView)->Select();
+}
+
+// ---- examples -------------------------------------------------------------------------------
+
+void TTryWindow::MoreExamples() {
+  if (!Examples.empty() && Examples.back().Text == MoreText) Examples.pop_back();
+  size_t Shown = Examples.size();
+  int Wanted = static_cast<int>(Shown) + (Shown == 0 ? ExamplesAtFirst : ExamplesMore);
+  Examples = Session.Examples(Wanted);
+  if (Examples.empty()) {
+    Examples.push_back({Session.Generated() ? "No sentence found." : "The grammar does not generate.",
+                        {}, 0, {}});
+    return;
+  }
+  if (Examples.size() == static_cast<size_t>(Wanted)) Examples.push_back({MoreText, {}, 0, {}});
+}
+
+void TTryWindow::UseExample(const TTryLine& Line) {
+  if (Line.Text == MoreText) {
+    int Focus = LineView->Focused;
+    MoreExamples();
+    LineView->ShowLines(&Examples, Focus);
+    return;
+  }
+  if (!Session.Generated()) return;
+  Input->ReplaceText(Line.Text);
+  Run();
+  Input->Select();
+}
+
+// ---- places ---------------------------------------------------------------------------------
+
+void TTryWindow::ShowInputPlace(const TTryLine& Line) {
+  Input->ShowPlace(Line.Input, Line.Length);
+}
+
+void TTryWindow::ShowGrammarPlace(TSourcePos Where) {
+  if (GrammarView == nullptr || Where.Line == 0) return;
+  Message(GrammarView, evBroadcast, cmShowGrammarPlace, &Where);
+  GrammarView->Select();
+}
+
+// F4: the place of the focused tree node or line; from the input, the error's decision.
+void TTryWindow::FocusedGrammarPlace() {
+  if (Current == TreeView) {
+    if (const TTryNode* Node = TreeView->FocusedNode()) ShowGrammarPlace(Node->Line.Grammar);
+  } else if (Current == LineView) {
+    if (const TTryLine* Line = LineView->FocusedLine()) ShowGrammarPlace(Line->Grammar);
+  } else {
+    ShowGrammarPlace(Report.ErrorGrammar);
+  }
+}
+
+void TTryWindow::ChooseClasses() {
+  if (!Session.Generated()) {
+    MessageBox("\x03" "The grammar has to generate" "\x0D\x03" "before its classes can be set",
+               mfError | mfOKButton);
+    return;
+  }
+  if (!ChooseTokenClasses(Session.KeyWordClasses(), Classes)) return;
+  InputChanged = true;
+  Run();
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool TTryWindow::HandleKey(TEvent& Event) {
+  switch (Event.KeyCode) {
+    case kbF9:
+    case kbCtrlEnter: Run(); return true;
+    case kbF4: FocusedGrammarPlace(); return true;
+    case kbAltT: ShowPage(TTryPage::Tree); return true;
+    case kbAltS: ShowPage(TTryPage::Symbols); return true;
+    case kbAltR: ShowPage(TTryPage::Trace); return true;
+    case kbAltM: ShowPage(TTryPage::Examples); return true;
+    case kbAltC: ChooseClasses(); return true;
+    default: return false;
+  }
+}
+
+bool TTryWindow::HandleBroadcast(TEvent& Event) {
+  switch (Event.Command) {
+    case cmFindTryWindow: return Grammar != nullptr && Event.InfoPtr == Grammar;
+    case cmGrammarSaved:
+      if (Grammar == nullptr || Event.InfoPtr != Grammar) return false;
+      {
+        std::string OldPath = TryPath;
+        Retitle();
+        if (InputChanged || TryPath != OldPath) SaveInput();
+      }
+      return false;  // every window of the grammar hears it
+    case cmTimerExpired:
+      if (PauseTimer == 0 || TimerOf(Event) != PauseTimer) return false;
+      PauseTimer = 0;
+      Run();
+      return false;
+    case cmOutlineItemSelected:
+      if (Event.InfoPtr != TreeView) return false;
+      if (const TTryNode* Node = TreeView->FocusedNode()) ShowInputPlace(Node->Line);
+      return true;
+    case cmListItemSelected:
+      if (Event.InfoPtr != LineView) return false;
+      if (const TTryLine* Line = LineView->FocusedLine()) {
+        if (Pages->Page == TTryPage::Examples) UseExample(*Line);
+        else ShowInputPlace(*Line);
+      }
+      return true;
+    case cmTryPageClicked: ShowPage(Pages->Page); return true;
+    default: return false;
+  }
+}
+
+void TTryWindow::HandleEvent(TEvent& Event) {
+  TWindow::HandleEvent(Event);
+  bool Handled = false;
+  if (Event.What == evKeyDown) Handled = HandleKey(Event);
+  else if (Event.What == evBroadcast) Handled = HandleBroadcast(Event);
+  else if (Event.What == evCommand) {
+    switch (Event.Command) {
+      case cmTryRun: Run(); Handled = true; break;
+      case cmTryGrammarPlace: FocusedGrammarPlace(); Handled = true; break;
+      case cmTryExamples: ShowPage(TTryPage::Examples); Handled = true; break;
+      case cmTryClasses: ChooseClasses(); Handled = true; break;
+      case cmSave:
+        if (GrammarView != nullptr) Message(GrammarView, evCommand, cmSave, nullptr);
+        Handled = true;
+        break;
+      default: break;
+    }
+  }
+  if (Handled) ClearEvent(Event);
+}
+
+// Coming to front runs again, so that a grammar changed meanwhile shows its effect.
+void TTryWindow::SetState(uint16_t AState, bool Enable) {
+  TWindow::SetState(AState, Enable);
+  if ((AState & sfSelected) && Enable && Input != nullptr && RunsByItself) Run();
+}
+
+// ---- the Debug menu's entry -----------------------------------------------------------------
+
+void ShowTryWindow(TGrammarSource* Grammar, uint16_t HelpCtx) {
+  if (Grammar == nullptr && dynamic_cast<TTryWindow*>(DeskTop->Current) != nullptr) return;
+  if (Grammar == nullptr) {
+    MessageBox(TryNeedsGrammarText, mfError | mfOKButton);
+    return;
+  }
+  if (TView* Open = Message(DeskTop, evBroadcast, cmFindTryWindow, Grammar)) {
+    Open->Select();
+    return;
+  }
+  Application->InsertWindow(new TTryWindow(DeskTop->GetExtent(), Grammar, HelpCtx));
+}
+
+void ForgetTryGrammar(const TGrammarSource* Grammar) {
+  for (TTryWindow* Window : OpenTryWindows())
+    if (Window->Grammar == Grammar) Window->ForgetGrammar();
+}

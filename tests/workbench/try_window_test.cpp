@@ -1,0 +1,355 @@
+// The Try window on the workbench: opening it on the active grammar, runs after a pause and
+// on F9, the grammar's own error, NAME.TRY read and written with the grammar's Save, Enter
+// and F4 moving the cursors, the examples, the token classes, and closing with a changed input.
+#include <gtest/gtest.h>
+
+#include "analysis/try_file.h"
+#include "grammar/generation_state.h"
+#include "inspectors/try_input_editor.h"
+#include "inspectors/try_result_views.h"
+#include "inspectors/try_window.h"
+#include "tests/support/screen_dump.h"
+#include "tests/support/snapshot.h"
+#include "vision/app/desktop.h"
+#include "vision/views/keys.h"
+#include "workbench/commands.h"
+#include "workbench/grammar_edit_window.h"
+#include "workbench_fixture.h"
+
+namespace {
+
+constexpr const char* StatementGrammar =
+    "';' = PointVirgule .\r\n"
+    "':=' = Affecte .\r\n"
+    "'.' = Point .\r\n"
+    "'=' = Egal .\r\n"
+    "'<' = Inferieur .\r\n"
+    "'+' = Plus .\r\n"
+    "program    = PROGRAM IDENT ';' block '.' .\r\n"
+    "block      = BEGIN statement { ';' statement } END .\r\n"
+    "statement  = [ IDENT ':=' expression\r\n"
+    "             | IF condition THEN statement\r\n"
+    "             | block ] .\r\n"
+    "expression = operand { '+' operand } .\r\n"
+    "operand    = NUMBER | IDENT .\r\n"
+    "condition  = expression relation expression .\r\n"
+    "relation   = '=' | '<' .\r\n";
+
+constexpr const char* Accepted = "PROGRAM p ; BEGIN x := 1 END .";
+// THEN where a relation is due, at column 24.
+constexpr const char* MissingRelation = "PROGRAM p ; BEGIN IF x THEN x := 1 END .";
+constexpr uint32_t Pause = 500;        // more than the Try window waits for
+
+class TryWindowTest : public WorkbenchTest {
+protected:
+  // STATEMNT.GRM opened in a grammar window and its Try window made (inside the script).
+  void OpenTry(const std::string& Grammar = StatementGrammar) {
+    WriteFile("STATEMNT.GRM", Grammar);
+    Check([this] { GrammarWindow = OpenGrammar("STATEMNT.GRM"); });
+    Screen->PushPause(0);              // an idle step: the menus see the command enabled
+    Key(kbCtrlF9);
+  }
+  static TTryWindow* Try() { return dynamic_cast<TTryWindow*>(DeskTop->Current); }
+  static TTryWindow* AnyTry() {
+    return static_cast<TTryWindow*>(DeskTop->FirstThat(
+        [](TView* View) { return dynamic_cast<TTryWindow*>(View) != nullptr; }));
+  }
+  void Type(const std::string& Text) { Screen->PushText(Text); }
+  std::string Snapshot() const { return ScreenSnapshot(*Screen, TRect(0, 0, 80, 25)); }
+  // Runs the script, with the inputs' changes dropped before the end asks about them.
+  void Finish() {
+    Check([] {
+      DeskTop->ForEach([](TView* View) {
+        if (auto* Window = dynamic_cast<TTryWindow*>(View)) Window->InputChanged = false;
+      });
+    });
+    Run();
+  }
+
+  TGrammarEditWindow* GrammarWindow = nullptr;
+};
+
+TEST_F(TryWindowTest, TryInputRunsTheActiveGrammarAfterAPauseAndAtOnceOnF9) {
+  OpenTry();
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_EQ(Try()->Title, "Try [STATEMNT]");
+    EXPECT_EQ(Try()->Grammar, static_cast<TGrammarSource*>(GrammarWindow));
+    EXPECT_TRUE(Shows("Empty input")) << ScreenText();
+    EXPECT_TRUE(Shows(" F9 Run ")) << "the window's own status line";
+  });
+  Type(MissingRelation);
+  Check([&] { EXPECT_TRUE(Shows("Empty input")) << "no run while the typing goes on\n" << ScreenText(); });
+  Screen->PushPause(Pause);
+  Check([&] {
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::InputError) << ScreenText();
+    EXPECT_TRUE(Shows("Error at 1:24")) << ScreenText();
+    EXPECT_NE(Try()->Report.Detail.find("THEN"), std::string::npos) << Try()->Report.Detail;
+    EXPECT_NE(Try()->Report.Detail.find("attendu"), std::string::npos) << Try()->Report.Detail;
+    EXPECT_EQ(Try()->Report.ErrorInput, (TSourcePos{1, 24}));
+    EXPECT_NE(Try()->Report.ErrorGrammar.Line, 0u) << "the decision has a place in the grammar";
+    EXPECT_EQ(CheckSnapshot("workbench", "try_window_error", Snapshot()), "");
+  });
+  // "x" becomes "x = 1": the cursor goes back to the blank before THEN.
+  Key(kbHome);
+  for (int I = 0; I < 22; ++I) Key(kbRight);
+  Type(" = 1");
+  Key(kbF9);
+  Check([&] {
+    EXPECT_EQ(Try()->Input->Text(), "PROGRAM p ; BEGIN IF x = 1 THEN x := 1 END .");
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+    EXPECT_TRUE(Shows("Accepted"));
+    EXPECT_TRUE(Shows("program")) << "the tree's root, the first rule\n" << ScreenText();
+    EXPECT_TRUE(Shows("condition"));
+    EXPECT_EQ(CheckSnapshot("workbench", "try_window_accepted", Snapshot()), "");
+    const TTryReport& Report = Try()->Report;
+    ASSERT_EQ(Report.Symbols.size(), 14u);
+    EXPECT_EQ(Report.Symbols[1].Text, "1:9     IDENT p");
+    EXPECT_EQ(Report.Symbols[7].Text, "1:26    NUMBER 1");
+    ASSERT_FALSE(Report.Trace.empty());
+    EXPECT_EQ(Report.Trace.front().Text, "main block (program)");
+    EXPECT_EQ(Report.Trace.back().Text, "end of main block (program)");
+  });
+  Key(kbAltR);
+  Check([&] { EXPECT_TRUE(Shows("    LisSymbole: IF  1:19")) << "the trace, indented by depth\n" << ScreenText(); });
+  Finish();
+}
+
+TEST_F(TryWindowTest, AGrammarThatDoesNotGenerateShowsItsErrorAndF4GoesThere) {
+  OpenTry("s = 'A' 'B'\r\n");
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::GrammarError) << ScreenText();
+    EXPECT_TRUE(Shows("Grammar error")) << ScreenText();
+    EXPECT_NE(Try()->Report.ErrorGrammar.Line, 0u);
+  });
+  Key(kbF4);
+  Check([&] {
+    EXPECT_EQ(DeskTop->Current, GrammarWindow) << "the grammar window comes to front";
+    EXPECT_EQ(static_cast<uint32_t>(GrammarWindow->Editor->CurLine() + 1), AnyTry()->Report.ErrorGrammar.Line);
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, TheGrammarIsReadFromTheWindowAsItStandsNotFromTheLastGeneration) {
+  OpenTry();
+  Type(Accepted);
+  Key(kbF9);
+  Check([&] {
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+    // The first rule loses its full stop in the editor, unsaved and not generated.
+    GrammarWindow->Editor->SetCurPtr(GrammarWindow->Editor->BufLen(), false);
+    GrammarWindow->Editor->InsertText("program2 = 'A'", false);
+  });
+  Key(kbF9);
+  Check([&] {
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::GrammarError) << ScreenText();
+    EXPECT_EQ(RuleList, nullptr) << "no generation ran";
+    GrammarWindow->Editor->SetText(StatementGrammar);
+  });
+  Key(kbF9);
+  Check([&] { EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText(); });
+  Finish();
+}
+
+TEST_F(TryWindowTest, NameTryIsReadWhenTheWindowOpensAndWrittenWithTheGrammarsSave) {
+  TTryFile Saved;
+  Saved.Input = "PROGRAM q ; BEGIN END .";
+  Saved.Classes["NUMBER"] = TTokenClass::Literal;
+  WriteFile("STATEMNT.TRY", FormatTryFile(Saved));
+  OpenTry();
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    EXPECT_EQ(Try()->Input->Text(), Saved.Input);
+    EXPECT_EQ(Try()->Classes, Saved.Classes);
+    EXPECT_FALSE(Try()->InputChanged);
+    EXPECT_TRUE(Shows("Classes: IDENT=identifier ")) << ScreenText();
+    EXPECT_FALSE(Shows("NUMBER=number")) << "NUMBER is a literal for this grammar";
+  });
+  Key(kbCtrlEnd);
+  Type(" {end}");
+  Key(kbF2);                           // in the Try window: the grammar's Save
+  Check([&] {
+    TTryFile Read = ParseTryFile(ReadFile("STATEMNT.TRY"));
+    EXPECT_EQ(Read.Input, "PROGRAM q ; BEGIN END . {end}");
+    EXPECT_EQ(Read.Classes, Saved.Classes);
+    EXPECT_FALSE(Try()->InputChanged);
+    GrammarWindow->Select();
+  });
+  Command(cmSaveAs);
+  Check([&] { EXPECT_TRUE(Shows("Save file as")) << ScreenText(); });
+  Type("OTHER.GRM");
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(ParseTryFile(ReadFile("OTHER.TRY")).Input, "PROGRAM q ; BEGIN END . {end}")
+        << "the input follows the grammar to its new name";
+    EXPECT_EQ(AnyTry()->Title, "Try [OTHER]");
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, EnterShowsASymbolInTheInputAndF4ItsElementInTheGrammar) {
+  OpenTry();
+  Type(Accepted);
+  Key(kbF9);
+  Key(kbTab);                          // to the tree
+  Key(kbDown);
+  Key(kbDown);                         // program, PROGRAM, IDENT p
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    EXPECT_EQ(Try()->Current, Try()->TreeView) << "the focus stays on the tree";
+    EXPECT_EQ(Try()->Input->SelStart, 8);
+    EXPECT_EQ(Try()->Input->SelEnd, 9) << "the p of PROGRAM p";
+  });
+  Key(kbF4);
+  Check([&] {
+    ASSERT_EQ(DeskTop->Current, GrammarWindow);
+    EXPECT_EQ(GrammarWindow->Editor->CurLine(), 6) << "the rule program, on line 7";
+    EXPECT_EQ(GrammarWindow->Editor->CurColumn(), 21) << "at its IDENT";
+  });
+  Key(kbF6);                           // back to the Try window
+  Key(kbAltS);
+  Key(kbEnd);
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_EQ(Try()->Input->SelStart, 29) << "the full stop, the last symbol";
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, ExamplesFillTheInputWithAShortestSentence) {
+  OpenTry();
+  Key(kbAltM);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    ASSERT_GE(Try()->Examples.size(), 2u) << ScreenText();
+    EXPECT_EQ(Try()->Examples.back().Text, "more ...");
+    EXPECT_TRUE(Shows(Try()->Examples.front().Text)) << ScreenText();
+  });
+  Key(kbTab);                          // to the list
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(Try()->Input->Text(), AnyTry()->Input->Text());
+    EXPECT_FALSE(Try()->Input->Text().empty());
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, AKeyWordsClassIsChangedInTheDialogAndKeptInNameTry) {
+  OpenTry();
+  Type("PROGRAM p ; BEGIN END .");
+  Key(kbF9);
+  Key(kbAltC);
+  Check([&] { EXPECT_TRUE(Shows("Token classes")) << ScreenText(); });
+  // BEGIN, END, IDENT, IF, NUMBER, PROGRAM, THEN in TSymbole's order.
+  Key(kbDown);
+  Key(kbDown);
+  Key(kbAltL);                         // IDENT: Literal
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_EQ(Try()->Classes.at("IDENT"), TTokenClass::Literal);
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::InputError) << "p is no symbol now\n" << ScreenText();
+    EXPECT_FALSE(Shows("IDENT=identifier"));
+    EXPECT_TRUE(Try()->InputChanged);
+  });
+  Key(kbF2);
+  Check([&] { EXPECT_EQ(ParseTryFile(ReadFile("STATEMNT.TRY")).Classes.at("IDENT"), TTokenClass::Literal); });
+  Finish();
+}
+
+TEST_F(TryWindowTest, ClosingTheGrammarAsksForTheChangedInputAndCancelKeepsBoth) {
+  OpenTry();
+  Type("PROGRAM");
+  Check([&] { GrammarWindow->Select(); });
+  Command(cmClose);
+  Check([&] { EXPECT_TRUE(Shows("has been modified. Save?")) << ScreenText(); });
+  Key(kbEsc);
+  Check([&] {
+    EXPECT_NE(AnyTry(), nullptr) << "Cancel keeps the Try window";
+    EXPECT_EQ(DeskTop->Current, GrammarWindow) << "and the grammar window";
+  });
+  Command(cmClose);
+  Key('y');
+  Check([&] {
+    EXPECT_EQ(AnyTry(), nullptr);
+    EXPECT_EQ(DeskTop->Current, nullptr) << ScreenText();
+    EXPECT_EQ(ParseTryFile(ReadFile("STATEMNT.TRY")).Input, "PROGRAM");
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, ATryWindowLeftWithoutItsGrammarRunsNothing) {
+  OpenTry();
+  Type("PROGRAM");
+  Check([&] { GrammarWindow->Select(); });
+  Command(cmCloseAll);                 // the grammar goes first, then the Try window asks
+  Key(kbEsc);
+  Check([&] {
+    ASSERT_NE(AnyTry(), nullptr);
+    EXPECT_EQ(AnyTry()->Grammar, nullptr);
+    EXPECT_TRUE(Shows("No grammar")) << ScreenText();
+  });
+  Key(kbF9);
+  Screen->PushPause(Pause);
+  Check([&] { EXPECT_TRUE(Shows("No grammar")); });
+  Command(cmClose);
+  Key('n');
+  Check([&] { EXPECT_EQ(AnyTry(), nullptr); });
+  Finish();
+}
+
+TEST_F(TryWindowTest, ANameTryThatCannotBeReadIsReportedAndNeverWrittenOver) {
+  std::filesystem::create_directory(Dir / "STATEMNT.TRY");
+  OpenTry();
+  Check([&] { EXPECT_TRUE(Shows("Cannot read")) << ScreenText(); });
+  Key(kbEnter);
+  Type("PROGRAM");
+  Key(kbF2);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_FALSE(Shows("Cannot write")) << "nothing is written over it\n" << ScreenText();
+    EXPECT_TRUE(std::filesystem::is_directory(Dir / "STATEMNT.TRY"));
+    EXPECT_FALSE(GrammarWindow->Editor->Modified) << "the grammar is saved all the same";
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, AFailedWriteOfNameTryIsReportedAndTheInputStaysChanged) {
+  OpenTry();
+  Type("PROGRAM");
+  Check([&] {
+    std::filesystem::create_directories(Dir / "STATEMNT.TRY" / "in the way");
+  });
+  Key(kbF2);
+  Check([&] { EXPECT_TRUE(Shows("Cannot write")) << ScreenText(); });
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_TRUE(Try()->InputChanged) << "the changes are not lost";
+  });
+  Finish();
+}
+
+TEST_F(TryWindowTest, TryInputWantsAGrammarWindowInFront) {
+  OpenTry();
+  Key(kbCtrlF9);                       // from the Try window itself: it stays
+  Check([&] {
+    EXPECT_NE(Try(), nullptr);
+    EXPECT_FALSE(Shows("Cannot try input.")) << ScreenText();
+  });
+  Key(kbF6);                           // the grammar window
+  Key(kbCtrlF9);                       // its Try window comes to front, not a second one
+  Check([&] {
+    EXPECT_NE(Try(), nullptr);
+    int Count = 0;
+    DeskTop->ForEach([&](TView* View) { Count += dynamic_cast<TTryWindow*>(View) != nullptr; });
+    EXPECT_EQ(Count, 1);
+  });
+  Finish();
+}
+
+}  // namespace
