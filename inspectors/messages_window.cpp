@@ -66,6 +66,19 @@ std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject) 
          Padded(PlaceText(Entry, Subject), PlaceWidth) + D.Message;
 }
 
+std::string CompilerLine(const TMessageEntry& Entry) {
+  const TDiagnostic& D = Entry.Diagnostic;
+  if (Entry.Plain) return D.Message;
+  std::string Line;
+  if (!Entry.File.empty()) Line = FileNameOf(Entry.File) + ":";
+  if (D.Where.Line != 0) {
+    Line += std::to_string(D.Where.Line) + ":";
+    if (D.Where.Col != 0) Line += std::to_string(D.Where.Col) + ":";
+  }
+  if (!Line.empty()) Line += " ";
+  return Line.append(SeverityText(D.Severity)).append(": ").append(D.Message);
+}
+
 // ---- list -----------------------------------------------------------------------------------
 
 TMessageList::TMessageList(const TRect& Bounds, TScrollBar* AVScrollBar)
@@ -75,7 +88,7 @@ const TPalette* TMessageList::GetPalette() const { return &ListPalette; }
 
 std::string TMessageList::GetText(int Item, int MaxLen) {
   if (Item < 0 || static_cast<size_t>(Item) >= Set.Entries.size()) return {};
-  std::string Line = MessageLine(Set.Entries[static_cast<size_t>(Item)], Set.Subject);
+  std::string Line = LineOf(Set.Entries[static_cast<size_t>(Item)]);
   if (Line.size() > static_cast<size_t>(std::max(MaxLen, 0))) Line.resize(static_cast<size_t>(std::max(MaxLen, 0)));
   return Line;
 }
@@ -83,6 +96,10 @@ std::string TMessageList::GetText(int Item, int MaxLen) {
 void TMessageList::FocusItem(int Item) {
   TListViewer::FocusItem(Item);
   if (Details != nullptr) Details->DrawView();
+}
+
+std::string TMessageList::LineOf(const TMessageEntry& Entry) const {
+  return Set.CompilerForm ? CompilerLine(Entry) : MessageLine(Entry, Set.Subject);
 }
 
 const TMessageEntry* TMessageList::FocusedEntry() const {
@@ -133,7 +150,7 @@ std::vector<std::string> TMessageDetails::Rows() const {
   if (Entry == nullptr || Size.X <= 0) return Rows;
   // The list shows a line from its second column to its last but one.
   const size_t Shown = static_cast<size_t>(std::max(List->Size.X - 2, 0));
-  if (MessageLine(*Entry, List->Set.Subject).size() > Shown)
+  if (List->LineOf(*Entry).size() > Shown)
     AppendWrapped(Rows, Entry->Diagnostic.Message, Size.X - 2);
   for (const std::string& Line : Entry->Diagnostic.Details) AppendWrapped(Rows, Line, Size.X - 2);
   return Rows;

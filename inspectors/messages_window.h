@@ -27,11 +27,15 @@ struct TMessageSet {
                                        // another file name theirs
   TMessageAction GoTo;                 // Enter's action; empty: Enter does nothing
   uint16_t HelpCtx = 0;                // the window's page, for lines without one of their own
+  bool CompilerForm = false;           // lines as compilers print them (a compile's messages)
 };
 
 // A line as the list shows it: severity in 8 columns, the place (and the file name when it
 // is not the subject's) in 8 or more, then the message; a plain line is its message alone.
 std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject);
+// A line in the compiler's form: "NAME.PAS:LINE:COL: severity: message" (the file's name
+// and the place as far as known); a plain line is its message alone.
+std::string CompilerLine(const TMessageEntry& Entry);
 
 class TMessageList : public TListViewer {
 public:
@@ -47,6 +51,8 @@ public:
 
   void NewSet(TMessageSet ASet);
   const TMessageEntry* FocusedEntry() const;
+  // Entry's line in the form of the set shown.
+  std::string LineOf(const TMessageEntry& Entry) const;
 
   TMessageSet Set;                     // what is shown
   TView* Details = nullptr;            // redrawn as the focus moves; a sibling, not owned

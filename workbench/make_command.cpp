@@ -1,9 +1,17 @@
 // Make: the command tail, the choice of command interpreter, and the run of TPC on the
-// generated file with the workbench suspended around it.
+// generated file with the workbench suspended around it; through the bundled interpreter,
+// the compiler's messages shown afterwards.
 #include "workbench/make_command.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "dos/dos_memory.h"
 #include "dos/exec.h"
+#include "dos/fexpand.h"
 #include "dos/fsplit.h"
 #include "dos/get_env.h"
 #include "dos/program_path.h"
@@ -11,7 +19,10 @@
 #include "grammar/grammar_source.h"
 #include "vision/app/application.h"
 #include "vision/dialogs/message_box.h"
+#include "workbench/compile_record_file.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/make_messages.h"
+#include "workbench/make_report.h"
 
 namespace {
 
@@ -31,6 +42,39 @@ void RunAside(const std::string& Interpreter, const std::vector<std::string>& Ta
   SwapVectors();
   InitDosMem();
   App->Resume();                       // redraws the whole application
+}
+
+// When each file the compiler may write was last written: NAME, a program, and NAME.ppu, a
+// unit, beside the .PAS; file_time_type::min() for one that is not there.
+using TOutputTimes = std::array<std::filesystem::file_time_type, 2>;
+
+std::array<std::string, 2> OutputNames(const std::string& Name) { return {Name, Name + ".ppu"}; }
+
+TOutputTimes OutputTimes(const std::string& Dir, const std::string& Name) {
+  TOutputTimes Times;
+  const std::array<std::string, 2> Names = OutputNames(Name);
+  for (size_t I = 0; I < Names.size(); ++I) {
+    std::error_code Error;
+    Times[I] = std::filesystem::last_write_time(Dir + Names[I], Error);
+    if (Error) Times[I] = std::filesystem::file_time_type::min();
+  }
+  return Times;
+}
+
+// The output the compiler wrote: the one whose time moved, or "".
+std::string WrittenOutput(const std::string& Dir, const std::string& Name, const TOutputTimes& Before) {
+  const TOutputTimes After = OutputTimes(Dir, Name);
+  const std::array<std::string, 2> Names = OutputNames(Name);
+  for (size_t I = 0; I < Names.size(); ++I)
+    if (After[I] != Before[I]) return Names[I];
+  return {};
+}
+
+std::string FileText(const std::string& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
 }
 
 }  // namespace
@@ -58,6 +102,27 @@ void MakeGeneratedFile() {
   std::string Dir, Name, Ext, ProgramDir, ProgramName, ProgramExt;
   FSplit(Title, Dir, Name, Ext);
   FSplit(ProgramPath(), ProgramDir, ProgramName, ProgramExt);
-  RunAside(CommandInterpreter(ProgramDir), MakeTail(Dir, Name));
-  if (DosError != deNone) MessageBox(DosErrorText(DosError), mfError | mfOKButton);
+  const std::string Interpreter = CommandInterpreter(ProgramDir);
+  if (!GetEnv("COMSPEC").empty()) {    // the user's own interpreter: nothing is recorded
+    RunAside(Interpreter, MakeTail(Dir, Name));
+    if (DosError != deNone) MessageBox(DosErrorText(DosError), mfError | mfOKButton);
+    return;
+  }
+  const TOutputTimes Before = OutputTimes(Dir, Name);
+  TCompileRecord Record;
+  {
+    TCompileRecordFile RecordFile;
+    RunAside(Interpreter, MakeTail(Dir, Name));
+    Record = RecordFile.Read();
+  }
+  if (DosError != deNone) return (void)MessageBox(DosErrorText(DosError), mfError | mfOKButton);
+  if (Record.Status < 0) return;
+  TMakeRun Run;
+  Run.PasPath = Dir + Name + ".PAS";
+  Run.PasCode = FileText(Run.PasPath);
+  Run.GrammarPath = Title;
+  Run.Tree = CurrentTree.get();
+  Run.Written = WrittenOutput(Dir, Name, Before);
+  Run.ShortNames = Dir == FExpand("");
+  ShowMakeReport(MakeReport(Record, Run), Run);
 }

@@ -21,5 +21,6 @@ std::vector<std::string> MakeTail(const std::string& Dir, const std::string& Nam
 // beside the program (ProgramDir ends in "/").
 std::string CommandInterpreter(const std::string& ProgramDir);
 
-// Make itself, dispatched for cmMake.
+// Make itself, dispatched for cmMake. Through the bundled interpreter, the compiler's
+// messages and the result are shown in the Messages window once the workbench is back.
 void MakeGeneratedFile();

@@ -3,6 +3,7 @@
 #include "workbench/make_report.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "analysis/code_line_rules.h"
 #include "dos/fsplit.h"
@@ -45,13 +46,33 @@ std::string FullNameOf(const std::string& File, const TMakeRun& Run) {
   return DirectoryOf(Run.PasPath) + File;
 }
 
-TMakeLine PlainLine(const std::string& File, TSourcePos Where, std::string Text) {
-  TMakeLine Line;
+TMessageEntry PlainLine(const std::string& File, TSourcePos Where, std::string Text) {
+  TMessageEntry Line;
   Line.File = File;
   Line.Plain = true;
   Line.Diagnostic.Where = Where;
   Line.Diagnostic.Message = std::move(Text);
   return Line;
+}
+
+std::vector<std::string_view> LinesOf(std::string_view Text) {
+  std::vector<std::string_view> Lines;
+  for (size_t From = 0; From < Text.size();) {
+    size_t End = Text.find('\n', From);
+    if (End == std::string_view::npos) End = Text.size();
+    std::string_view Line = Text.substr(From, End - From);
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+    Lines.push_back(Line);
+    From = End + 1;
+  }
+  return Lines;
+}
+
+// "line 31: Traiteexpr;", the line's own indent left out.
+std::string CodeLineText(uint32_t Number, std::string_view Line) {
+  const size_t First = Line.find_first_not_of(' ');
+  return "line " + std::to_string(Number) + ": " +
+         std::string(First == std::string_view::npos ? std::string_view() : Line.substr(First));
 }
 
 }  // namespace
@@ -74,18 +95,20 @@ std::string MakeResultText(const TCompileRecord& Record, const TMakeRun& Run) {
   return Text + Counted(Errors, "error") + ", " + Counted(CountOf(Record, "warning"), "warning");
 }
 
-std::vector<TMakeLine> MakeReport(const TCompileRecord& Record, const TMakeRun& Run) {
+std::vector<TMessageEntry> MakeReport(const TCompileRecord& Record, const TMakeRun& Run) {
   const std::vector<std::string> Rules = CodeLineRules(Run.PasCode);
-  std::vector<TMakeLine> Lines;
+  const std::vector<std::string_view> Code = LinesOf(Run.PasCode);
+  std::vector<TMessageEntry> Lines;
   for (const TCompilerMessage& M : Record.Messages) {
-    TMakeLine Line;
+    TMessageEntry Line;
     Line.File = FullNameOf(M.File, Run);
     Line.Diagnostic.Severity = SeverityOf(M.Severity);
     Line.Diagnostic.Where = {M.Line, M.Line == 0 ? 0 : std::max<uint32_t>(M.Col, 1)};
     Line.Diagnostic.Message = M.Text;
+    const bool InCode = Line.File == Run.PasPath && M.Line != 0 && M.Line <= Code.size();
+    if (InCode) Line.Diagnostic.Details.push_back(CodeLineText(M.Line, Code[M.Line - 1]));
     Lines.push_back(Line);
-    if (Line.File != Run.PasPath || M.Line == 0 || M.Line > Rules.size() || Run.Tree == nullptr)
-      continue;
+    if (!InCode || M.Line > Rules.size() || Run.Tree == nullptr) continue;
     const std::string& Rule = Rules[M.Line - 1];
     const TGrammarNode* Node = Rule.empty() ? nullptr : Run.Tree->FindRule(Rule);
     if (Node != nullptr)

@@ -1,20 +1,15 @@
 // MakeReport: what Make shows once the compiler is done, from the record the bundled
-// interpreter kept: one line per compiler message, under each message in NAME.PAS the rule
-// whose procedure holds its line and the rule's place in the grammar, and the result.
+// interpreter kept: one line per compiler message (a message in NAME.PAS with that code
+// line as its detail), under it the rule whose procedure holds its line and the rule's
+// place in the grammar, and the result.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "analysis/diagnostic.h"
 #include "grammar/grammar_node.h"
+#include "inspectors/messages_window.h"
 #include "tools/command/compiler_messages.h"
-
-struct TMakeLine {
-  std::string File;                    // full name of the file Where is in; "" for none
-  TDiagnostic Diagnostic;              // severity, place and text
-  bool Plain = false;                  // a line of text alone: a rule line, the result
-};
 
 struct TMakeRun {
   std::string PasPath;                 // full name of the file compiled
@@ -29,5 +24,5 @@ struct TMakeRun {
 std::string RuleLineText(const std::string& Rule, const std::string& Grammar, TSourcePos Where);
 // "EXPR.PAS compiled: EXPR written, 0 errors, 2 warnings", "EXPR.PAS not compiled: 1 error".
 std::string MakeResultText(const TCompileRecord& Record, const TMakeRun& Run);
-// The lines, the result last.
-std::vector<TMakeLine> MakeReport(const TCompileRecord& Record, const TMakeRun& Run);
+// The lines, the result last; the rule lines and the result are plain lines.
+std::vector<TMessageEntry> MakeReport(const TCompileRecord& Record, const TMakeRun& Run);

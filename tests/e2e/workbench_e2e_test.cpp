@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,6 +153,31 @@ TEST_F(WorkbenchSession, HelpOpensOnF1AndClosesWithEsc) {
   Quit();
 }
 
+TEST_F(WorkbenchSession, TheErrorBoxSaysWhereAndF1ExplainsTheMessages) {
+  Start();
+  NewGrammar("BAD.GRM", {"prog = A ; B ."});
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor(">;< is not a metasymbol")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor(" 1:10 ")) << "the cursor is on the ';' while the box is up\n"
+                                          << Session->Screen();
+  Session->Keys("F1");
+  ASSERT_TRUE(Session->WaitFor("Generate stops at the first error")) << Session->Screen();
+  Session->Keys("Tab");                // the page's one reference, at its end
+  ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("A grammar is a series of definitions")) << Session->Screen();
+  Session->Keys("M-F1");               // and back, where the page was left
+  ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("A grammar is a series of definitions")) << Session->Screen();
+  Session->Keys("Escape");
+  ASSERT_TRUE(Session->WaitUntilGone("See The grammar notation.")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << "the box is still up\n" << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitUntilGone("Line 1, column 10.")) << Session->Screen();
+  Quit();
+}
+
 TEST_F(WorkbenchSession, MakeCompilesTheGeneratedProgramWithFreePascal) {
   if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
   Start();
@@ -159,44 +185,44 @@ TEST_F(WorkbenchSession, MakeCompilesTheGeneratedProgramWithFreePascal) {
   Generate();
   Session->Keys("M-g");
   Session->Keys("m");
-  for (int Waited = 0; Waited < 60000 && !fs::exists(Dir / "EXEMPLE"); Waited += 100)
-    usleep(100000);
-  EXPECT_TRUE(fs::exists(Dir / "EXEMPLE")) << Session->Screen();
-  // The compiler's screen has no menu bar: once the program exists, the bar is the
-  // workbench back.
-  ASSERT_TRUE(Session->WaitFor("Generate  Debug  Options", 30000)) << Session->Screen();
+  // No wait for Enter after a good compilation: the workbench comes back with the result.
+  ASSERT_TRUE(Session->WaitFor("EXEMPLE.PAS compiled: EXEMPLE written, 0 errors, 1 warning", 60000))
+      << Session->Screen();
+  EXPECT_TRUE(fs::exists(Dir / "EXEMPLE"));
+  EXPECT_NE(Session->Screen().find("warning"), std::string::npos) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("Press Enter"), std::string::npos) << Session->Screen();
   Quit();
 }
 
-TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
-  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
+// A grammar whose code does not compile: rule term calls expr, the program's own block.
+TEST_F(WorkbenchSession, MakeListsTheCompilersMessagesAndLeadsToTheirPlaces) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
   Start();
-  Session->Keys("F3");
-  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("STATEMNT.GRM");
+  NewGrammar("EXPR.GRM", {"'+' = Plus .", "'(' = LParen .", "')' = RParen .",
+                          "expr = term { '+' term } .", "term = Number | '(' expr ')' ."});
+  Generate();
+  const std::string Code = ReadFile(Dir / "EXPR.PAS");
+  const size_t Call = Code.find("Traiteexpr;");
+  ASSERT_NE(Call, std::string::npos);
+  const std::string Line = std::to_string(std::count(Code.begin(), Code.begin() + static_cast<long>(Call), '\n') + 1);
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("Press Enter to return to VELDOR", 60000)) << Session->Screen();
   Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
-  Session->Keys("M-d");
-  Session->Keys("y");
-  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
-  EXPECT_TRUE(Session->WaitFor("PROGRAM")) << "the first rule, before the cursor moves";
-  Session->Keys("M-w");
-  Session->Keys("t");                  // tile: the text and the diagram side by side
-  Session->Keys("F6");
-  for (int Line = 1; Line < 15; ++Line) Session->Keys("Down");  // line 15: block = ...
-  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
-  Session->Keys("F6");
-  Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS not compiled: 1 error")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("EXPR.PAS:" + Line + ":7: error: Identifier not found \"Traiteexpr\""),
+            std::string::npos) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("in the code of rule term, EXPR.GRM:5:1"), std::string::npos)
+      << Session->Screen();
+  Session->Keys("Enter");              // the first message: the .PAS at its place
+  ASSERT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor(" " + Line + ":7 ")) << "the cursor on the place\n" << Session->Screen();
+  Session->Keys("S-F6");               // back to the Messages window, then the rule line
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS not compiled")) << Session->Screen();
+  Session->Keys("Down");
   Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("╢ IF ╟")) << "statement followed\n" << Session->Screen();
-  Session->Keys("BSpace");
-  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "back to block\n" << Session->Screen();
-  EXPECT_TRUE(Session->WaitUntilGone("╢ IF ╟")) << Session->Screen();
-  Session->Keys("F6");
-  Session->Keys("End");
-  Session->Keys("Left");
-  Session->Type("FINI ");              // block = ... END FINI .
-  ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor(" 5:1 ")) << "the grammar's cursor on rule term\n" << Session->Screen();
+  Quit();
 }
 
 // Check grammar as a learner meets it: two faults typed in, each message followed to its

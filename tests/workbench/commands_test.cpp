@@ -1,10 +1,15 @@
 // The smaller commands: Generate Options, Make, About, Video, F1 help, Save and Load desktop.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "grammar/generation_state.h"
+#include "inspectors/inspector_commands.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/radio_buttons.h"
 #include "vision/editors/edit_window.h"
@@ -88,7 +93,9 @@ TEST_F(WorkbenchTest, MakeRunsTheInterpreterWithTheTailAsWords) {
   fs::create_directory(Dir / "my dir");
   WriteFile("my dir/CALC.GRM", ExprGrammar);
   std::string Stub = WriteFile("stub.sh", "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; done > '" +
-                                              (Dir / "args").string() + "'\n");
+                                              (Dir / "args").string() + "'\n"
+                                              "printf '%s' \"${VELDOR_MESSAGES-unset}\" > '" +
+                                              (Dir / "record").string() + "'\n");
   fs::permissions(Stub, fs::perms::owner_all);
   TComSpec ComSpec(Stub);
   Check([&] { OpenGrammar("my dir/CALC.GRM"); });
@@ -98,10 +105,124 @@ TEST_F(WorkbenchTest, MakeRunsTheInterpreterWithTheTailAsWords) {
     EXPECT_EQ(Screen->SuspendCount(), 1);
     EXPECT_FALSE(Screen->Suspended()) << "the workbench is back";
     EXPECT_FALSE(Shows("Dos Error")) << ScreenText();
+    EXPECT_EQ(Message(DeskTop, evBroadcast, cmFindMessages, nullptr), nullptr)
+        << "the user's own interpreter: nothing is recorded, nothing listed";
   });
   Run();
   EXPECT_EQ(ReadFile("args"), "/C\nD:\\TP\\BIN\\TPC\n/C/F/TD:\\TP\\BIN\n" + (Dir / "my dir" / "CALC.PAS").string() + "\n");
+  EXPECT_EQ(ReadFile("record"), "unset");
 }
+
+// The bundled interpreter with a stand-in fpc on the PATH that says what a compiler says,
+// makes what it would make, and ends with Status.
+class BundledMakeTest : public WorkbenchTest {
+protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    if (const char* Old = std::getenv("COMSPEC")) SavedComSpec = Old;
+    ::unsetenv("COMSPEC");
+    SavedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    fs::create_directory(Dir / "bin");
+    ::setenv("PATH", ((Dir / "bin").string() + ":" + SavedPath).c_str(), 1);
+    // The interpreter waits for Enter after a failure: it reads no terminal here.
+    SavedStdin = ::dup(STDIN_FILENO);
+    const int Null = ::open("/dev/null", O_RDONLY);
+    ::dup2(Null, STDIN_FILENO);
+    ::close(Null);
+  }
+  void TearDown() override {
+    ::dup2(SavedStdin, STDIN_FILENO);
+    ::close(SavedStdin);
+    ::setenv("PATH", SavedPath.c_str(), 1);
+    if (!SavedComSpec.empty()) ::setenv("COMSPEC", SavedComSpec.c_str(), 1);
+    WorkbenchTest::TearDown();
+  }
+  void Compiler(const std::string& Says, int Status, const std::string& Makes = "") {
+    const std::string Path = WriteFile("bin/fpc", "#!/bin/sh\nprintf '%s' '" + Says + "'\n" +
+                                                      (Makes.empty() ? "" : "touch '" + (Dir / Makes).string() + "'\n") +
+                                                      "exit " + std::to_string(Status) + "\n");
+    fs::permissions(Path, fs::perms::owner_all);
+  }
+  // The line of the generated CALC.PAS that holds Text.
+  int LineOf(const std::string& Text) {
+    const std::string Code = ReadFile("CALC.PAS");
+    return static_cast<int>(std::count(Code.begin(), Code.begin() + static_cast<long>(Code.find(Text)), '\n')) + 1;
+  }
+
+  std::string SavedComSpec, SavedPath;
+  int SavedStdin = -1;
+};
+
+TEST_F(BundledMakeTest, TheCompilersMessagesAreListedAndLeadToTheirPlaces) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  GenerateAndConfirm();
+  std::string Line;
+  Check([&] {
+    Line = std::to_string(LineOf("Traiteexpr;"));
+    Compiler("Compiling CALC.PAS\nCALC.PAS(" + Line + ",7) Error: Identifier not found \"Traiteexpr\"\n"
+             "CALC.PAS(99) Fatal: There were 1 errors compiling module, stopping\nFatal: Compilation aborted\n", 1);
+  });
+  Command(cmMake);
+  Check([&] {
+    EXPECT_EQ(Screen->SuspendCount(), 1);
+    EXPECT_TRUE(Shows(" Messages ")) << ScreenText();
+    EXPECT_TRUE(Shows("CALC.PAS:" + Line + ":7: error: Identifier not found \"Traiteexpr\"")) << ScreenText();
+    EXPECT_TRUE(Shows("  in the code of rule term, CALC.GRM:6:1"));
+    EXPECT_TRUE(Shows("CALC.PAS not compiled: 1 error"));
+    EXPECT_FALSE(Shows("There were")) << "the compiler's wind-up is left out";
+    EXPECT_TRUE(Shows("line " + Line + ": Traiteexpr;")) << "the code line below the list";
+  });
+  Key(kbEnter);                        // the message: CALC.PAS at its place
+  Check([&] {
+    TGrammarEditWindow* Pas = Current();
+    ASSERT_NE(Pas, nullptr);
+    EXPECT_EQ(Pas->Editor->FileName, (Dir / "CALC.PAS").string());
+    EXPECT_EQ(Pas->Editor->CurLine() + 1, std::stoi(Line));
+    EXPECT_EQ(Pas->Editor->CurColumn() + 1, 7);
+    EXPECT_TRUE(Shows(" Messages ")) << "the list stays in sight\n" << ScreenText();
+  });
+  Key(kbShiftF6);
+  Key(kbDown);
+  Key(kbEnter);                        // the rule line: the grammar at rule term
+  Check([&] {
+    TGrammarEditWindow* Grammar = Current();
+    ASSERT_NE(Grammar, nullptr);
+    EXPECT_EQ(Grammar->Editor->FileName, (Dir / "CALC.GRM").string());
+    EXPECT_EQ(Grammar->Editor->CurLine(), 5);
+    EXPECT_EQ(Grammar->Editor->CurColumn(), 0);
+    EXPECT_FALSE(Grammar->Editor->Modified);
+  });
+  Run();
+}
+
+TEST_F(BundledMakeTest, AGoodCompilationSaysWhatWasWritten) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  Check([&] { OpenGrammar("CALC.GRM"); });
+  GenerateAndConfirm();
+  Compiler("CALC.PAS(3,5) Warning: one\nCALC.PAS(4,5) Warning: two\nLinking CALC\n", 0, "CALC");
+  Command(cmMake);
+  Check([&] {
+    EXPECT_TRUE(Shows("CALC.PAS compiled: CALC written, 0 errors, 2 warnings")) << ScreenText();
+    EXPECT_TRUE(Shows("CALC.PAS:4:5: warning: two"));
+  });
+  Run();
+}
+
+TEST_F(BundledMakeTest, AGrammarElsewhereIsCompiledThereAndTheResultSaysSo) {
+  fs::create_directory(Dir / "src");
+  WriteFile("src/CALC.GRM", ExprGrammar);
+  WriteFile("src/CALC.PAS", "Program CALC;\r\nbegin\r\nend.\r\n");
+  Check([&] { OpenGrammar("src/CALC.GRM"); });
+  GenerateAndConfirm();                // writes CALC.PAS here, not in src/
+  Compiler("", 0, "src/CALC");
+  Command(cmMake);
+  Check([&] {
+    EXPECT_TRUE(Shows((Dir / "src" / "CALC.PAS").string() + " compiled: CALC written")) << ScreenText();
+  });
+  Run();
+}
+
 
 TEST_F(WorkbenchTest, MakeRefusesWhatIsNotTheGeneratedGrammar) {
   WriteFile("A.GRM", ExprGrammar);

@@ -16,7 +16,7 @@ uint32_t LineWith(const std::string& Code, const std::string& Text) {
   return static_cast<uint32_t>(std::count(Code.begin(), Code.begin() + static_cast<long>(At), '\n') + 1);
 }
 
-std::string Shown(const TMakeLine& Line) {
+std::string Shown(const TMessageEntry& Line) {
   const TSourcePos& W = Line.Diagnostic.Where;
   return (Line.Plain ? std::string("plain") : std::string(SeverityText(Line.Diagnostic.Severity))) +
          " " + Line.File + ":" + std::to_string(W.Line) + ":" + std::to_string(W.Col) + " " +
@@ -45,9 +45,12 @@ TEST_F(MakeReportTest, MessagesInTheGeneratedFileNameTheirRule) {
                      {"/usr/lib/fpc/units/crt.pp", 9, 0, "note", "elsewhere"},
                      {"", 0, 0, "error", "fpc cannot be started"}};
   Record.Status = 1;
-  const std::vector<TMakeLine> Lines = MakeReport(Record, Run);
+  const std::vector<TMessageEntry> Lines = MakeReport(Record, Run);
   std::vector<std::string> Texts;
-  for (const TMakeLine& L : Lines) Texts.push_back(Shown(L));
+  for (const TMessageEntry& L : Lines) Texts.push_back(Shown(L));
+  ASSERT_EQ(Lines[0].Diagnostic.Details, (std::vector<std::string>{"line " + std::to_string(InTerm) + ": Traiteexpr;"}))
+      << "the code line, as a detail";
+  EXPECT_TRUE(Lines[3].Diagnostic.Details.empty()) << "another file's lines are not at hand";
   EXPECT_EQ(Texts, (std::vector<std::string>{
                        "error /g/EXPR.PAS:" + std::to_string(InTerm) + ":7 Identifier not found \"Traiteexpr\"",
                        "plain /g/EXPR.GRM:6:1   in the code of rule term, EXPR.GRM:6:1",

@@ -1,0 +1,47 @@
+// Make's report shown, and its lines' places opened.
+#include "workbench/make_messages.h"
+
+#include "inspectors/inspector_commands.h"
+#include "inspectors/messages_window.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
+#include "vision/editors/file_editor.h"
+#include "workbench/file_commands.h"
+#include "workbench/grammar_edit_window.h"
+#include "workbench/grammar_window_place.h"
+#include "workbench/help_contexts.h"
+
+namespace {
+
+// The frontmost editor window on the file Path, or nullptr.
+TGrammarEditWindow* WindowOn(const std::string& Path) {
+  TGrammarEditWindow* Found = nullptr;
+  DeskTop->ForEach([&](TView* View) {
+    auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
+    if (Found == nullptr && Window != nullptr && Window->Editor->FileName == Path) Found = Window;
+  });
+  return Found;
+}
+
+// Brings the file's window forward, made over the desktop when none is open, with the
+// cursor on Where; a file that cannot be read gives the editor's own message.
+void OpenPlace(const TMessageEntry& Entry) {
+  if (Entry.File.empty()) return;
+  TGrammarEditWindow* Window = WindowOn(Entry.File);
+  if (Window == nullptr) Window = OpenGrammarWindow(DeskTop->GetExtent(), Entry.File);
+  if (Window == nullptr) return;
+  EnableGrammarCommands();
+  ShowGrammarPlace(Window, Entry.Diagnostic.Where, cmFindMessages);
+}
+
+}  // namespace
+
+void ShowMakeReport(std::vector<TMessageEntry> Lines, const TMakeRun& Run) {
+  TMessageSet Set;
+  Set.Entries = std::move(Lines);
+  Set.Subject = Run.PasPath;
+  Set.CompilerForm = true;
+  Set.GoTo = OpenPlace;
+  Set.HelpCtx = hcMake;
+  ShowMessages(std::move(Set));
+}
