@@ -182,6 +182,7 @@ TMessagesWindow::TMessagesWindow(const TRect& Desktop)
     : TWindow(TRect(Desktop.A.X, std::max(Desktop.A.Y, Desktop.B.Y - PreferredHeight),
                     Desktop.B.X, Desktop.B.Y),
               MessagesTitle, wnNoNumber) {
+  GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
   ListScrollBar = new TScrollBar(TRect(Size.X - 1, 1, Size.X, 2));
   Insert(ListScrollBar);
   List = new TMessageList(TRect(1, 1, Size.X - 1, 2), ListScrollBar);
@@ -210,6 +211,20 @@ void TMessagesWindow::Layout() {
 void TMessagesWindow::ChangeBounds(const TRect& Bounds) {
   TWindow::ChangeBounds(Bounds);
   Layout();
+}
+
+void TMessagesWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  TWindow::CalcBounds(Bounds, Delta);
+  if (Owner == nullptr) return;
+  const int Room = Owner->Size.Y;
+  if (Bounds.A.Y < 0) {
+    Bounds.B.Y -= Bounds.A.Y;
+    Bounds.A.Y = 0;
+  }
+  if (Bounds.B.Y > Room) {
+    Bounds.A.Y = std::max(Bounds.A.Y - (Bounds.B.Y - Room), 0);
+    Bounds.B.Y = Room;
+  }
 }
 
 void TMessagesWindow::SizeLimits(TPoint& Min, TPoint& Max) {

@@ -81,6 +81,9 @@ public:
   // Answers cmFindMessages.
   void HandleEvent(TEvent& Event) override;
   void ChangeBounds(const TRect& Bounds) override;
+  // Docked at the desktop's foot: a change of screen size moves it with the bottom edge and
+  // keeps its height, as far as the desktop has room.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
   void SizeLimits(TPoint& Min, TPoint& Max) override;
   // Shows Set, its first line focused, the window's help page Set.HelpCtx.
   void ShowSet(TMessageSet Set);

@@ -249,4 +249,18 @@ TEST_F(MessagesWindowTest, TheListAndTheDetailsShareTheInteriorAsTheWindowChange
   Run();
 }
 
+TEST_F(MessagesWindowTest, AResizedScreenKeepsTheWindowAtTheDesktopsFoot) {
+  struct Case {
+    int Width, Height;
+    TRect Bounds;                      // on the desktop: the screen less menu bar and status line
+  } Cases[] = {{60, 15, TRect(0, 1, 60, 13)}, {100, 35, TRect(0, 21, 100, 33)}, {80, 9, TRect(0, 0, 80, 7)},
+               {80, 25, TRect(0, 15, 80, 23)}};  // from 7 rows to its least height
+  Screen->PushCheck([&] { ShowMessages(Findings()); });
+  for (const Case& C : Cases) {
+    Screen->PushResize(C.Width, C.Height);
+    Screen->PushCheck([&] { EXPECT_EQ(Current()->GetBounds(), C.Bounds) << C.Width << " by " << C.Height; });
+  }
+  Run();
+}
+
 }  // namespace
