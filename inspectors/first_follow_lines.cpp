@@ -161,10 +161,13 @@ std::string WayText(const TGrammarNode* First, int Width) {
 std::vector<TFirstFollowLine> FirstFollowLines(const TGrammarModel& Model, const TFirstFollow& Sets,
                                                const std::string& Name, int Width) {
   TLineMaker Make(Sets, Width);
-  if (Model.Outcome == TModelOutcome::TreeError)
+  if (Model.Outcome == TModelOutcome::TreeError) {
     Make.Paragraph(std::string(ConflictMark) + " " + Name + " does not read as a grammar, at " +
-                   PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg + "; the sets are those of the rules before it",
-               Model.ErrorPos, true);
+                       PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg +
+                       "; the sets are those of the rules before it",
+                   Model.ErrorPos, true);
+    Make.Plain("");
+  }
   if (Sets.Rules.empty()) {
     Make.Plain("No rules in " + Name);
     return std::move(Make.Lines);
