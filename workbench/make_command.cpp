@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <system_error>
 
@@ -70,11 +71,43 @@ std::string WrittenOutput(const std::string& Dir, const std::string& Name, const
   return {};
 }
 
-std::string FileText(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::stringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
+// The file's text; "" when it cannot be read or memory runs out (the messages then go
+// without their code lines and rules).
+std::string FileText(const std::string& Path) noexcept {
+  try {
+    std::ifstream In(Path, std::ios::binary);
+    std::stringstream Text;
+    Text << In.rdbuf();
+    return Text.str();
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+void ReportDosError() {
+  if (DosError != deNone) MessageBox(DosErrorText(DosError), mfError | mfOKButton);
+}
+
+// Make through the bundled interpreter: the compiler's messages recorded, then listed.
+void MakeRecorded(const std::string& Interpreter, const std::string& Title, const std::string& Dir,
+                  const std::string& Name) {
+  const TOutputTimes Before = OutputTimes(Dir, Name);
+  TCompileRecord Record;
+  {
+    TCompileRecordFile RecordFile;
+    RunAside(Interpreter, MakeTail(Dir, Name));
+    Record = RecordFile.Read();
+  }
+  if (DosError != deNone) return ReportDosError();
+  if (Record.Status < 0) return;
+  TMakeRun Run;
+  Run.PasPath = Dir + Name + ".PAS";
+  Run.PasCode = FileText(Run.PasPath);
+  Run.GrammarPath = Title;
+  Run.Tree = CurrentTree.get();
+  Run.Written = WrittenOutput(Dir, Name, Before);
+  Run.ShortNames = Dir == FExpand("");
+  ShowMakeReport(MakeReport(Record, Run), Run);
 }
 
 }  // namespace
@@ -103,26 +136,7 @@ void MakeGeneratedFile() {
   FSplit(Title, Dir, Name, Ext);
   FSplit(ProgramPath(), ProgramDir, ProgramName, ProgramExt);
   const std::string Interpreter = CommandInterpreter(ProgramDir);
-  if (!GetEnv("COMSPEC").empty()) {    // the user's own interpreter: nothing is recorded
-    RunAside(Interpreter, MakeTail(Dir, Name));
-    if (DosError != deNone) MessageBox(DosErrorText(DosError), mfError | mfOKButton);
-    return;
-  }
-  const TOutputTimes Before = OutputTimes(Dir, Name);
-  TCompileRecord Record;
-  {
-    TCompileRecordFile RecordFile;
-    RunAside(Interpreter, MakeTail(Dir, Name));
-    Record = RecordFile.Read();
-  }
-  if (DosError != deNone) return (void)MessageBox(DosErrorText(DosError), mfError | mfOKButton);
-  if (Record.Status < 0) return;
-  TMakeRun Run;
-  Run.PasPath = Dir + Name + ".PAS";
-  Run.PasCode = FileText(Run.PasPath);
-  Run.GrammarPath = Title;
-  Run.Tree = CurrentTree.get();
-  Run.Written = WrittenOutput(Dir, Name, Before);
-  Run.ShortNames = Dir == FExpand("");
-  ShowMakeReport(MakeReport(Record, Run), Run);
+  if (GetEnv("COMSPEC").empty()) return MakeRecorded(Interpreter, Title, Dir, Name);
+  RunAside(Interpreter, MakeTail(Dir, Name));  // the user's own interpreter: nothing recorded
+  ReportDosError();
 }
