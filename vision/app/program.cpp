@@ -257,7 +257,9 @@ uint16_t TProgram::ExecuteDialog(TDialog* dialog, void* data) {
 
 void TProgram::SetScreenMode(uint16_t mode) {
   const bool tall = (mode & smFont8x8) != 0;
-  modeRows_[(screenMode_ & smFont8x8) != 0] = Size.Y;
+  // Rows the terminal did not grant for the mode left are not remembered for it.
+  if ((ModeForRows(Size.Y) & smFont8x8) == (screenMode_ & smFont8x8))
+    modeRows_[(screenMode_ & smFont8x8) != 0] = Size.Y;
   screenMode_ = mode;
   const int known = modeRows_[tall];
   backend_->RequestRows(known != 0 ? known : tall ? tallScreenRows : normalScreenRows);

@@ -208,6 +208,26 @@ TEST(Program, ScreenModeToggledTwiceComesBackToTheRowsItLeft) {
   }
 }
 
+// A terminal that shrinks back (or never grew) leaves the tall mode's rows unremembered:
+// the next switch to it asks for 50 again, not for the rows it was refused.
+TEST(Program, RowsNotGrantedForAModeAreNotRemembered) {
+  AppDriver driver;
+  auto app = driver.Start<TApplication>();
+  std::vector<int> rows;
+  auto toggle = [&] {
+    driver.Script().PushCheck([&] { app->SetScreenMode(app->ScreenMode() ^ smFont8x8); });
+    driver.Script().Push(TEvent());
+    driver.Script().PushCheck([&] { rows.push_back(app->Size.Y); });
+  };
+  toggle();
+  driver.Script().PushResize(80, 25);  // the terminal goes back to 25 rows by itself
+  driver.Script().Push(TEvent());
+  toggle();
+  toggle();
+  driver.Run(*app);
+  EXPECT_EQ(rows, (std::vector<int>{50, 25, 50}));
+}
+
 TEST(Program, TwoWindowsSnapshot) {
   AppDriver driver;
   auto app = driver.Start<TApplication>();
