@@ -16,6 +16,12 @@ bool IsClosing(const TGrammarNode* N) {
   return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
 }
 
+// Whether N is the group's closer; its first character decides most cases at once.
+bool Closes(const TGrammarNode* N, std::string_view Closer) {
+  return N->Name.size() == Closer.size() && (Closer.empty() || N->Name[0] == Closer[0]) &&
+         N->Name == Closer;
+}
+
 // Makes Group the running group for the lifetime of this object.
 class TRunningGroup {
 public:
@@ -29,11 +35,19 @@ private:
   TGroup* Outer;
 };
 
-// Text with its apostrophes doubled, valid until the next call.
-std::string_view Quoted(TCodeWriter& W, std::string_view Text) {
-  W.QuotedText.clear();
-  AppendQuoted(W.QuotedText, Text);
-  return W.QuotedText;
+// Text with its apostrophes doubled, valid until the next call; most texts hold none and
+// are given as they are.
+std::string_view QuotedIn(std::string& Buffer, std::string_view Text) {
+  if (Text.find('\'') == std::string_view::npos) return Text;
+  Buffer.clear();
+  AppendQuoted(Buffer, Text);
+  return Buffer;
+}
+
+std::string_view Quoted(TCodeWriter& W, std::string_view Text) { return QuotedIn(W.QuotedText, Text); }
+// The same for a second text of the same line.
+std::string_view Quoted2(TCodeWriter& W, std::string_view Text) {
+  return QuotedIn(W.QuotedText2, Text);
 }
 
 // "end {Traite" + name + "}" and its error branch, for each test the sequence opened.
@@ -71,7 +85,7 @@ void OpenTest(TCodeWriter& W, const TGrammarNode* Terminal, int Count) {
 
 // The leading terminal's identifier part, or false when it cannot be had (the writer
 // then stops the statement it began).
-bool LeadName(TCodeWriter& W, const TGrammarNode* Alternative, std::string& Name) {
+bool LeadName(TCodeWriter& W, const TGrammarNode* Alternative, std::string_view& Name) {
   const TGrammarNode* Terminal = FirstTerminal(W, Alternative);
   if (Terminal == nullptr) return false;
   Name = SymbolNameOf(W, Terminal->Name, Terminal);
@@ -81,7 +95,7 @@ bool LeadName(TCodeWriter& W, const TGrammarNode* Alternative, std::string& Name
 // One branch of an if/else: "else" first when Else, then the test of the running group's
 // alternative at hand and its sequence, up to the line that ends it. False, with nothing
 // written, when its leading terminal cannot be had.
-bool EmitIfBranch(TCodeWriter& W, bool Else, std::string& Name) {
+bool EmitIfBranch(TCodeWriter& W, bool Else, std::string_view& Name) {
   const TGrammarNode* First = W.Group->First;
   if (!LeadName(W, First, Name)) return false;
   if (Else) WriteCodeLine(W, "else");
@@ -94,31 +108,32 @@ bool EmitIfBranch(TCodeWriter& W, bool Else, std::string& Name) {
 }
 
 // The group's closing bracket node: the first closing node along the Child chain from
-// Open that no nested opening node claims. Closing nodes found on the way are kept, so
-// a group nested in one already written is stepped over.
+// Open that no nested opening node claims, or the chain's last node when none is left.
+// What is found for each opening node is kept, so a group nested in one already written
+// is stepped over and a group written again is not searched again.
 const TGrammarNode* FindCloser(TCodeWriter& W, const TGrammarNode* Open) {
+  auto Known = W.CloserOf.find(Open);
+  if (Known != W.CloserOf.end()) return Known->second;
   std::vector<const TGrammarNode*> Nested;
   const TGrammarNode* Last = Open;
   for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
     Last = N;
     if (IsOpening(N)) {
-      auto Known = W.CloserOf.find(N);
-      if (Known != W.CloserOf.end()) {
-        N = Known->second;
+      auto Inner = W.CloserOf.find(N);
+      if (Inner != W.CloserOf.end()) {
+        N = Inner->second;
         Last = N;
       } else {
         Nested.push_back(N);
       }
     } else if (IsClosing(N)) {
-      if (Nested.empty()) {
-        W.CloserOf.emplace(Open, N);
-        return N;
-      }
-      W.CloserOf.emplace(Nested.back(), N);
+      if (Nested.empty()) break;
+      W.CloserOf.try_emplace(Nested.back(), N);
       Nested.pop_back();
     }
   }
-  return Last;  // no closing node: the sequence ends with the chain
+  W.CloserOf.try_emplace(Open, Last);
+  return Last;
 }
 
 // SymbolName sets its error for this text.
@@ -177,13 +192,32 @@ const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
   return Node;
 }
 
+// The set of the list at Node built by a walk, with its errors set as the walk meets them,
+// and kept under the writer's key of the list (SetKey) and at At.
+const TFirstSymbols& WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node,
+                                      const TStoredSet*& At) {
+  TStoredSet Stored;
+  TSetWriter Writer(W, Stored.Set);
+  W.Leads.WalkRepeatSet(Node, Writer);
+  Stored.ErrorAt = Writer.ErrorAt;
+  if (Writer.ErrorAt != nullptr) {
+    Stored.ErrorMsg = GenErrorMsg;
+    Stored.ErrorItem = ItemIndex(Node, Writer.ErrorAt);
+  }
+  At = &W.SetOf.emplace(W.SetKey, std::move(Stored)).first->second;
+  return At->Set;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Lists of alternatives and sequences
 
+// Once the output is full nothing more is written and the error is that one, so the
+// writers return at once instead of walking on.
+
 void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Closer, int Kind) {
-  if (First == nullptr) return;
+  if (First == nullptr || W.OutputFull) return;
   TGroup Group{First, Closer, Kind};
   TRunningGroup Running(W, Group);
   if (First->Alternative == nullptr) {
@@ -208,12 +242,13 @@ void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
     EmitElement(W, Current, Guard, Count);
     Guard = true;
     Current = Current->Child;
-  } while (Current != nullptr && Current->Name != Closer && !W.OutputFull);
+  } while (Current != nullptr && !Closes(Current, Closer) && !W.OutputFull);
   CloseTests(W, StartDepth, StartFirstTests);
   CloseFirstTest(W, StartFirstTests);
 }
 
 void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int Count) {
+  if (W.OutputFull) return;
   const TGrammarNode* P = Current;
   W.Writing = P;
   if (P->IsMeta) {
@@ -242,24 +277,19 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
 
 void EmitIfElse(TCodeWriter& W) {
   TGroup& Group = *W.Group;
-  std::string S1;
+  std::string_view S1;
   if (!EmitIfBranch(W, false, S1)) return;
   WriteCommentLine(W, "end ", "", S1);
 
   Group.First = Group.First->Alternative;
-  std::string S2;
+  std::string_view S2;
   if (!EmitIfBranch(W, true, S2)) return;
   if (Group.Kind != 0) {
     WriteCommentLine(W, "end; ", "", S2);
     return;
   }
   WriteCommentLine(W, "end ", "", S2);
-  std::string Line = "else AfficheErreur('";
-  AppendQuoted(Line, S1);
-  Line.append(" ou ");
-  AppendQuoted(Line, S2);
-  Line.append(" attendu');");
-  WriteCodeLine(W, Line);
+  WriteCodeLine(W, {"else AfficheErreur('", Quoted(W, S1), " ou ", Quoted2(W, S2), " attendu');"});
 }
 
 void EmitCase(TCodeWriter& W) {
@@ -268,7 +298,7 @@ void EmitCase(TCodeWriter& W) {
   WriteCodeLine(W, "case TypeSymbole of");
   std::string Expected;  // the names for the else branch, quoted
   for (; Group.First != nullptr && !W.OutputFull; Group.First = Group.First->Alternative) {
-    std::string S;
+    std::string_view S;
     if (!LeadName(W, Group.First, S)) return;
     WriteCodeLine(W, {"Symb", S, ": "});
     AppendQuoted(Expected, S);
@@ -287,15 +317,16 @@ void EmitCase(TCodeWriter& W) {
 // Options and repetitions
 
 void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current) {
+  if (W.OutputFull) return;
   if (!IsOpening(Open)) {
-    SetGenError(Cat({"Fatal Error. [ or { expected instead of ", Open->Name}), Open);
+    SetGenError({"Fatal Error. [ or { expected instead of ", Open->Name}, Open);
     return;
   }
   const TGrammarNode* G = Open->Child;
-  TFirstSymbols Set;
-  if (!W.OutputFull) CollectFirstSymbols(W, G, Set);  // the set only shows in the output
+  const TFirstSymbols& Set = CollectFirstSymbols(W, G);  // an option's set: only its errors
   if (Open->Name[0] == '{') {
-    WriteCodeLine(W, {"while TypeSymbole", FirstSymbolTest(Set), " do"});
+    bool One = Set.Count == 1;
+    WriteCodeLine(W, {"while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do"});
     WriteCodeLine(W, "begin");
     W.Context->Level += 2;
     EmitGroup(W, G, "}", 2);
@@ -314,37 +345,25 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
   TLead Lead = W.Leads.Lead(Node);
   if (Lead.ErrorAt == nullptr) return Lead.Terminal;
   if (Lead.LeftRecursion) {
-    SetGenError(Cat({"Left recursion in ", Lead.ErrorAt->Name}), Lead.ErrorAt);
+    SetGenError({"Left recursion in ", Lead.ErrorAt->Name}, Lead.ErrorAt);
   } else {
-    SetGenError(Cat({"Terminal ", Lead.ErrorAt->Name, " not found"}), Lead.ErrorAt);
+    SetGenError({"Terminal ", Lead.ErrorAt->Name, " not found"}, Lead.ErrorAt);
   }
   return nullptr;
 }
 
-void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set) {
-  ListKey(W.SetKey, Node);
-  auto Found = W.SetOf.find(W.SetKey);
-  if (Found != W.SetOf.end()) {
-    const TStoredSet& Stored = Found->second;
-    Set = Stored.Set;
-    if (!Stored.ErrorMsg.empty()) {
-      SetGenError(Stored.ErrorMsg, Stored.ErrorItem < 0 ? Stored.ErrorAt
-                                                        : ListItem(Node, Stored.ErrorItem));
-    }
-    return;
+const TFirstSymbols& CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
+  const TStoredSet*& At = W.SetAt[GenError ? 1 : 0][Node];
+  if (At == nullptr) {
+    ListKey(W.SetKey, Node);
+    auto Found = W.SetOf.find(W.SetKey);
+    if (Found == W.SetOf.end()) return WalkFirstSymbols(W, Node, At);
+    At = &Found->second;
   }
-  TSetWriter Writer(W, Set);
-  W.Leads.WalkRepeatSet(Node, Writer);
-  const TGrammarNode* ErrorAt = Writer.ErrorAt;
-  TStoredSet Stored{Set, {}, -1, ErrorAt};
-  if (ErrorAt != nullptr) {
-    Stored.ErrorMsg = GenErrorMsg;
-    Stored.ErrorItem = ItemIndex(Node, ErrorAt);
+  const TStoredSet& Stored = *At;
+  if (!Stored.ErrorMsg.empty()) {
+    SetGenError(Stored.ErrorMsg,
+                Stored.ErrorItem < 0 ? Stored.ErrorAt : ListItem(Node, Stored.ErrorItem));
   }
-  W.SetOf.emplace(W.SetKey, std::move(Stored));
-}
-
-std::string FirstSymbolTest(const TFirstSymbols& Set) {
-  if (Set.Count == 1) return Cat({"=", Set.Text});
-  return Cat({" in [", Set.Text, "]"});
+  return Stored.Set;
 }

@@ -2,7 +2,6 @@
 // if/else or case, options and repetitions with the set of their first symbols.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "grammar/rule_procedures.h"
@@ -24,7 +23,6 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
 // The leading terminal of the alternative at Node (the writer's TLeadFinder search), or
 // nullptr with the error of a failed search set: a missing rule, left recursion.
 const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node);
-// Adds the first symbols of the alternatives at Node, Node's Alternative and so on.
-void CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TFirstSymbols& Set);
-// What follows "while TypeSymbole" in a repetition's loop line.
-std::string FirstSymbolTest(const TFirstSymbols& Set);
+// The first symbols of the alternatives at Node, Node's Alternative and so on, with the
+// errors their walk sets; kept by the writer for as long as it lives.
+const TFirstSymbols& CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node);

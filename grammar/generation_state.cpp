@@ -27,3 +27,8 @@ void SetGenError(std::string_view Msg, const TGrammarNode* Node) {
     SetGenError(Msg, CurrentTree ? CurrentTree->End : TSourcePos{});
   }
 }
+
+void SetGenError(std::initializer_list<std::string_view> Msg, const TGrammarNode* Node) {
+  SetGenError(std::string_view(), Node);
+  for (std::string_view Piece : Msg) GenErrorMsg.append(Piece);
+}

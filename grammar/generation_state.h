@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,5 @@ void SetGenError(std::string_view Msg, TSourcePos Where);
 // An error found while writing the symbol of Node: its place in the text. Without a node
 // (no rule at all), the place is the end of the text.
 void SetGenError(std::string_view Msg, const TGrammarNode* Node);
+// The same with the message in pieces, joined in GenErrorMsg itself.
+void SetGenError(std::initializer_list<std::string_view> Msg, const TGrammarNode* Node);

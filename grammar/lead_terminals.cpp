@@ -4,6 +4,9 @@
 
 namespace {
 
+// Names a walk compares in a list before it keeps them in the map: most sets are small.
+constexpr std::size_t MetListSize = 16;
+
 // Keeps what the walk meets: every terminal, and the first reference naming no rule.
 class TSetCollector final : public TRepeatVisitor {
 public:
@@ -94,7 +97,8 @@ TLeadFinder::TRepeatSet TLeadFinder::RepeatSet(const TGrammarNode* List) {
 // An explicit stack of lists: a rule reference opens the list of that rule's alternatives,
 // and the calling list goes on after it whatever happened there.
 void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor) {
-  uint32_t This = ++Set;
+  ++Set;
+  Met.clear();
   OpenLists.assign(1, List);
   while (!OpenLists.empty()) {
     const TGrammarNode* N = OpenLists.back();
@@ -102,12 +106,10 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
       OpenLists.pop_back();
       continue;
     }
-    uint32_t& Seen = SeenIn[N->Name];
-    if (Seen == This) {  // met before in this set: this list ends
+    if (MetBefore(N->Name)) {  // met before in this set: this list ends
       OpenLists.pop_back();
       continue;
     }
-    Seen = This;
     OpenLists.back() = N->Alternative;
     if (N->IsMeta) continue;  // a group's contents are not looked into
     if (N->IsTerminal) {
@@ -122,4 +124,23 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
     }
     OpenLists.push_back(Rule->Child);
   }
+}
+
+// Whether the walk under way met Name before; marks it met. The first names are looked
+// for in a list, the rest in the map by name, which then holds the list's names too.
+bool TLeadFinder::MetBefore(std::string_view Name) {
+  if (Met.size() < MetListSize) {
+    for (std::string_view Other : Met) {
+      if (Other == Name) return true;
+    }
+    Met.push_back(Name);
+    if (Met.size() == MetListSize) {
+      for (std::string_view Other : Met) SeenIn[Other] = Set;
+    }
+    return false;
+  }
+  uint32_t& Seen = SeenIn[Name];
+  if (Seen == Set) return true;
+  Seen = Set;
+  return false;
 }

@@ -61,6 +61,7 @@ public:
 
 private:
   void Remember(const TLead& Found, const TGrammarNode* CycleRule);
+  bool MetBefore(std::string_view Name);
 
   const TGrammarTree& Tree;
   std::pmr::monotonic_buffer_resource Arena;  // nodes of the maps below, released with the finder
@@ -69,6 +70,7 @@ private:
   uint32_t Search = 0;                              // number of the Lead search under way
   std::vector<const TGrammarNode*> Rules;           // Lead: rules followed so far
   std::vector<const TGrammarNode*> References;      // Lead: the reference to each
+  std::vector<std::string_view> Met;                // names the walk under way met, while few
   std::pmr::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last set that met it
   uint32_t Set = 0;                                 // number of the repetition set being walked
   std::vector<const TGrammarNode*> OpenLists;       // the walk: next node of each open list

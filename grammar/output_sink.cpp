@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -18,6 +19,47 @@ constexpr std::string_view OutOfMemory = "Not enough memory for the output";
 
 std::string_view ErrnoText(int code) noexcept { return std::strerror(code); }
 
+// Bytes a line may write past its end inside the buffer (FillBlanks), later overwritten.
+constexpr std::size_t CopySlack = 16;
+
+// Size bytes, at least sizeof(T) and at most twice that, as two overlapping moves of T.
+template <class T>
+inline void CopyTwoWords(char* To, const char* From, std::size_t Size) noexcept {
+  T Head, Tail;
+  std::memcpy(&Head, From, sizeof(T));
+  std::memcpy(&Tail, From + Size - sizeof(T), sizeof(T));
+  std::memcpy(To, &Head, sizeof(T));
+  std::memcpy(To + Size - sizeof(T), &Tail, sizeof(T));
+}
+
+// Size bytes from From to To. The pieces of a line are mostly a few bytes long: two
+// overlapping moves of a fixed width copy them without a call and without reading past
+// the piece.
+inline void CopyBytes(char* To, const char* From, std::size_t Size) noexcept {
+  if (Size > 16) {
+    std::memcpy(To, From, Size);
+  } else if (Size >= 8) {
+    CopyTwoWords<uint64_t>(To, From, Size);
+  } else if (Size >= 4) {
+    CopyTwoWords<uint32_t>(To, From, Size);
+  } else if (Size > 0) {
+    To[0] = From[0];
+    To[Size / 2] = From[Size / 2];
+    To[Size - 1] = From[Size - 1];
+  }
+}
+
+// Count blanks at To. A usual indentation goes eight at a time, up to seven more written
+// past it inside the CopySlack bytes the buffer keeps free beyond the line.
+inline void FillBlanks(char* To, std::size_t Count) noexcept {
+  if (Count > 64) {
+    std::memset(To, ' ', Count);
+    return;
+  }
+  constexpr uint64_t Blanks = 0x2020202020202020;
+  for (std::size_t I = 0; I < Count; I += 8) std::memcpy(To + I, &Blanks, 8);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -28,12 +70,12 @@ void TOutputSink::WriteLine(std::initializer_list<std::string_view> Pieces,
   if (Failed()) return;
   std::size_t Size = Indent + LineEnd.size();
   for (std::string_view Piece : Pieces) Size += Piece.size();
-  if (Capacity - Used < Size && !Reserve(Size)) return;
+  if (Capacity - Used < Size + CopySlack && !Reserve(Size + CopySlack)) return;
   char* Out = Buffer.get() + Used;
-  std::memset(Out, ' ', Indent);
+  FillBlanks(Out, Indent);
   Out += Indent;
   for (std::string_view Piece : Pieces) {
-    std::memcpy(Out, Piece.data(), Piece.size());
+    CopyBytes(Out, Piece.data(), Piece.size());
     Out += Piece.size();
   }
   Out[0] = '\r';

@@ -11,7 +11,7 @@
 TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation,
                          const TGrammarTree& ATree)
     : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation), Tree(ATree),
-      Leads(ATree), CloserOf(&Arena) {}
+      Leads(ATree), CloserOf(&Arena), SetAt{TSetsByList(&Arena), TSetsByList(&Arena)} {}
 
 std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);
@@ -105,5 +105,5 @@ void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
 }
 
 void SubRuleNotFound(const TGrammarNode* Reference) {
-  SetGenError(Cat({"SubRule ", Reference->Name, " not found"}), Reference);
+  SetGenError({"SubRule ", Reference->Name, " not found"}, Reference);
 }

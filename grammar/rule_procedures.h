@@ -68,12 +68,15 @@ struct TCodeWriter {
   TLeadFinder Leads;                   // leading terminals and repetition sets
   std::pmr::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
   std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
+  using TSetsByList = std::pmr::unordered_map<const TGrammarNode*, const TStoredSet*>;
+  TSetsByList SetAt[2];                // SetOf's entries by list, without and with an error standing
   std::string SetKey;                  // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
   bool OutputFull = false;             // MaxOutputSize reached: writing winds up at once
   const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
   std::string CommentText;             // the comment of the line being written, when it holds "}"
   std::string QuotedText;              // the string literal text of the line being written
+  std::string QuotedText2;             // a second one of the same line
   std::vector<const TGrammarNode*> SubRuleWalk;  // EmitSubRules: nodes still to visit
 };
 

@@ -3,8 +3,8 @@
 #include "grammar/symbol_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory_resource>
-#include <unordered_set>
 
 #include "grammar/generation_state.h"
 #include "grammar/grammar_node.h"
@@ -18,6 +18,24 @@ std::string_view Cut80(std::string_view Text) { return Text.substr(0, MaxNameLen
 
 bool IsKeyWordCandidate(const TGrammarNode& Node) {
   return Node.IsTerminal && !Node.Name.empty() && Node.Name[0] >= 'A' && Node.Name[0] <= 'Z';
+}
+
+// A name to sort by: its first eight bytes as one number, most significant first and
+// padded with zeros, decide most comparisons in one step; equal ones compare in full.
+struct TSortName {
+  uint64_t Prefix;
+  std::string_view Name;
+  bool operator<(const TSortName& Other) const {
+    return Prefix != Other.Prefix ? Prefix < Other.Prefix : Name < Other.Name;
+  }
+};
+
+TSortName SortName(std::string_view Name) {
+  uint64_t Prefix = 0;
+  for (std::size_t I = 0; I < 8; ++I) {
+    Prefix = Prefix << 8 | (I < Name.size() ? static_cast<unsigned char>(Name[I]) : 0u);
+  }
+  return {Prefix, Name};
 }
 
 }  // namespace
@@ -48,14 +66,8 @@ const TPonctItem* TPonctCollection::FindSymbol(std::string_view Symbol) const {
 // ---- key-word table ----
 
 int TKeyWordsCollection::Compare(std::string_view Key1, std::string_view Key2) const {
-  const size_t N = std::min(Key1.size(), Key2.size());
-  for (size_t I = 0; I < N; ++I) {
-    const auto A = static_cast<unsigned char>(Key1[I]);
-    const auto B = static_cast<unsigned char>(Key2[I]);
-    if (A != B) return A < B ? -1 : 1;
-  }
-  if (Key1.size() == Key2.size()) return 0;
-  return Key1.size() < Key2.size() ? -1 : 1;
+  const int C = Key1.compare(Key2);  // char_traits<char> compares bytes as unsigned
+  return (C > 0) - (C < 0);
 }
 
 bool TKeyWordsCollection::Search(std::string_view Key, int& Index) const {
@@ -93,8 +105,7 @@ void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) {
 // Alternative; the pending alternatives wait on a stack instead of the call stack.
 void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
   std::pmr::monotonic_buffer_resource Arena;  // the walk's own memory, released at once
-  std::pmr::vector<std::string_view> Found(&Arena);
-  std::pmr::unordered_set<std::string_view> Seen(&Arena);
+  std::pmr::vector<TSortName> Found(&Arena);
   std::pmr::vector<const TGrammarNode*> Pending(&Arena);
   const TGrammarNode* Node = First;
   while (Node || !Pending.empty()) {
@@ -102,19 +113,22 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
       Node = Pending.back();
       Pending.pop_back();
     }
-    int Index = 0;
-    if (IsKeyWordCandidate(*Node) && Seen.insert(Node->Name).second &&
-        !KeyWords.Search(Node->Name, Index)) {
-      Found.push_back(Node->Name);
-    }
+    if (IsKeyWordCandidate(*Node)) Found.push_back(SortName(Node->Name));
     if (Node->Alternative) Pending.push_back(Node->Alternative);
     Node = Node->Child;
   }
-  // Inserting in sorted order appends each item: the table fills in linear time.
-  std::sort(Found.begin(), Found.end(), [&KeyWords](std::string_view A, std::string_view B) {
-    return KeyWords.Compare(A, B) < 0;
-  });
-  for (std::string_view Name : Found) KeyWords.Insert(std::make_unique<TKeyWordItem>(Name));
+  // Each name once, in the table's byte order (string_view's order is Compare's), so that
+  // inserting appends each item: the table fills in linear time.
+  std::sort(Found.begin(), Found.end());
+  int Index = 0;
+  std::string_view Last;
+  for (std::size_t I = 0; I < Found.size(); ++I) {
+    std::string_view Name = Found[I].Name;
+    if (I > 0 && Name == Last) continue;
+    Last = Name;
+    if (KeyWords.Count() > 0 && KeyWords.Search(Name, Index)) continue;  // there already
+    KeyWords.Insert(std::make_unique<TKeyWordItem>(Name));
+  }
 }
 
 // ---- symbol names ----

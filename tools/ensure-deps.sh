@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing VELDOR need, when missing.
+# Installs the Debian packages that building and testing VELDOR need, when missing;
+# with "bench", also what the whole-process benchmark scripts use (hyperfine).
 # As root it runs apt-get; otherwise it names the packages to install and fails.
 set -euo pipefail
 
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
+          fp-compiler tmux clang libclang-rt-dev libxml2-utils)
+[ "${1:-}" = bench ] && packages+=(hyperfine)
+
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for pkg in cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev \
-           fp-compiler tmux clang libclang-rt-dev libxml2-utils; do
+for pkg in "${packages[@]}"; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 # The browser only draws the diagram pages in one test, which says so and skips without it.

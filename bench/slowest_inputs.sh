@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Times whole runs of BUILD_DIR/veldorc, as a program and as a unit, on every grammar
+# given (files, or folders whose files are all taken) and lists the slowest: the best of
+# three runs each, in milliseconds. Exit status 1 when one takes longer than LIMIT_MS
+# (default 100), so a release build can replay a corpus against the time bound.
+# Usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...
+set -euo pipefail
+build_dir=${1:?usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...}
+shift
+count=10
+if [ "${1:-}" = "-n" ]; then count=${2:?-n needs a count}; shift 2; fi
+limit_ms=${LIMIT_MS:-100}
+veldorc=$(cd "$build_dir" && pwd)/veldorc
+[ -x "$veldorc" ] || { echo "slowest_inputs: $veldorc not built" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Nanoseconds of the fastest of three runs of veldorc with the given options on IN.GRM.
+best_of_three() {
+  local best=0 start end took
+  for _ in 1 2 3; do
+    start=$(date +%s%N)
+    "$veldorc" "$@" IN.GRM >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    took=$((end - start))
+    if [ "$best" -eq 0 ] || [ "$took" -lt "$best" ]; then best=$took; fi
+  done
+  echo "$best"
+}
+
+inputs=()
+for arg in "$@"; do
+  if [ -d "$arg" ]; then
+    while IFS= read -r -d '' f; do inputs+=("$f"); done < <(find "$arg" -type f -print0)
+  else
+    inputs+=("$arg")
+  fi
+done
+
+cd "$work"
+for input in "${inputs[@]}"; do
+  cp "$input" IN.GRM
+  for style in program unit; do
+    options=()
+    [ "$style" = unit ] && options=(--unit)
+    echo "$(best_of_three "${options[@]}") $style $input"
+  done
+done | sort -rn >times.txt
+
+echo "slowest of $(wc -l <times.txt) runs over ${#inputs[@]} grammars (best of three, ms):"
+head -n "$count" times.txt | awk '{ printf "%8.1f  %-7s %s\n", $1 / 1e6, $2, $3 }'
+worst=$(head -n 1 times.txt | awk '{ print $1 }')
+if [ "${worst:-0}" -gt $((limit_ms * 1000000)) ]; then
+  echo "slowest_inputs: over the bound of $limit_ms ms" >&2
+  exit 1
+fi
