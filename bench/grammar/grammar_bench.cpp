@@ -1,5 +1,5 @@
 // BuildTree + GenerateCode into memory on generated grammars of about 1, 8, 32 and 64 KB:
-// time per run, and grammar bytes per second.
+// time per run, grammar bytes per second, and output bytes per second (output_rate).
 #include <benchmark/benchmark.h>
 
 #include "bench/grammar/bench_grammars.h"
@@ -39,6 +39,9 @@ void Generate(benchmark::State& State, TGrammarKind Kind) {
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Window.Size()));
   State.counters["grammar_bytes"] = static_cast<double>(Window.Size());
   State.counters["output_bytes"] = static_cast<double>(Output);
+  State.counters["output_rate"] = benchmark::Counter(
+      static_cast<double>(Output) * static_cast<double>(State.iterations()),
+      benchmark::Counter::kIsRate, benchmark::Counter::kIs1024);
 }
 
 void Mixed(benchmark::State& State) { Generate(State, TGrammarKind::Mixed); }
