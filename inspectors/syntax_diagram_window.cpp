@@ -87,6 +87,8 @@ void TSyntaxDiagramWindow::Follow() {
   TEditWindow* Window = FrontGrammarWindow();
   if (Window == nullptr) {
     if (SeenWindow != nullptr || SeenTitle.empty()) {
+      Application->KillTimer(PauseTimer);  // the text it waited for has gone with its window
+      PauseTimer = 0;
       SeenWindow = nullptr;
       SeenTitle = " ";                 // no window: any grammar window met next is new
       SetGrammarTitle("");

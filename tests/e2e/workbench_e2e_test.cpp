@@ -293,4 +293,42 @@ TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) 
   Quit();
 }
 
+TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
+  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("STATEMNT.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("PROGRAM")) << "the first rule, before the cursor moves";
+  Session->Keys("M-w");
+  Session->Keys("t");                  // tile: the text and the diagram side by side
+  Session->Keys("F6");
+  // WordStar keys are single bytes: no escape sequence to be split on a busy machine.
+  for (int Line = 1; Line < 15; ++Line) Session->Keys("C-x");  // line 15: block = ...
+  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("╢ IF ╟")) << "statement followed\n" << Session->Screen();
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "back to block\n" << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("╢ IF ╟")) << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("C-q");
+  Session->Keys("d");                  // the end of the line
+  Session->Keys("C-s");
+  Session->Type("FINI ");              // block = ... END FINI .
+  ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
+  // Quit without keeping the edit, so that no hang-up rescue writes into the directory.
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
 }  // namespace

@@ -194,6 +194,21 @@ TEST_F(SyntaxDiagramTest, EnterFollowsARuleNameBackspaceReturnsAndATerminalMoves
     EXPECT_EQ(Grammar->Editor->CurPtr, Text.find("'+' term")) << "the cursor is on the '+'";
     EXPECT_EQ(DeskTop->Current, Diagram()) << "the diagram keeps the focus";
   });
+  // A double click on the second box term, after the '+', follows it as Enter does.
+  Check([&] {
+    for (int Box = 0; Box < 2; ++Box) {
+      TEvent Tab = MakeKeyEvent(kbTab);
+      Diagram()->View->HandleEvent(Tab);
+    }
+    const TDiagramBox* Second = Diagram()->View->Selected();
+    ASSERT_NE(Second, nullptr);
+    ASSERT_EQ(Second->Text, "term");
+    const TPoint Inside = Diagram()->View->MakeGlobal(
+        {Second->X + 2 - Diagram()->View->Delta.X, Second->Y + 1 - Diagram()->View->Delta.Y});
+    Screen->PushMouse(evMouseDown, Inside, mbLeftButton, true);
+    Screen->PushMouse(evMouseUp, Inside, mbLeftButton, false);
+    Check([&] { EXPECT_EQ(ShownRule(), "term") << DiagramText(); });
+  });
   Run();
 }
 
