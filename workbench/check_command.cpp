@@ -91,4 +91,7 @@ void CheckActiveGrammar() {
     ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
   };
   ShowMessages(std::move(Set));
+  // Nothing to go through: the grammar stays in front, above the line that says so, ready
+  // for F9.
+  if (Findings.empty()) ShowGrammarPlace(Window, TSourcePos{}, cmFindMessages);
 }

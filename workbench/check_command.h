@@ -1,5 +1,6 @@
 // Check grammar: the grammar checks on the current text of the active grammar window,
-// listed in the Messages window, whose Enter puts that window's cursor on the place.
+// listed in the Messages window, whose Enter puts that window's cursor on the place. A
+// grammar without findings stays the active window, above the line that says so.
 #pragma once
 
 #include <string>

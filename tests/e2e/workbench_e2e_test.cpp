@@ -254,8 +254,7 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
   Session->Type("autre = 'C' .");
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("No problems found in FAUTES.GRM")) << Session->Screen();
-  Session->Keys("F6");
-  Session->Keys("F2");
+  Session->Keys("F2");                 // the grammar window is still the active one
   Generate();
   Session->Keys("M-g");
   Session->Keys("m");

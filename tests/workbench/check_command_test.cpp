@@ -159,7 +159,13 @@ TEST_F(WorkbenchTest, CheckAgainFromTheMessagesWindowRefreshesItAndEitherToolWor
   Check([&] {
     EXPECT_EQ(Messages(), First) << "the same window";
     EXPECT_EQ(Lines(First), (std::vector<std::string>{"No problems found in T.GRM"}));
+    EXPECT_EQ(DeskTop->Current, Grammar) << "nothing to go through: the grammar in front, for F9";
+    EXPECT_EQ(Grammar->GetBounds().B.Y, First->GetBounds().A.Y) << "above the messages";
+  });
+  Screen->PushPause(1);
+  Check([&] {
     EXPECT_TRUE(Shows("No problems found in T.GRM")) << ScreenText();
+    First->Select();
   });
   Command(cmFirstFollow);              // from the Messages window: the grammar it is about
   Check([&] {
