@@ -10,6 +10,8 @@
 #include <new>
 #include <unistd.h>
 
+#include "dos/open_regular.h"
+
 namespace {
 
 constexpr std::size_t FileBufferSize = 64 * 1024;
@@ -112,9 +114,9 @@ void TOutputSink::Fail(std::string_view Why) noexcept {
 // TFileSink
 
 TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferSize) {
-  Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  Descriptor = OpenRegularFile(Path, O_WRONLY | O_CREAT | O_TRUNC);
   if (Descriptor < 0) {
-    Fail(ErrnoText(errno));
+    Fail(OpenFailureText(errno));
     return;
   }
   Reserve(FileBufferSize + FileBufferSlack);  // at once, not doubling up from 4 KiB

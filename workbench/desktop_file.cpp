@@ -2,8 +2,14 @@
 // the bounds, the cursor and, after one blank, the file name to the end of the line.
 #include "workbench/desktop_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <sstream>
+
+#include "dos/open_regular.h"
+#include "vision/platform/write_all.h"
 
 namespace {
 
@@ -21,19 +27,36 @@ bool ParseWindow(const std::string& Line, TDesktopWindow& Window) {
          Window.CursorX >= 0 && Window.CursorY >= 0;
 }
 
+// The whole of a regular file; a FIFO or device named VELDOR.DSK is refused, never waited on.
+bool ReadWhole(const std::string& Path, std::string& Text) {
+  const int Fd = OpenRegularFile(Path, O_RDONLY);
+  if (Fd < 0) return false;
+  char Block[4096];
+  ssize_t N;
+  while ((N = ::read(Fd, Block, sizeof Block)) != 0) {
+    if (N < 0 && errno == EINTR) continue;
+    if (N < 0) break;
+    Text.append(Block, static_cast<size_t>(N));
+  }
+  ::close(Fd);
+  return N == 0;
+}
+
 }  // namespace
 
 bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>& Windows) noexcept {
   try {
-    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    std::ostringstream Out;
     Out << Header << '\n';
     for (const auto& W : Windows) {
       if (W.FileName.find('\n') != std::string::npos) continue;
       Out << "window " << W.AX << ' ' << W.AY << ' ' << W.BX << ' ' << W.BY << ' ' << W.CursorX
           << ' ' << W.CursorY << ' ' << W.FileName << '\n';
     }
-    Out.close();
-    return !Out.fail();
+    const int Fd = OpenRegularFile(Path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (Fd < 0) return false;
+    const bool Written = WriteAll(Fd, Out.str());
+    return ::close(Fd) == 0 && Written;
   } catch (...) {
     return false;
   }
@@ -41,7 +64,9 @@ bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>
 
 bool ReadDesktopFile(const std::string& Path, std::vector<TDesktopWindow>& Windows) noexcept {
   try {
-    std::ifstream In(Path, std::ios::binary);
+    std::string Text;
+    if (!ReadWhole(Path, Text)) return false;
+    std::istringstream In(Text);
     std::string Line;
     if (!std::getline(In, Line) || Line != Header) return false;
     std::vector<TDesktopWindow> Read;

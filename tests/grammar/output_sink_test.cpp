@@ -2,6 +2,10 @@
 // their reasons (the lines after a failure are dropped).
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -44,12 +48,27 @@ TEST(OutputSink, FailuresKeepTheirReason) {
   EXPECT_FALSE(Missing.Close());
   EXPECT_EQ(Missing.FailureReason(), "No such file or directory");
 
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TFileSink Full("/dev/full");
-  EXPECT_FALSE(Full.Failed());
-  Full.WriteLine("x");
-  EXPECT_FALSE(Full.Close());
-  EXPECT_EQ(Full.FailureReason(), "No space left on device");
+  // A device is refused before anything is written: only a file takes the output.
+  TFileSink Device("/dev/null");
+  EXPECT_TRUE(Device.Failed());
+  EXPECT_FALSE(Device.Close());
+  EXPECT_EQ(Device.FailureReason(), "Not a regular file");
+
+  // Past the file-size limit the write fails (SIGXFSZ ignored, as the programs do).
+  const fs::path Path = fs::temp_directory_path() / ("veldor_limit_" + std::to_string(::getpid()));
+  rlimit Saved{};
+  ::getrlimit(RLIMIT_FSIZE, &Saved);
+  const auto OldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit Limit = Saved;
+  Limit.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &Limit);
+  TFileSink Limited(Path.string());
+  for (int I = 0; I < 20000; ++I) Limited.WriteLine("past the limit");
+  EXPECT_FALSE(Limited.Close());
+  ::setrlimit(RLIMIT_FSIZE, &Saved);
+  ::signal(SIGXFSZ, OldHandler);
+  EXPECT_EQ(Limited.FailureReason(), "File too large");
+  fs::remove(Path);
 }
 
 }  // namespace

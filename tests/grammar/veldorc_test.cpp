@@ -1,6 +1,8 @@
 // veldorc end to end: exit codes, messages with line and column, and the files left
 // behind after each kind of ending, from the built program in a scratch directory.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
@@ -47,9 +49,10 @@ protected:
     std::ofstream(Path, std::ios::binary) << Text;
   }
 
-  // Runs veldorc with Args in Dir/out; stdout and stderr are kept in files there.
+  // Runs veldorc with Args in Dir/out; stdout and stderr are kept in files there, or
+  // stdout goes to StdoutPath when set. A run that hangs is ended by SIGALRM after 10 s.
   TResult Run(const std::vector<std::string>& Args) {
-    const fs::path OutFile = Dir / "stdout.txt";
+    const fs::path OutFile = StdoutPath.empty() ? Dir / "stdout.txt" : fs::path(StdoutPath);
     const fs::path ErrFile = Dir / "stderr.txt";
     const pid_t Child = fork();
     if (Child == 0) {
@@ -58,6 +61,9 @@ protected:
       if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
           chdir((Dir / "out").c_str()) != 0)
         _exit(127);
+      const rlimit Limit{FileSizeLimit, FileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(127);
+      alarm(10);
       std::vector<char*> Argv;
       static std::string Program = VELDOR_BINARY_DIR "/veldorc";
       Argv.push_back(Program.data());
@@ -71,7 +77,7 @@ protected:
     int Status = 0;
     waitpid(Child, &Status, 0);
     Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    Result.Out = ReadBytes(OutFile);
+    if (StdoutPath.empty()) Result.Out = ReadBytes(OutFile);
     Result.Err = ReadBytes(ErrFile);
     return Result;
   }
@@ -89,6 +95,8 @@ protected:
   }
 
   fs::path Dir;
+  rlim_t FileSizeLimit = RLIM_INFINITY;   // of the files veldorc writes
+  std::string StdoutPath;                 // where its stdout goes, when not to a file of Dir
 };
 
 TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
@@ -170,7 +178,10 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
   Write(Dir / "src/BUSY.GRM", Exemple);
   fs::create_directory(Dir / "out/BUSY.PAS");
   Write(Dir / "src/DISK.GRM", Exemple);
-  fs::create_symlink("/dev/full", Dir / "out/DISK.PAS");     // every write fails: disk full
+  fs::create_symlink("/dev/full", Dir / "out/DISK.PAS");     // a device, not a file
+  ASSERT_EQ(mkfifo((Dir / "src/PIPE.GRM").c_str(), 0600), 0);  // open would wait for a writer
+  Write(Dir / "src/TOPIPE.GRM", Exemple);
+  ASSERT_EQ(mkfifo((Dir / "out/TOPIPE.PAS").c_str(), 0600), 0);
   struct TCase {
     std::string Path;
     std::string Named;
@@ -181,13 +192,31 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
                                            {"../src/GROWS.GRM", "../src/GROWS.GRM"},
                                            {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()},
                                            {"../src/DISK.GRM", (Dir / "out/DISK.PAS").string() +
-                                                                   ": No space left on device"}}) {
+                                                                   ": Not a regular file"},
+                                           {"../src/PIPE.GRM", "cannot read ../src/PIPE.GRM: Not a regular file"},
+                                           {"../src/TOPIPE.GRM", (Dir / "out/TOPIPE.PAS").string() +
+                                                                     ": Not a regular file"}}) {
     const TResult R = Run({C.Path});
     EXPECT_EQ(R.Status, 2) << C.Path;
     EXPECT_NE(R.Err.find(C.Named), std::string::npos) << C.Path << ": " << R.Err;
   }
   EXPECT_FALSE(fs::exists(Dir / "out/BIG.PAS"));
   EXPECT_EQ(Run({"../src/FULL.GRM"}).Status, 0);   // exactly 65,520 bytes
+}
+
+// A file-size limit fails the write as a full disk does, instead of killing the program.
+TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
+  Write(Dir / "src/LIMIT.GRM", Exemple);
+  FileSizeLimit = 100;
+  const TResult R = Run({"../src/LIMIT.GRM"});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
+}
+
+// A failed write to stdout is a failure, whatever was asked.
+TEST_F(Veldorc, UnwritableStandardOutputExitsWithTwo) {
+  StdoutPath = "/dev/full";
+  EXPECT_EQ(Run({"--help"}).Status, 2);
 }
 
 TEST_F(Veldorc, Usage) {

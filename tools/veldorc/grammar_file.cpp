@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 
 #include "dos/fsplit.h"
+#include "dos/open_regular.h"
 #include "grammar/generation_run.h"
 
 namespace {
@@ -46,7 +46,7 @@ std::string OnOneLine(std::string_view BoxText) {
 bool TGrammarFile::Load() {
   std::string Raw;
   if (!ReadAll(Raw)) {
-    Problem = "cannot read " + Path + ": " + std::strerror(errno);
+    Problem = "cannot read " + Path + ": " + OpenFailureText(errno);
     return false;
   }
   std::string Loaded = WithCrLf(Raw);
@@ -60,7 +60,7 @@ bool TGrammarFile::Load() {
 
 // The whole file, or false with errno set; reading stops once it is surely too large.
 bool TGrammarFile::ReadAll(std::string& Raw) const {
-  const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int Descriptor = OpenRegularFile(Path, O_RDONLY);
   if (Descriptor < 0) return false;
   Raw.resize(MaxGrammarSize + 1);  // read in place; a byte past the limit is enough to refuse
   size_t Size = 0;

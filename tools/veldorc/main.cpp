@@ -12,6 +12,7 @@
 #include "tools/veldorc/diagrams_mode.h"
 #include "tools/veldorc/grammar_file.h"
 #include "tools/veldorc/try_mode.h"
+#include "tools/veldorc/standard_streams.h"
 
 namespace {
 
@@ -102,9 +103,7 @@ int Generate(const std::string& Path) {
   return ExitGenError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string Path;
   bool Check = false;
   bool Werror = false;
@@ -158,4 +157,12 @@ int main(int argc, char** argv) {
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  IgnoreWriteSignals();
+  const int Status = Run(argc, argv);
+  return StandardStreamsWritten() ? Status : ExitTrouble;
 }

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "dos/fsplit.h"
+#include "dos/open_regular.h"
 #include "vision/platform/write_all.h"
 
 namespace {
@@ -114,25 +115,20 @@ std::string NormalizeLineEnds(std::string_view Text) {
 }
 
 TLoadResult LoadTextFile(const std::string& Path, size_t MaxBytes, std::string& Text) noexcept {
-  int Fd = ::open(Path.c_str(), O_RDONLY);
+  int Fd = OpenRegularFile(Path, O_RDONLY);
   if (Fd < 0) return TLoadResult::ReadError;
-  struct stat St;
   TLoadResult Result = TLoadResult::Ok;
   try {
-    if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
-      Result = TLoadResult::ReadError;
-    } else {
-      std::string Raw;
-      char Block[16384];
-      for (ssize_t N; Result == TLoadResult::Ok && (N = ::read(Fd, Block, sizeof Block)) != 0;) {
-        if (N < 0 && errno == EINTR) continue;
-        if (N < 0) Result = TLoadResult::ReadError;
-        else if (Raw.append(Block, static_cast<size_t>(N)).size() > MaxBytes) Result = TLoadResult::TooLarge;
-      }
-      if (Result == TLoadResult::Ok) {
-        Text = NormalizeLineEnds(Raw);
-        if (Text.size() > MaxBytes) Result = TLoadResult::TooLarge;
-      }
+    std::string Raw;
+    char Block[16384];
+    for (ssize_t N; Result == TLoadResult::Ok && (N = ::read(Fd, Block, sizeof Block)) != 0;) {
+      if (N < 0 && errno == EINTR) continue;
+      if (N < 0) Result = TLoadResult::ReadError;
+      else if (Raw.append(Block, static_cast<size_t>(N)).size() > MaxBytes) Result = TLoadResult::TooLarge;
+    }
+    if (Result == TLoadResult::Ok) {
+      Text = NormalizeLineEnds(Raw);
+      if (Text.size() > MaxBytes) Result = TLoadResult::TooLarge;
     }
   } catch (const std::bad_alloc&) {
     Result = TLoadResult::TooLarge;
