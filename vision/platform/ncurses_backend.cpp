@@ -1,6 +1,7 @@
 // The terminal backend: ncursesw for output, raw reads + TTerminalInput for input,
 // SIGWINCH for resizes, Ctrl+Z for job control, and the terminal restored on every way
-// out (normal exit, SIGTERM/SIGHUP through the emergency actions, crash signals).
+// out (normal exit, an ending signal through the emergency actions, a crash through the
+// crash reset).
 #include "vision/platform/ncurses_backend.h"
 
 #include <fcntl.h>
@@ -128,14 +129,12 @@ void OnWinch(int) {
   errno = saved;
 }
 
-void OnCrash(int sig) {
+// The crash step that gives the terminal back: modes off, the main screen, the saved
+// line settings. Async-signal-safe: plain data, write and tcsetattr.
+void ResetAfterCrash() noexcept {
   if (CrashOutFd >= 0) WriteAll(CrashOutFd, std::string_view(CrashReset, CrashResetLength));
   if (CrashTermiosSaved) tcsetattr(CrashInFd, TCSANOW, &CrashTermios);
-  signal(sig, SIG_DFL);
-  raise(sig);
 }
-
-constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 }  // namespace
 
@@ -312,16 +311,12 @@ void NcursesBackend::TState::InstallSignals() {
   CrashInFd = InFd;
   CrashTermios = Saved;
   CrashTermiosSaved = HaveSaved;
-  struct sigaction crash {};
-  crash.sa_handler = OnCrash;
-  sigemptyset(&crash.sa_mask);
-  crash.sa_flags = SA_RESETHAND;
-  for (int sig : CrashSignals) sigaction(sig, &crash, nullptr);
+  SetCrashReset(ResetAfterCrash);
 }
 
 void NcursesBackend::TState::RemoveSignals() {
   signal(SIGWINCH, SIG_DFL);
-  for (int sig : CrashSignals) signal(sig, SIG_DFL);
+  SetCrashReset(nullptr);
   CrashOutFd = -1;
   CrashTermiosSaved = false;
 }

@@ -1,8 +1,10 @@
 // TFileEditor on the test screen: loading and its refusals, the save questions and their
-// answers, the .BAK rule, a failed save that keeps the text modified, and the emergency copy
-// that SIGHUP and SIGTERM leave behind, in a child process.
+// answers, the .BAK rule, a failed save that keeps the text modified, and the emergency copies
+// that an ending signal or a crash leaves behind, in a child process.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,24 +161,71 @@ void EmergencyChild(const fs::path& file, int signal) {
   ::_exit(0);
 }
 
-TEST_F(FileEditor, SighupAndSigtermLeaveEmergencyCopies) {
-  for (int signal : {SIGHUP, SIGTERM}) {
+// Runs Child in a process of its own with stderr in Dir/stderr.txt; its wait status.
+template <typename F>
+int InChild(const fs::path& Dir, F Child) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    const int err = ::open((Dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err, 2);
+    fs::current_path(Dir);
+    Child();
+    ::_exit(3);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// Every signal that ends a program ends it through the emergency actions; a second ending
+// keeps the first one's copies.
+TEST_F(FileEditor, EndingSignalsLeaveEmergencyCopies) {
+  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGALRM}) {
+    WriteFileText(File, "saved\r\n");
+    for (const char* copy : {"CALC.SAV", "CALC.SV1", "UNTITLED.SAV", "UNTITLED.SV1"}) fs::remove(Dir / copy);
+    for (int time = 0; time < 2; ++time) {
+      const int status = InChild(Dir, [&] { EmergencyChild(File, signal); });
+      ASSERT_TRUE(WIFEXITED(status)) << signal;
+      EXPECT_EQ(WEXITSTATUS(status), 0) << signal;
+    }
+    for (const char* copy : {"CALC.SAV", "CALC.SV1"})
+      EXPECT_EQ(FileText(Dir / copy), "unsaved saved\r\n") << signal << " " << copy;
+    for (const char* copy : {"UNTITLED.SAV", "UNTITLED.SV1"})
+      EXPECT_EQ(FileText(Dir / copy), "scratch") << signal << " " << copy;
+    EXPECT_EQ(FileText(File), "saved\r\n") << signal;
+    EXPECT_EQ(FileText(Dir / "stderr.txt"),
+              "Unsaved text of " + File.string() + " kept in " + (Dir / "CALC.SV1").string() +
+                  "\nUnsaved text of Untitled kept in " + (Dir / "UNTITLED.SV1").string() + "\n")
+        << signal;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 6) << signal;
+  }
+}
+
+// A crash: the handler itself writes the copies with plain system calls, says where they went,
+// and the signal then ends the program as it would have.
+TEST_F(FileEditor, CrashSignalsLeaveEmergencyCopies) {
+  for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
     WriteFileText(File, "saved\r\n");
     fs::remove(Dir / "CALC.SAV");
     fs::remove(Dir / "UNTITLED.SAV");
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      fs::current_path(Dir);
-      EmergencyChild(File, signal);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << signal;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << signal;
+    const int status = InChild(Dir, [&] {
+      TEditorScreen named(File.string());
+      named.Type("unsaved ");
+      TEditorScreen untitled;
+      untitled.Type("scratch");
+      const rlimit noCore{0, 0};       // no core file from the crash itself
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      InstallTerminationHandlers();
+      ::raise(signal);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << signal;
+    EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_EQ(FileText(Dir / "CALC.SAV"), "unsaved saved\r\n") << signal;
     EXPECT_EQ(FileText(Dir / "UNTITLED.SAV"), "scratch") << signal;
-    EXPECT_EQ(FileText(File), "saved\r\n") << signal;
-    EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 3) << signal;
+    EXPECT_EQ(FileText(Dir / "stderr.txt"),
+              "Unsaved text of Untitled kept in " + (Dir / "UNTITLED.SAV").string() +
+                  "\nUnsaved text of " + File.string() + " kept in " + (Dir / "CALC.SAV").string() + "\n")
+        << signal << ": the smaller text first";
   }
 }
 

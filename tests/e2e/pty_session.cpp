@@ -1,0 +1,116 @@
+// TPtySession over forkpty: the parent keeps the master side and reads it without blocking.
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TPtySession::TPtySession(const std::string& Program, const std::string& Dir) {
+  struct winsize Size {};
+  Size.ws_col = 80;
+  Size.ws_row = 25;
+  Child = forkpty(&Master, nullptr, nullptr, &Size);
+  if (Child == 0) {
+    if (chdir(Dir.c_str()) != 0) _exit(126);
+    setenv("TERM", "xterm-256color", 1);
+    const rlimit NoCore{0, 0};   // a crash leaves no core file
+    setrlimit(RLIMIT_CORE, &NoCore);
+    for (int Signal = 1; Signal < NSIG; ++Signal) signal(Signal, SIG_DFL);
+    sigset_t None;
+    sigemptyset(&None);
+    sigprocmask(SIG_SETMASK, &None, nullptr);
+    execl(Program.c_str(), Program.c_str(), nullptr);
+    _exit(127);
+  }
+  fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
+  tcgetattr(Master, &Before);
+}
+
+TPtySession::~TPtySession() {
+  if (!Ended && Child > 0) {
+    kill(Child, SIGKILL);
+    waitpid(Child, nullptr, 0);
+  }
+  if (Master >= 0) close(Master);
+}
+
+void TPtySession::Type(const std::string& Text) {
+  size_t Done = 0;
+  while (Done < Text.size()) {
+    const ssize_t N = write(Master, Text.data() + Done, Text.size() - Done);
+    if (N > 0) Done += static_cast<size_t>(N);
+    else ReadSome(10);
+  }
+}
+
+void TPtySession::ReadSome(int TimeoutMs) {
+  pollfd P{Master, POLLIN, 0};
+  if (poll(&P, 1, TimeoutMs) <= 0) return;
+  char Buffer[8192];
+  for (ssize_t N; (N = read(Master, Buffer, sizeof Buffer)) > 0;) Bytes.append(Buffer, static_cast<size_t>(N));
+}
+
+bool TPtySession::WaitFor(const std::string& Text, int TimeoutMs) {
+  const long long End = NowMs() + TimeoutMs;
+  while (Bytes.find(Text) == std::string::npos) {
+    if (NowMs() >= End) return false;
+    ReadSome(20);
+  }
+  return true;
+}
+
+void TPtySession::Settle(int QuietMs) {
+  for (size_t Seen = Bytes.size() + 1; Seen != Bytes.size();) {
+    Seen = Bytes.size();
+    ReadSome(QuietMs);
+  }
+}
+
+bool TPtySession::Running() {
+  if (Ended) return false;
+  if (waitpid(Child, &Status, WNOHANG) == Child) Ended = true;
+  return !Ended;
+}
+
+int TPtySession::WaitForExit(int TimeoutMs) {
+  const long long End = NowMs() + TimeoutMs;
+  while (Running()) {
+    if (NowMs() >= End) return -1;
+    ReadSome(20);
+  }
+  ReadSome(50);   // what was written just before the end
+  return Status;
+}
+
+struct termios TPtySession::Settings() const {
+  struct termios Now {};
+  tcgetattr(Master, &Now);
+  return Now;
+}
+
+std::vector<int> ModesLeftOn(const std::string& Output) {
+  std::vector<int> On;
+  for (int Mode : {1000, 1002, 1006, 2004, 1049}) {
+    const std::string Code = "\x1B[?" + std::to_string(Mode);
+    const size_t Set = Output.rfind(Code + "h");
+    const size_t Reset = Output.rfind(Code + "l");
+    if (Set != std::string::npos && (Reset == std::string::npos || Reset < Set)) On.push_back(Mode);
+  }
+  return On;
+}

@@ -1,0 +1,137 @@
+// The workbench on a terminal of its own, ended by each signal a user or the system may send:
+// the terminal comes back whole (mouse reporting, bracketed paste and the alternate screen
+// off, the line settings as before), the unsaved texts are kept, and what was kept is said on
+// stderr after the terminal is restored.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "pty_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Veldor = VELDOR_BINARY_DIR "/veldor";
+constexpr const char* F3 = "\x1BOR";
+constexpr const char* RestoreScreen = "\x1B[?1049l";
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+// The end of what the program wrote, Esc shown as \e, for a failure message.
+std::string Tail(const TPtySession& S) {
+  const std::string& Out = S.Output();
+  std::string Shown;
+  for (char C : Out.substr(Out.size() > 400 ? Out.size() - 400 : 0)) Shown += C == '\x1B' ? std::string("\\e") : std::string(1, C);
+  return Shown;
+}
+
+class SignalSession : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char Template[] = "/tmp/veldor-signals-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    Dir = Template;
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  // The workbench with CALC.GRM open and changed, and an untitled text typed.
+  void StartWithUnsavedTexts(TPtySession& S) {
+    ASSERT_TRUE(S.WaitFor("F9 Generate")) << Tail(S);
+    S.Type(F3);
+    ASSERT_TRUE(S.WaitFor("Open Grammar File")) << Tail(S);
+    S.Type("CALC.GRM\r");
+    ASSERT_TRUE(S.WaitFor((Dir / "CALC.GRM").string())) << Tail(S);
+    S.Type("x");
+    S.Type("\x1B" "f");
+    ASSERT_TRUE(S.WaitFor("Open New File")) << Tail(S);
+    S.Type("n");
+    ASSERT_TRUE(S.WaitFor("Untitled")) << Tail(S);
+    S.Type("scratch");
+    S.Settle();
+  }
+
+  // The terminal is the shell's again: no mode left on, the line settings as they were.
+  void ExpectTerminalRestored(const TPtySession& S, int Signal) {
+    EXPECT_EQ(ModesLeftOn(S.Output()), std::vector<int>{}) << "signal " << Signal;
+    const termios Now = S.Settings(), Before = S.SettingsBefore();
+    EXPECT_EQ(Now.c_lflag, Before.c_lflag) << "signal " << Signal;
+    EXPECT_EQ(Now.c_iflag, Before.c_iflag) << "signal " << Signal;
+    EXPECT_EQ(Now.c_oflag, Before.c_oflag) << "signal " << Signal;
+    EXPECT_NE(Now.c_lflag & ICANON, 0u) << "signal " << Signal;
+  }
+
+  // Both texts kept beside their files, and said so on stderr once the screen is restored.
+  void ExpectTextsKept(const TPtySession& S, int Signal) {
+    EXPECT_EQ(ReadFile(Dir / "CALC.SAV"), "xs = 'A' .\r\n") << "signal " << Signal;
+    EXPECT_EQ(ReadFile(Dir / "UNTITLED.SAV"), "scratch") << "signal " << Signal;
+    EXPECT_EQ(ReadFile(Dir / "CALC.GRM"), "s = 'A' .\r\n") << "signal " << Signal;
+    const std::string& Out = S.Output();
+    const size_t Restored = Out.rfind(RestoreScreen);
+    for (const std::string& Line : {"Unsaved text of " + (Dir / "CALC.GRM").string() + " kept in " +
+                                       (Dir / "CALC.SAV").string(),
+                                   "Unsaved text of Untitled kept in " + (Dir / "UNTITLED.SAV").string()}) {
+      const size_t Said = Out.find(Line);
+      EXPECT_NE(Said, std::string::npos) << "signal " << Signal << ": " << Line;
+      EXPECT_GT(Said, Restored) << "signal " << Signal << ": said on the restored screen";
+    }
+  }
+
+  fs::path Dir;
+};
+
+// An ending signal goes through the event loop (exit status 1); a crash is handled in the
+// signal handler and then ends the program by the same signal.
+TEST_F(SignalSession, EverySignalThatEndsItKeepsTheTextsAndRestoresTheTerminal) {
+  const struct {
+    int Signal;
+    bool Crash;
+  } Cases[] = {{SIGTERM, false}, {SIGHUP, false},  {SIGINT, false},  {SIGQUIT, false}, {SIGUSR1, false},
+               {SIGALRM, false}, {SIGSEGV, true},  {SIGABRT, true},  {SIGBUS, true},   {SIGFPE, true}};
+  for (const auto& C : Cases) {
+    fs::remove_all(Dir);
+    fs::create_directory(Dir);
+    std::ofstream(Dir / "CALC.GRM", std::ios::binary) << "s = 'A' .\r\n";
+    TPtySession S(Veldor, Dir.string());
+    StartWithUnsavedTexts(S);
+    kill(S.Pid(), C.Signal);
+    const int Status = S.WaitForExit();
+    if (C.Crash) {
+      ASSERT_TRUE(WIFSIGNALED(Status)) << "signal " << C.Signal << ", status " << Status;
+      EXPECT_EQ(WTERMSIG(Status), C.Signal);
+    } else {
+      ASSERT_TRUE(WIFEXITED(Status)) << "signal " << C.Signal << ", status " << Status;
+      EXPECT_EQ(WEXITSTATUS(Status), 1) << "signal " << C.Signal;
+    }
+    ExpectTerminalRestored(S, C.Signal);
+    ExpectTextsKept(S, C.Signal);
+  }
+}
+
+// SIGPIPE is ignored: the workbench goes on, and ends as usual afterwards.
+TEST_F(SignalSession, SigpipeIsIgnored) {
+  TPtySession S(Veldor, Dir.string());
+  ASSERT_TRUE(S.WaitFor("F9 Generate")) << Tail(S);
+  kill(S.Pid(), SIGPIPE);
+  usleep(200000);
+  EXPECT_TRUE(S.Running());
+  S.Type("\x1Bx");
+  const int Status = S.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(Status)) << Status;
+  EXPECT_EQ(WEXITSTATUS(Status), 0);
+  EXPECT_EQ(ModesLeftOn(S.Output()), std::vector<int>{});
+}
+
+}  // namespace
