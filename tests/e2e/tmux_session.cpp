@@ -49,6 +49,10 @@ void TTmuxSession::Type(const std::string& Text) { Run("send-keys -t main -l " +
 
 std::string TTmuxSession::Screen() { return Run("capture-pane -t main -p"); }
 
+void TTmuxSession::Resize(int Width, int Height) {
+  Run("resize-window -t main -x " + std::to_string(Width) + " -y " + std::to_string(Height));
+}
+
 bool TTmuxSession::WaitFor(const std::string& Text, int TimeoutMs) {
   return WaitUntilShown(Text, true, TimeoutMs);
 }

@@ -17,6 +17,7 @@ public:
   void Keys(const std::string& KeyNames);   // tmux key names: "Enter", "M-f", "F9"
   void Type(const std::string& Text);       // literal text, every character typed
   std::string Screen();                     // the pane's rows, one line each
+  void Resize(int Width, int Height);       // the terminal changes size, as a user drags it
   // Waits until the screen holds Text; false after TimeoutMs milliseconds.
   bool WaitFor(const std::string& Text, int TimeoutMs = 10000);
   // Waits until the screen no longer holds Text; false after TimeoutMs milliseconds.

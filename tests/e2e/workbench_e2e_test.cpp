@@ -2,6 +2,8 @@
 // the inspectors, ask for help, compile, close everything and quit.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,11 +43,11 @@ protected:
     fs::remove_all(Dir);
   }
 
-  void Start() {
-    // The shell stays after the program, so that what it wrote on the restored screen and
-    // its exit status can be read.
+  // Program (the workbench, or a command that runs it) in the pane; the shell stays after it,
+  // so that what it wrote on the restored screen and its exit status can be read.
+  void Start(const std::string& Program = Veldor) {
     Session = std::make_unique<TTmuxSession>(
-        "sh -c '" + Veldor + "; echo \"exit status $?\"; sleep 60'", Dir.string());
+        "sh -c '" + Program + "; echo \"exit status $?\"; sleep 60'", Dir.string());
     ASSERT_TRUE(Session->WaitFor("F9 Generate")) << Session->Screen();
   }
 
@@ -328,6 +330,110 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
   Session->Keys("n");
   EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// A FIFO named like a grammar or like the generated file is refused with the ordinary
+// messages at once; the workbench never waits for its other end.
+TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
+  ASSERT_EQ(mkfifo((Dir / "PIPE.GRM").c_str(), 0600), 0);
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("PIPE.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("Error reading file")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("PIPE.GRM"), std::string::npos) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Error reading file")) << Session->Screen();
+  NewGrammar("EXEMPLE.GRM");
+  ASSERT_EQ(mkfifo((Dir / "EXEMPLE.PAS").c_str(), 0600), 0);
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor("Not a regular file")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("Cannot write"), std::string::npos) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Not a regular file")) << Session->Screen();
+  Quit();
+}
+
+// Under a file-size limit a write that passes it fails like one on a full disk: an error box,
+// the text and the files as they were, no temporary file left, and at the end the copies
+// that fit are still written, the smaller first.
+TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
+  if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
+  fs::create_directories(Dir / "home");
+  fs::create_directories(Dir / "tmp");
+  Start("sh -c \"echo \\$\\$ > veldor.pid; HOME=" + (Dir / "home").string() + " TMPDIR=" +
+        (Dir / "tmp").string() + " exec prlimit --fsize=1000 " + Veldor + " 2> stderr.txt\"");
+  NewGrammar("EXEMPLE.GRM");                      // 68 bytes: within the limit
+  const std::string Saved = ReadFile(Dir / "EXEMPLE.GRM");
+  Session->Keys("F9");                            // the program is 1,062 bytes
+  ASSERT_TRUE(Session->WaitFor("File too large")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("Cannot write"), std::string::npos) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
+  Session->Type("{" + std::string(1200, 'x') + "}");
+  Session->Keys("F2");
+  ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Error writing file")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.GRM"), Saved) << "the saved grammar stays as it was";
+  Session->Keys("M-f");
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+  Session->Type("small");
+  std::ifstream PidFile(Dir / "veldor.pid");
+  pid_t Pid = 0;
+  PidFile >> Pid;
+  ASSERT_GT(Pid, 0);
+  kill(Pid, SIGTERM);
+  ASSERT_TRUE(Session->WaitFor("exit status 1")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "UNTITLED.SAV"), "small");
+  EXPECT_FALSE(fs::exists(Dir / "EXEMPLE.SAV"));
+  EXPECT_NE(ReadFile(Dir / "stderr.txt").find("Unsaved text of " + (Dir / "EXEMPLE.GRM").string() +
+                                                " could not be kept"),
+            std::string::npos)
+      << ReadFile(Dir / "stderr.txt");
+  for (const fs::path& Place : {Dir, Dir / "home", Dir / "tmp"})
+    for (const auto& Entry : fs::recursive_directory_iterator(Place))
+      EXPECT_EQ(Entry.path().string().find(".SAV."), std::string::npos) << "temporary file left: " << Entry.path();
+  for (const auto& Entry : fs::directory_iterator(Dir))
+    EXPECT_FALSE(Entry.path().filename().string().starts_with(".EXEMPLE")) << Entry.path();
+}
+
+// A dialog, a message box and the help window keep their size through a terminal shrunk to
+// 20x5 and are whole again, centred as before, when it grows back.
+TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
+  ASSERT_EQ(mkfifo((Dir / "PIPE.GRM").c_str(), 0600), 0);
+  Start();
+  struct TCase {
+    std::vector<std::string> Open;   // keys, or text to type after a "type:" mark
+    std::string Shown;
+  };
+  for (const TCase& C : std::vector<TCase>{{{"F3"}, "Open Grammar File"},
+                                           {{"F3", "type:PIPE.GRM", "Enter"}, "Error reading file"},
+                                           {{"F1"}, "VELDOR Help Contents"}}) {
+    for (const std::string& Key : C.Open) {
+      if (Key.starts_with("type:")) Session->Type(Key.substr(5));
+      else Session->Keys(Key);
+    }
+    ASSERT_TRUE(Session->WaitFor(C.Shown)) << C.Shown << "\n" << Session->Screen();
+    usleep(200000);
+    const std::string Before = Session->Screen();
+    Session->Resize(20, 5);
+    ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+    Session->Resize(80, 25);
+    ASSERT_TRUE(Session->WaitFor("Window")) << Session->Screen();
+    usleep(200000);
+    EXPECT_EQ(Session->Screen(), Before) << C.Shown;
+    Session->Keys("Escape");
+    ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
+    if (C.Shown == "Error reading file") {                 // back to the dialog that asked
+      Session->Keys("Escape");
+      ASSERT_TRUE(Session->WaitUntilGone("Open Grammar File")) << Session->Screen();
+    }
+    usleep(100000);   // a lone Esc, then the next key on its own
+  }
+  Quit();
 }
 
 }  // namespace

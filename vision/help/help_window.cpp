@@ -14,6 +14,7 @@ constexpr int kHeight = 18;
 THelpWindow::THelpWindow(THelpFile* aHelpFile, uint16_t context)
     : TWindow(TRect(0, 0, kWidth, kHeight), "Help", wnNoNumber) {
   Options |= ofCentered;
+  GrowMode = 0;   // its own size through any change of the screen's
   TRect interior = GetExtent();
   interior.Grow(-2, -1);
   TScrollBar* hBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);

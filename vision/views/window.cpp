@@ -130,6 +130,21 @@ void TWindow::SizeLimits(TPoint& min, TPoint& max) {
   min = MinWinSize;
 }
 
+void TWindow::CalcBounds(TRect& bounds, TPoint delta) {
+  if (GrowMode != 0 || Owner == nullptr) {
+    TView::CalcBounds(bounds, delta);
+    return;
+  }
+  // Centred as Insert centres: on the owner's size before the change, then on the new one.
+  const TPoint before = Owner->Size - delta;
+  TPoint origin = Origin;
+  if ((Options & ofCenterX) != 0 && Origin.X == (before.X - Size.X) / 2)
+    origin.X = (Owner->Size.X - Size.X) / 2;
+  if ((Options & ofCenterY) != 0 && Origin.Y == (before.Y - Size.Y) / 2)
+    origin.Y = (Owner->Size.Y - Size.Y) / 2;
+  bounds = TRect(origin, origin + Size);
+}
+
 TScrollBar* TWindow::StandardScrollBar(uint16_t aOptions) {
   const TRect r = GetExtent();
   TRect bounds = (aOptions & sbVertical) != 0

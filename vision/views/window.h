@@ -46,6 +46,9 @@ class TWindow : public TGroup {
   void HandleEvent(TEvent& event) override;
   void SetState(uint16_t aState, bool enable) override;
   void SizeLimits(TPoint& min, TPoint& max) override;  // at least MinWinSize
+  // With GrowMode 0 (dialogs, message boxes, help) the window keeps its own size whatever
+  // its owner does, clipped while the owner is smaller; one that stood centred stays centred.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
   // A scroll bar along the right (sbVertical) or bottom edge, inserted; with
   // sbHandleKeyboard it also takes keys in the post-process phase.
   TScrollBar* StandardScrollBar(uint16_t aOptions);

@@ -218,14 +218,20 @@ TEST_F(FileEditor, CrashSignalsLeaveEmergencyCopies) {
       InstallTerminationHandlers();
       ::raise(signal);
     });
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's handler, chained after ours, may report the crash and exit instead.
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) << signal;
+#else
     ASSERT_TRUE(WIFSIGNALED(status)) << signal;
     EXPECT_EQ(WTERMSIG(status), signal);
+#endif
     EXPECT_EQ(FileText(Dir / "CALC.SAV"), "unsaved saved\r\n") << signal;
     EXPECT_EQ(FileText(Dir / "UNTITLED.SAV"), "scratch") << signal;
-    EXPECT_EQ(FileText(Dir / "stderr.txt"),
-              "Unsaved text of Untitled kept in " + (Dir / "UNTITLED.SAV").string() +
-                  "\nUnsaved text of " + File.string() + " kept in " + (Dir / "CALC.SAV").string() + "\n")
-        << signal << ": the smaller text first";
+    // The smaller text first; a sanitizer's report may follow.
+    const std::string said = "Unsaved text of Untitled kept in " + (Dir / "UNTITLED.SAV").string() +
+                             "\nUnsaved text of " + File.string() + " kept in " +
+                             (Dir / "CALC.SAV").string() + "\n";
+    EXPECT_TRUE(FileText(Dir / "stderr.txt").starts_with(said)) << signal << ": " << FileText(Dir / "stderr.txt");
   }
 }
 

@@ -68,4 +68,39 @@ TEST(ResizeTest, ThreeHundredResizesEndWithACorrectScreen) {
   EXPECT_NE(ScreenText(fresh).find("Two"), std::string::npos);
 }
 
+// A window that does not follow the screen (a dialog, a message box, help) keeps its size
+// through a shrink to 20x5 and back; one that stood centred is centred again, one the user
+// moved stays where it was put.
+TEST(ResizeTest, AWindowOfItsOwnSizeComesBackWholeAfterTheScreenShrinks) {
+  const struct {
+    const char* Title;
+    bool Centred;
+    TRect Bounds;
+  } cases[] = {{"Centred", true, TRect(0, 0, 40, 12)}, {"Moved", false, TRect(3, 2, 39, 11)}};
+  for (const auto& c : cases) {
+    ViewScreen s(80, 25);
+    auto* w = new TWindow(c.Bounds, c.Title, wnNoNumber);
+    w->GrowMode = 0;
+    if (c.Centred) w->Options |= ofCentered;
+    TRect inner = w->GetExtent();
+    inner.Grow(-1, -1);
+    auto* content = new TLetterView(inner, 'x');
+    w->Insert(content);
+    s.Root.Insert(w);
+    const TRect placed = w->GetBounds();
+    if (c.Centred) {
+      EXPECT_EQ(placed, TRect(20, 6, 60, 18));
+    }
+    s.Backend.PushResize(20, 5);
+    s.Backend.PushCheck([&] {
+      EXPECT_EQ(w->Size, placed.B - placed.A) << c.Title << ": clipped, not shrunk";
+    });
+    s.Backend.PushResize(80, 25);
+    s.Root.Run();
+    EXPECT_EQ(w->GetBounds(), placed) << c.Title;
+    EXPECT_EQ(content->GetBounds(), TRect(1, 1, placed.B.X - placed.A.X - 1, placed.B.Y - placed.A.Y - 1))
+        << c.Title;
+  }
+}
+
 }  // namespace
