@@ -10,7 +10,6 @@
 #include "vision/app/program.h"
 #include "vision/dialogs/text_layout.h"
 #include "vision/views/draw_buffer.h"
-#include "vision/views/help_contexts.h"
 #include "vision/views/keys.h"
 #include "vision/views/palettes.h"
 #include "vision/views/scroll_bar.h"

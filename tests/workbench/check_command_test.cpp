@@ -295,3 +295,36 @@ TEST_F(WorkbenchTest, F1OnAMessageAsksForItsKindsPageAndOnTheSummaryForTheWindow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkbenchTest, EnterFindsTheCheckedWindowAmongOthersOfTheSameTitle) {
+  TGrammarEditWindow* Checked = nullptr;
+  TGrammarEditWindow* Other = nullptr;
+  Command(cmNew);
+  Check([&] {
+    Checked = Current();
+    Checked->Editor->InsertText(TwoFaults, false);
+    Checked->Editor->Modified = false;
+  });
+  Command(cmNew);
+  Check([&] {
+    Other = Current();
+    Other->Editor->InsertText(TwoFaults, false);
+    Other->Editor->Modified = false;
+    EXPECT_EQ(Other->GrammarTitle(), Checked->GrammarTitle()) << "both Untitled";
+    Checked->Select();
+  });
+  Command(cmCheckGrammar);
+  Check([&] {
+    Other->Select();                   // the other window in front of the checked one
+    Messages()->Select();
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(DeskTop->Current, Checked) << "the window that was checked, not the frontmost Untitled";
+  });
+  Run();
+}
+
+}  // namespace
