@@ -140,7 +140,7 @@ void TLineMaker::Decision(const TDecision& D) {
                                    [&](const TTerminalSet& P) { return P.Intersects(D.Follow); });
     Way(D.Kind == TDecisionKind::Option ? "skip" : "leave", "", D.Follow, D.At->Where, Meets);
   }
-  if (D.Conflict) Wrapped(std::string(ConflictMark) + "  more than one way begins with: ", Clash, D.At->Where, true);
+  if (D.Conflict) Wrapped(std::string(ConflictMark) + "  ways chosen by the same terminals: ", Clash, D.At->Where, true);
 }
 
 }  // namespace

@@ -60,14 +60,14 @@ TEST(FirstFollowLinesTest, RulesThenEachDecisionsWaysWithTheConflictsMarked) {
       {"!! call  1:1  alternatives", {1, 1}, true},
       {"!!  1        Ident                     Ident", {1, 8}, true},
       {"!!  2        Ident '(' [ args ] ')'    Ident", {1, 16}, true},
-      {"!!  more than one way begins with: Ident", {1, 1}, true},
+      {"!!  ways chosen by the same terminals: Ident", {1, 1}, true},
       {"   call  1:26  option [ ]: take it or skip it", {1, 26}, false},
       {"    take     args                      Ident", {1, 28}, false},
       {"    skip                               ')'", {1, 26}, false},
       {"!! args  2:8  option [ ]: take it or skip it", {2, 8}, true},
       {"!!  take     Ident                     Ident", {2, 10}, true},
       {"!!  skip                               Ident", {2, 8}, true},
-      {"!!  more than one way begins with: Ident", {2, 8}, true},
+      {"!!  ways chosen by the same terminals: Ident", {2, 8}, true},
   };
   ASSERT_EQ(Lines.size(), std::size(Want));
   for (size_t I = 0; I < Lines.size(); ++I) {
