@@ -24,8 +24,13 @@ std::string PlaceText(TSourcePos Where) {
   return std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
 }
 
-bool IsOpening(const TGrammarNode* Node) { return Node->IsMeta && (Node->Name == "[" || Node->Name == "{"); }
-bool IsClosing(const TGrammarNode* Node) { return Node->IsMeta && (Node->Name == "]" || Node->Name == "}"); }
+bool IsOpening(const TGrammarNode* Node) {
+  return Node->IsMeta && (Node->Name == "[" || Node->Name == "{");
+}
+
+bool IsClosing(const TGrammarNode* Node) {
+  return Node->IsMeta && (Node->Name == "]" || Node->Name == "}");
+}
 
 // A symbol as the grammar writes it: punctuation in quotes, names plainly.
 std::string SymbolText(const TGrammarNode* Node) {
@@ -49,7 +54,8 @@ const TGrammarNode* AppendSequence(const TGrammarNode* Node, std::string& Text, 
     if (!IsOpening(Node)) continue;
     // The tree links the group's closing bracket after one of its alternatives only.
     const TGrammarNode* Close = nullptr;
-    for (const TGrammarNode* Way = Node->Child; Way != nullptr && Text.size() <= Limit; Way = Way->Alternative) {
+    for (const TGrammarNode* Way = Node->Child; Way != nullptr && Text.size() <= Limit;
+         Way = Way->Alternative) {
       if (Way != Node->Child) Append(Text, "|");
       const TGrammarNode* End = AppendSequence(Way, Text, Limit);
       if (Close == nullptr) Close = End;
@@ -78,7 +84,8 @@ public:
     const int Indent = static_cast<int>(Head.size());
     std::vector<TextLine> Rows = WrapText(Sets.SetText(Set), std::max(Width - Indent, 10));
     for (size_t I = 0; I < Rows.size(); ++I)
-      Plain((I == 0 ? Head : std::string(static_cast<size_t>(Indent), ' ')) + Rows[I].Text, Where, Conflict);
+      Plain((I == 0 ? Head : std::string(static_cast<size_t>(Indent), ' ')) + Rows[I].Text, Where,
+            Conflict);
   }
   void Rules();
   void Decision(const TDecision& D);
@@ -97,7 +104,8 @@ void TLineMaker::Rules() {
   const std::string Indent(SetIndent, ' ');
   for (const TRuleSets& R : Sets.Rules) {
     const TSourcePos Where = R.Rule->Where;
-    Plain(R.Rule->Name + "  " + PlaceText(Where) + (R.Deletable ? "  deletable: can match nothing" : ""), Where);
+    Plain(R.Rule->Name + "  " + PlaceText(Where) + (R.Deletable ? "  deletable: can match nothing" : ""),
+          Where);
     Wrapped(Indent + Padded("FIRST", LabelWidth), R.First, Where, false);
     Wrapped(Indent + Padded("FOLLOW", LabelWidth), R.Follow, Where, false);
   }
@@ -140,7 +148,8 @@ void TLineMaker::Decision(const TDecision& D) {
                                    [&](const TTerminalSet& P) { return P.Intersects(D.Follow); });
     Way(D.Kind == TDecisionKind::Option ? "skip" : "leave", "", D.Follow, D.At->Where, Meets);
   }
-  if (D.Conflict) Wrapped(std::string(ConflictMark) + "  ways chosen by the same terminals: ", Clash, D.At->Where, true);
+  if (D.Conflict)
+    Wrapped(std::string(ConflictMark) + "  ways chosen by the same terminals: ", Clash, D.At->Where, true);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr TPalette ListPalette{"\x06\x06\x07\x07\x1D\x08"};
 
 // ---- list -----------------------------------------------------------------------------------
 
-TFirstFollowList::TFirstFollowList(const TRect& Bounds, TScrollBar* AHScrollBar, TScrollBar* AVScrollBar)
+TFirstFollowList::TFirstFollowList(const TRect& Bounds, TScrollBar* AHScrollBar,
+                                   TScrollBar* AVScrollBar)
     : TListViewer(Bounds, 1, AHScrollBar, AVScrollBar) {}
 
 const TPalette* TFirstFollowList::GetPalette() const { return &ListPalette; }
@@ -56,7 +57,8 @@ void TFirstFollowList::Draw() {
     B.moveChar(0, ' ', Color, Size.X);
     if (Shown) {
       const std::string& Text = Lines[static_cast<size_t>(Item)].Text;
-      if (Indent < Text.size()) B.moveStr(1, Text.substr(Indent, static_cast<size_t>(std::max(Size.X - 1, 0))), Color);
+      const size_t Width = static_cast<size_t>(std::max(Size.X - 1, 0));
+      if (Indent < Text.size()) B.moveStr(1, Text.substr(Indent, Width), Color);
     }
     WriteLine(0, Row, Size.X, 1, B);
   }
@@ -86,8 +88,10 @@ void TFirstFollowList::NewLines(std::vector<TFirstFollowLine> ALines, TPlaceActi
   Focused = 0;
   if (HScrollBar != nullptr) {
     int Longest = 0;
-    for (const TFirstFollowLine& Line : Lines) Longest = std::max(Longest, static_cast<int>(Line.Text.size()));
-    HScrollBar->SetParams(0, 0, std::max(Longest + 2 - Size.X, 0), HScrollBar->PgStep, HScrollBar->ArStep);
+    for (const TFirstFollowLine& Line : Lines)
+      Longest = std::max(Longest, static_cast<int>(Line.Text.size()));
+    HScrollBar->SetParams(0, 0, std::max(Longest + 2 - Size.X, 0), HScrollBar->PgStep,
+                          HScrollBar->ArStep);
   }
   SetRange(static_cast<int>(Lines.size()));
   FocusItemNum(0);
@@ -126,7 +130,8 @@ void TFirstFollowWindow::ShowLines(const std::string& Name, std::vector<TFirstFo
 
 TFirstFollowWindow* ShowFirstFollow(const TGrammarModel& Model, const TFirstFollow& Sets,
                                     const std::string& Name, TPlaceAction GoTo, uint16_t HelpCtx) {
-  auto* Window = static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
+  auto* Window = static_cast<TFirstFollowWindow*>(
+      Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
   if (Window == nullptr) {
     Window = static_cast<TFirstFollowWindow*>(
         Application->InsertWindow(new TFirstFollowWindow(DeskTop->GetExtent())));

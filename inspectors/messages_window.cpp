@@ -88,7 +88,8 @@ const TPalette* TMessageList::GetPalette() const { return &ListPalette; }
 std::string TMessageList::GetText(int Item, int MaxLen) {
   if (Item < 0 || static_cast<size_t>(Item) >= Set.Entries.size()) return {};
   std::string Line = LineOf(Set.Entries[static_cast<size_t>(Item)]);
-  if (Line.size() > static_cast<size_t>(std::max(MaxLen, 0))) Line.resize(static_cast<size_t>(std::max(MaxLen, 0)));
+  const size_t Max = static_cast<size_t>(std::max(MaxLen, 0));
+  if (Line.size() > Max) Line.resize(Max);
   return Line;
 }
 
@@ -123,8 +124,10 @@ void TMessageList::HandleEvent(TEvent& Event) {
 }
 
 uint16_t TMessageList::GetHelpCtx() {
+  // While the window is dragged it answers for itself: hcDragging, and no hint.
   const TMessageEntry* Entry = FocusedEntry();
-  if ((State & sfDragging) != 0 || Entry == nullptr) return TListViewer::GetHelpCtx();
+  const bool Dragged = Owner != nullptr && (Owner->State & sfDragging) != 0;
+  if (Entry == nullptr || Dragged) return TListViewer::GetHelpCtx();
   return Entry->Diagnostic.HelpContext;
 }
 
@@ -166,11 +169,13 @@ void TMessageDetails::Draw() {
   if (Lines.size() > Room && Room > 0) {
     const size_t Hidden = Lines.size() - Room + 1;
     Lines.resize(Room - 1);
-    Lines.push_back("... " + std::to_string(Hidden) + (Hidden == 1 ? " more line" : " more lines") + MoreRowsHint);
+    Lines.push_back("... " + std::to_string(Hidden) + (Hidden == 1 ? " more line" : " more lines") +
+                    MoreRowsHint);
   }
   for (int Y = 1; Y < Size.Y; ++Y) {
     B.moveChar(0, ' ', Text, Size.X);
-    if (static_cast<size_t>(Y - 1) < Lines.size()) B.moveStr(1, Lines[static_cast<size_t>(Y - 1)], Text);
+    const size_t Row = static_cast<size_t>(Y - 1);
+    if (Row < Lines.size()) B.moveStr(1, Lines[Row], Text);
     WriteLine(0, Y, Size.X, 1, B);
   }
 }

@@ -15,6 +15,7 @@
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
 #include "vision/platform/memory_backend.h"
+#include "vision/views/help_contexts.h"
 #include "vision/views/keys.h"
 
 namespace {
@@ -193,6 +194,11 @@ TEST_F(MessagesWindowTest, TheHelpPageIsTheFocusedLinesElseTheWindows) {
   Screen->PushCheck([&] { EXPECT_EQ(App->GetHelpCtx(), 3015); });
   Screen->PushKey(kbDown);
   Screen->PushCheck([&] { EXPECT_EQ(App->GetHelpCtx(), WindowPage) << "a line without a page"; });
+  Screen->PushCheck([&] {
+    Current()->SetState(sfDragging, true);
+    EXPECT_EQ(App->GetHelpCtx(), hcDragging) << "while the window is dragged";
+    Current()->SetState(sfDragging, false);
+  });
   Screen->PushCheck([&] {
     TMessageSet Empty;
     Empty.HelpCtx = WindowPage;
