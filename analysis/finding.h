@@ -16,6 +16,8 @@ struct TCheckInput {
   const TGrammarSets& Sets;            // the shape and its sets
 };
 
+// Text as a message shows it: a control character as ^ and its letter (^M^J a line end).
+std::string Printable(std::string_view Text);
 // "LINE:COL".
 std::string PlaceText(TSourcePos Where);
 // A rule or other name as messages show it: `name`.

@@ -34,6 +34,7 @@ enum class TFindingKind : uint16_t {
   UndeclaredSymbol = 3036,             // error: a tested symbol is missing from TSymbole
   InvalidLiteral = 3037,               // error: a generated string or line Pascal refuses
   TooDeep = 3038,                      // error: nesting deeper than the compiler takes
+  DuplicateSetElement = 3039,          // error: a loop's set names one symbol twice
 };
 
 // The help context of a kind of finding.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "analysis/compile_checks.h"
 #include "analysis/deletable.h"
 #include "analysis/finding.h"
 #include "analysis/left_recursion.h"
@@ -40,6 +41,7 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
       CheckLeftRecursion(In, Out);
       CheckDeletable(In, Out);
       CheckConflicts(In, Out);
+      CheckCompile(In, Out);
     }
     std::stable_sort(Out.begin(), Out.end(), Before);
     return true;

@@ -120,8 +120,20 @@ std::vector<bool> ReachedRules(const TGrammarShape& Shape) {
   return Reached;
 }
 
+std::string ShownText(std::string_view Name) {
+  std::string Text;
+  for (char C : Name) {
+    if (static_cast<unsigned char>(C) < 32) {
+      Text += '^';
+      Text += static_cast<char>(C + 64);
+    } else {
+      Text += C;
+    }
+  }
+  return Text;
+}
+
 std::string TerminalText(std::string_view Name) {
   if (Name.empty()) return "end of input";
-  if (IsPonctChar(Name[0])) return "'" + std::string(Name) + "'";
-  return std::string(Name);
+  return IsPonctChar(Name[0]) ? "'" + ShownText(Name) + "'" : ShownText(Name);
 }

@@ -79,8 +79,11 @@ void ForEachElement(const TGrammarShape& Shape, int List, F&& Visit) {
   }
 }
 
+// Text with each control character as ^ and its letter (^M^J for a line end).
+std::string ShownText(std::string_view Name);
 // A terminal as the grammar writes it: 'text' for a punctuation symbol, a key word
-// plainly; the empty name of terminal 0 is "end of input".
+// plainly, control characters as ^ and a letter (^M^J for a line end); the empty name
+// of terminal 0 is "end of input".
 std::string TerminalText(std::string_view Name);
 inline std::string TerminalText(const TGrammarShape& Shape, int Terminal) {
   return TerminalText(Shape.TerminalNames[static_cast<size_t>(Terminal)]);

@@ -73,7 +73,9 @@ void TGrammarParser::ParsePonctuation() {
   if (S.Symbol != "=") return Fail("'=' expected after ponctuation");
   S.NextSymbol();
   if (GenError) return;
-  Ponctuation.Insert(std::make_unique<TPonctItem>(Text, S.Symbol));
+  auto Item = std::make_unique<TPonctItem>(Text, S.Symbol);
+  Item->Where = S.SymbolWhere();
+  Ponctuation.Insert(std::move(Item));
   S.NextSymbol();
   if (GenError) return;
   S.NextSymbol();

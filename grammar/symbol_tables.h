@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct TGrammarNode;
+#include "grammar/grammar_node.h"
 
 class TPonctItem {
 public:
@@ -16,6 +16,7 @@ public:
   virtual ~TPonctItem() = default;
   std::string Symbol;                  // the punctuation as the grammar writes it, unquoted
   std::string Name;                    // identifier part the definition gives it
+  TSourcePos Where;                    // where the name stands in the grammar (parser)
 };
 
 class TKeyWordItem {

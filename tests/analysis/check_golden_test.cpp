@@ -1,4 +1,4 @@
-// Golden files of the checks: each NAME.GRM under golden/program gives
+// Golden files of the checks: each NAME.GRM under golden/program or golden/unit gives
 // exactly the findings in NAME.check, printed as veldorc --check prints them for NAME.GRM;
 // golden/examples holds the same for each grammar of examples/. A mismatch leaves
 // NAME.actual beside the expected file and prints the difference.
@@ -71,6 +71,8 @@ void RunFolder(const std::string& Folder, uint8_t Style) {
 }
 
 TEST(CheckGolden, Programs) { RunFolder("program", 0); }
+
+TEST(CheckGolden, Units) { RunFolder("unit", 1); }
 
 TEST(CheckGolden, Examples) {
   const std::vector<fs::path> Inputs = Grammars(fs::path(VELDOR_SOURCE_DIR) / "examples");

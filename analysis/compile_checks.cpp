@@ -1,0 +1,363 @@
+// The compile checks over TGeneratedCode: the declarations the frame writes (program or
+// unit name, the fixed names, TSymbole's enumerators, the procedures), then each use of
+// a name in the bodies, each case statement and loop set, and each grammar text written.
+#include "analysis/compile_checks.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "analysis/generated_code.h"
+#include "analysis/pascal_names.h"
+#include "dos/fsplit.h"
+#include "grammar/symbol_tables.h"
+
+namespace {
+
+// Free Pascal nests procedures at most this deep; a unit's rules start inside Interprete.
+constexpr int MaxProcedureDepth = 31;
+// Members of a Pascal set: the ordinals 0 .. 255.
+constexpr int MaxSetOrdinal = 255;
+
+constexpr TSourcePos FileStart{1, 1};  // where findings about the file name are put
+
+// A name the generated file declares, and what it stands for in the grammar.
+struct TDeclared {
+  std::string Name;
+  std::string Origin;                  // "the punctuation ':' at 2:7", "the generated frame"
+  TSourcePos Where;
+};
+
+std::string Quoted(std::string_view Text) { return "\"" + Printable(Text) + "\""; }
+
+class TCompileChecker {
+public:
+  TCompileChecker(const TCheckInput& AIn, const TGeneratedCode& ACode, std::vector<TDiagnostic>& AOut)
+      : In(AIn), Model(AIn.Model), Code(ACode), Out(AOut), Unit(AIn.Model.Style == 1) {}
+
+  void Run() {
+    CheckProgramName();
+    DeclareFrame();
+    DeclareEnumerators();
+    CheckProcedures();
+    CheckCalls();
+    CheckTests();
+    CheckDecisions();
+    CheckTexts();
+  }
+
+private:
+  // ---------------------------------------------------------------------------
+  // Declarations
+
+  void CheckProgramName() {
+    std::string Dir, Ext;
+    FSplit(Model.Source->GrammarTitle(), Dir, ProgramName, Ext);
+    const std::string Heading = (Unit ? "Unit " : "Program ") + ProgramName + ";";
+    if (!IsPascalIdentifier(ProgramName) || IsReservedWord(ProgramName)) {
+      TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, FileStart,
+                             "the grammar's file name " + Quoted(ProgramName) + " makes the "
+                             "heading " + Quoted(Heading) + ", which Pascal refuses");
+      D.Details.push_back(IsReservedWord(ProgramName)
+                              ? ProgramName + " is a reserved word of Pascal"
+                              : "a Pascal name holds letters, digits and _ and begins with a letter");
+      D.Details.push_back("save the grammar under another name, such as CALC.GRM");
+    }
+  }
+
+  void DeclareFrame() {
+    const std::string Frame = "the generated frame";
+    for (std::string_view Name : {"System", "TString80", "TSymbole", "TypeSymbole",
+                                  "LisSymbole", "AfficheErreur"}) {
+      Globals.emplace(PascalKey(Name), TDeclared{std::string(Name), Frame, {}});
+    }
+    if (Unit) {
+      Globals.emplace("crt", TDeclared{"Crt", Frame, {}});
+      Globals.emplace("interprete", TDeclared{"Interprete", Frame, {}});
+    }
+    if (IsPascalIdentifier(ProgramName) && !IsReservedWord(ProgramName)) {
+      const TDeclared Name{ProgramName, "the grammar's file name", FileStart};
+      if (!Globals.emplace(PascalKey(ProgramName), Name).second) {
+        Collide(Globals.at(PascalKey(ProgramName)), Name, "the file's own name");
+      }
+    }
+  }
+
+  // TSymbole: SymbInconnu, the punctuation names, the key words, SymbFin, in this order.
+  void DeclareEnumerators() {
+    Enumerator("SymbInconnu", {"SymbInconnu", "the generated frame", {}});
+    Model.Source->PonctuationList->ForEach([&](const TPonctItem& P) {
+      Enumerator("Symb" + P.Name, {"Symb" + P.Name,
+                                   "the name of the punctuation " + TerminalText(P.Symbol) +
+                                       " at " + PlaceText(P.Where),
+                                   P.Where});
+    });
+    Model.Source->KeyWordsList->ForEach([&](const TKeyWordItem& K) {
+      const TGrammarNode* At = FirstUse(K.Name);
+      const TSourcePos Where = At ? At->Where : TSourcePos{};
+      Enumerator("Symb" + K.Name, {"Symb" + K.Name,
+                                   "the key word " + TerminalText(K.Name) + " at " + PlaceText(Where),
+                                   Where});
+    });
+    Enumerator("SymbFin", {"SymbFin", "the generated frame", {}});
+  }
+
+  void Enumerator(const std::string& Name, const TDeclared& What) {
+    const int Ordinal = static_cast<int>(Ordinals.size());
+    Ordinals.emplace(PascalKey(Name), Ordinal);
+    if (!IsPascalIdentifier(Name)) {
+      TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, What.Where,
+                             "the symbol name " + Quoted(Name) + " made for " + Printable(What.Origin) +
+                                 " is no Pascal identifier");
+      D.Details.push_back("TSymbole declares it as it stands, and Free Pascal stops there");
+      D.Details.push_back(What.Origin.starts_with("the name")
+                              ? "name the punctuation with letters, digits and _ only"
+                              : "write key words with letters, digits and _ only");
+      return;
+    }
+    auto [It, New] = Globals.emplace(PascalKey(Name), What);
+    if (!New) Collide(It->second, What, "TSymbole");
+  }
+
+  void Collide(const TDeclared& First, const TDeclared& Again, std::string_view Where) {
+    TDiagnostic& D = Error(TFindingKind::NameCollision,
+                           Again.Where.Line != 0 ? Again.Where : First.Where,
+                           "the generated name " + Again.Name + " (" + Again.Origin +
+                               ") is the same identifier as " + First.Name + " (" + First.Origin +
+                               ") to Pascal");
+    D.Details.push_back("Pascal does not tell capitals from small letters; " + std::string(Where) +
+                        " would declare it twice");
+    D.Details.push_back("rename one of them");
+  }
+
+  // The first node of the tree that is a terminal named Name.
+  const TGrammarNode* FirstUse(std::string_view Name) {
+    if (TerminalNodes.empty()) {
+      const TGrammarShape& Shape = In.Sets.Shape;
+      for (size_t R = 0; R < Shape.Rules.size(); ++R) {
+        ForEachElement(Shape, Shape.Rules[R].Body, [&](const TElement& E, int) {
+          if (E.Kind == TElementKind::Terminal) TerminalNodes.emplace(E.Node->Name, E.Node);
+        });
+      }
+      for (const TGrammarNode* R = Model.FirstRule(); R != nullptr; R = R->Alternative) {
+        if (R->IsTerminal) TerminalNodes.emplace(R->Name, R);
+      }
+    }
+    auto It = TerminalNodes.find(Name);
+    return It == TerminalNodes.end() ? nullptr : It->second;
+  }
+
+  // ---------------------------------------------------------------------------
+  // Procedures and calls
+
+  void CheckProcedures() {
+    std::unordered_map<std::string, int> InScope;  // "parent/key" -> procedure
+    bool TooDeepSaid = false;
+    const int Limit = Unit ? MaxProcedureDepth - 1 : MaxProcedureDepth;
+    for (size_t P = 1; P < Code.Procedures.size(); ++P) {
+      const TGeneratedProcedure& Proc = Code.Procedures[P];
+      const std::string Name = "Traite" + Proc.Rule->Name;
+      const TSourcePos Where = Proc.Reference->Where;
+      ProcedureOf.emplace(Proc.Rule, static_cast<int>(P));
+      if (!IsPascalIdentifier(Name)) {
+        TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, Proc.Rule->Where,
+                               "the procedure name " + Name + " made for rule " +
+                                   Named(Proc.Rule->Name) + " is no Pascal identifier");
+        D.Details.push_back("letters such as \x82 are letters to the grammar but not to Pascal");
+        D.Details.push_back("name the rule with the letters a to z, digits and _ only");
+        continue;
+      }
+      const std::string Key = std::to_string(Proc.Parent) + "/" + PascalKey(Name);
+      auto [It, New] = InScope.emplace(Key, static_cast<int>(P));
+      if (!New) {
+        const TGrammarNode* Other = Code.Procedures[static_cast<size_t>(It->second)].Rule;
+        TDiagnostic& D = Error(TFindingKind::NameCollision, Proc.Rule->Where,
+                               "rules " + Named(Other->Name) + " and " + Named(Proc.Rule->Name) +
+                                   " give procedures of one name to Pascal, side by side");
+        D.Details.push_back("Pascal does not tell capitals from small letters, and both are "
+                            "nested in the same procedure");
+        D.Details.push_back("rename one of the rules");
+      } else if (Proc.Depth == 1 && !Unit) {
+        const TDeclared What{Name, "the procedure of rule " + Named(Proc.Rule->Name), Proc.Rule->Where};
+        auto [G, Fresh] = Globals.emplace(PascalKey(Name), What);
+        if (!Fresh) Collide(G->second, What, "the program");
+      }
+      if (Proc.Depth > Limit && !TooDeepSaid) {
+        TooDeepSaid = true;
+        TDiagnostic& D = Error(TFindingKind::TooDeep, Where,
+                               "the procedure of rule " + Named(Proc.Rule->Name) + " is nested " +
+                                   std::to_string(Proc.Depth + (Unit ? 1 : 0)) +
+                                   " deep; Free Pascal takes 31 at most");
+        D.Details.push_back("each rule's procedure is nested in the procedure of the rule that "
+                            "calls it first, and this chain of first calls is too long");
+        D.Details.push_back("call some of the chain's rules first from a rule nearer the first "
+                            "rule, so their procedures nest less deep");
+      }
+    }
+  }
+
+  // Whether the procedure Callee can be called from the body of Caller.
+  bool Visible(int Callee, int Caller) const {
+    const int Scope = Code.Procedures[static_cast<size_t>(Callee)].Parent;
+    for (int P = Caller, Child = -1; P >= 0; Child = P, P = Code.Procedures[static_cast<size_t>(P)].Parent) {
+      if (P != Scope) continue;
+      // Declared in a block around the caller: before the caller's line of descent there.
+      return Child < 0 || Code.Procedures[static_cast<size_t>(Child)].Order >=
+                              Code.Procedures[static_cast<size_t>(Callee)].Order;
+    }
+    return false;
+  }
+
+  void CheckCalls() {
+    for (const TGeneratedCall& Call : Code.Calls) {
+      const TGrammarNode* Rule = Model.FindRule(Call.At->Name);
+      if (Rule == nullptr) continue;
+      const TGrammarNode* Caller = Code.Procedures[static_cast<size_t>(Call.Caller)].Rule;
+      if (Rule == Code.Procedures[0].Rule) {
+        TDiagnostic& D = Error(TFindingKind::FirstRuleCalled, Call.At->Where,
+                               "rule " + Named(Caller->Name) + " calls the first rule " +
+                                   Named(Rule->Name) + ", which has no procedure to call");
+        D.Details.push_back(std::string("the first rule's code is the ") +
+                            (Unit ? "body of Interprete" : "main program") +
+                            ", so Free Pascal finds no Traite" + Rule->Name);
+        D.Details.push_back("put a new first rule before it, such as start = " + Rule->Name +
+                            " .");
+        continue;
+      }
+      auto It = ProcedureOf.find(Rule);
+      if (It == ProcedureOf.end() || Visible(It->second, Call.Caller)) continue;
+      const TGeneratedProcedure& Callee = Code.Procedures[static_cast<size_t>(It->second)];
+      const TGrammarNode* Host = Code.Procedures[static_cast<size_t>(std::max(Callee.Parent, 0))].Rule;
+      TDiagnostic& D = Error(TFindingKind::HiddenProcedure, Call.At->Where,
+                             "rule " + Named(Caller->Name) + " calls " + Named(Rule->Name) +
+                                 ", whose procedure the nesting hides from it");
+      D.Details.push_back("the procedure of " + Named(Rule->Name) + " is nested in that of " +
+                          Named(Host->Name) + ", which calls it first at " +
+                          PlaceText(Callee.Reference->Where));
+      D.Details.push_back(Callee.Parent >= 0 && IsAncestorOrSelf(Callee.Parent, Call.Caller)
+                              ? "and it is written after the procedure that holds this call"
+                              : "and the procedure of " + Named(Caller->Name) + " lies outside it");
+      D.Details.push_back("call " + Named(Rule->Name) + " first from a rule whose procedure "
+                          "encloses both, for example from the first rule");
+    }
+  }
+
+  bool IsAncestorOrSelf(int Ancestor, int P) const {
+    for (; P >= 0; P = Code.Procedures[static_cast<size_t>(P)].Parent) {
+      if (P == Ancestor) return true;
+    }
+    return false;
+  }
+
+  // ---------------------------------------------------------------------------
+  // Uses in the bodies
+
+  void CheckTests() {
+    std::unordered_set<std::string> Said;
+    for (const TGeneratedTest& T : Code.Tests) {
+      if (Ordinals.contains(PascalKey(T.Enumerator)) || !Said.insert(T.Enumerator).second) continue;
+      TDiagnostic& D = Error(TFindingKind::UndeclaredSymbol, T.At->Where,
+                             "the terminal " + TerminalText(T.Terminal->Name) + " is tested as " +
+                                 T.Enumerator + ", which TSymbole does not declare");
+      D.Details.push_back("only terminals with a capital initial become key words of TSymbole, "
+                          "and a punctuation is named by its definition");
+      D.Details.push_back("give it a capital initial, so that it becomes a key word");
+    }
+  }
+
+  void CheckDecisions() {
+    for (const TGeneratedDecision& D : Code.Decisions) {
+      std::unordered_map<std::string, size_t> Labels;
+      for (size_t I = 0; I < D.Labels.size(); ++I) {
+        auto [It, New] = Labels.emplace(PascalKey(D.Labels[I].Enumerator), I);
+        if (New) continue;
+        TDiagnostic& E = Error(TFindingKind::DuplicateCaseLabel, D.Labels[I].At->Where,
+                               "alternatives " + std::to_string(It->second + 1) + " and " +
+                                   std::to_string(I + 1) + " are both chosen by " +
+                                   D.Labels[I].Enumerator + ": the case statement has that "
+                                   "label twice");
+        E.Details.push_back("the generated code tests the leading terminal of each "
+                            "alternative, and both lead with " +
+                            TerminalText(D.Labels[I].Terminal->Name));
+        E.Details.push_back("factor the common beginning out: x = A B | A C | D . becomes "
+                            "x = A y | D . with y = B | C .");
+      }
+      if (D.LoopSet.size() >= 2) CheckLoopSet(D);
+    }
+  }
+
+  void CheckLoopSet(const TGeneratedDecision& D) {
+    std::unordered_set<std::string> Members;
+    bool Large = false;
+    for (const TGrammarNode* T : D.LoopSet) {
+      const std::string Name = EnumeratorOf(T);
+      const std::string Key = PascalKey(Name);
+      auto Ordinal = Ordinals.find(Key);
+      if (Ordinal != Ordinals.end() && Ordinal->second > MaxSetOrdinal && !Large) {
+        Large = true;
+        TDiagnostic& E = Error(TFindingKind::SetTooLarge, D.At->Where,
+                               "the loop's set holds " + Name + ", symbol number " +
+                                   std::to_string(Ordinal->second) + " of TSymbole; a Pascal "
+                                   "set holds the first 256 only");
+        E.Details.push_back("the while line tests TypeSymbole in [...] with every symbol "
+                            "that can begin the loop");
+        E.Details.push_back("use fewer terminals, or let the loop begin with fewer of them");
+      }
+      if (!Members.insert(Key).second) {
+        TDiagnostic& E = Error(TFindingKind::DuplicateSetElement, D.At->Where,
+                               "the loop's set names " + Name + " twice, which Pascal refuses");
+        E.Details.push_back(TerminalText(T->Name) + " stands for a symbol that another terminal "
+                            "of the set stands for too");
+        E.Details.push_back("give each punctuation a name of its own");
+      }
+    }
+  }
+
+  std::string EnumeratorOf(const TGrammarNode* Terminal) {
+    if (EnumeratorOfTerminal.empty()) {
+      for (const TGeneratedTest& T : Code.Tests) EnumeratorOfTerminal.emplace(T.Terminal, T.Enumerator);
+    }
+    auto It = EnumeratorOfTerminal.find(Terminal);
+    return It == EnumeratorOfTerminal.end() ? "Symb" + Terminal->Name : It->second;
+  }
+
+  // Grammar texts in comments and strings: no line end in a string, no ^Z anywhere.
+  void CheckTexts() {
+    std::unordered_set<const TGrammarNode*> Said;
+    for (const TGeneratedText& T : Code.Texts) {
+      const bool EndOfFile = T.Text.find('\x1A') != std::string::npos;
+      const bool LineEnd = T.Literal && T.Text.find_first_of("\r\n") != std::string::npos;
+      if ((!EndOfFile && !LineEnd) || !Said.insert(T.At).second) continue;
+      TDiagnostic& D = Error(TFindingKind::InvalidLiteral, T.At->Where,
+                             EndOfFile ? "the text " + TerminalText(T.Text) + " holds the "
+                                         "character ^Z, which ends a Pascal file where it stands"
+                                       : "the text " + TerminalText(T.Text) + " runs over "
+                                         "a line end, and goes into a Pascal string that cannot");
+      D.Details.push_back("keep terminals on one line and free of control characters");
+    }
+  }
+
+  TDiagnostic& Error(TFindingKind Kind, TSourcePos Where, std::string Message) {
+    return AddFinding(Out, Kind, TSeverity::Error, Where, std::move(Message));
+  }
+
+  const TCheckInput& In;
+  const TGrammarModel& Model;
+  const TGeneratedCode& Code;
+  std::vector<TDiagnostic>& Out;
+  const bool Unit;                     // the file is a unit
+  std::string ProgramName;             // the grammar's name, the file's heading
+  std::unordered_map<std::string, TDeclared> Globals;  // by PascalKey: names of the outer block
+  std::unordered_map<std::string, int> Ordinals;       // by PascalKey: TSymbole's, first first
+  std::unordered_map<const TGrammarNode*, int> ProcedureOf;  // by rule node
+  std::unordered_map<std::string_view, const TGrammarNode*> TerminalNodes;  // first of each
+  std::unordered_map<const TGrammarNode*, std::string> EnumeratorOfTerminal;  // as tested
+};
+
+}  // namespace
+
+void CheckCompile(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+  if (In.Model.Outcome != TModelOutcome::Generated) return;
+  TGeneratedCode Code;
+  if (!DescribeCode(In.Model, Code)) throw std::bad_alloc();
+  TCompileChecker(In, Code, Out).Run();
+}

@@ -1,0 +1,197 @@
+// The writers' walks replayed without writing: EmitSubRules' depth-first walk for the
+// nesting of the procedures, EmitGroup's forms and EmitSequence's tests for the bodies,
+// with the leading terminals and loop sets from the writers' own TLeadFinder.
+#include "analysis/generated_code.h"
+
+#include <new>
+#include <unordered_set>
+
+#include "analysis/grammar_shape.h"
+#include "grammar/generation_state.h"
+#include "grammar/lead_terminals.h"
+#include "grammar/symbol_tables.h"
+
+namespace {
+
+bool IsClosing(const TGrammarNode* N) {
+  return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
+}
+
+// The group's closing node: the first closing node along the Child chain from Open that
+// no nested opening node claims.
+const TGrammarNode* CloserOf(const TGrammarNode* Open) {
+  int Nested = 0;
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+    Last = N;
+    if (IsOpeningNode(N)) {
+      ++Nested;
+    } else if (IsClosing(N)) {
+      if (Nested == 0) return N;
+      --Nested;
+    }
+  }
+  return Last;
+}
+
+class TCodeReader {
+public:
+  TCodeReader(const TGrammarModel& AModel, TGeneratedCode& ACode)
+      : Model(AModel), Code(ACode), Leads(*AModel.Tree),
+        Ponctuation(*AModel.Source->PonctuationList) {}
+
+  void Read() {
+    TGrammarNode* First = Model.Tree->First;
+    if (First == nullptr) return;
+    Code.Procedures.push_back({First, -1, 0, 0, nullptr});
+    Nested.push_back(0);
+    Written.insert(First);
+    AddText(First, First->Name, false);  // the first rule's name may be a quoted text
+    ReadProcedure(0);
+  }
+
+private:
+  // The procedures of the rules the body references, then the body: EmitRule's order.
+  void ReadProcedure(int Procedure) {
+    const TGrammarNode* Rule = Code.Procedures[static_cast<size_t>(Procedure)].Rule;
+    ReadSubRules(Procedure, Rule->Child);
+    Current = Procedure;
+    ReadGroup(Rule, Rule->Child, " ", 0);
+  }
+
+  // EmitSubRules: a node, then its Child chain, then its Alternative chain.
+  void ReadSubRules(int Procedure, const TGrammarNode* Node) {
+    std::vector<const TGrammarNode*> Pending{Node};
+    while (!Pending.empty()) {
+      const TGrammarNode* N = Pending.back();
+      Pending.pop_back();
+      if (N == nullptr) continue;
+      if (!N->IsTerminal) DeclareSubRule(Procedure, N);
+      Pending.push_back(N->Alternative);
+      Pending.push_back(N->Child);
+    }
+  }
+
+  void DeclareSubRule(int Parent, const TGrammarNode* Reference) {
+    const TGrammarNode* Rule = Model.Tree->FindRule(Reference->Name);
+    if (Rule == nullptr || !Written.insert(Rule).second) return;
+    const int Order = Nested[static_cast<size_t>(Parent)]++;
+    const int Depth = Code.Procedures[static_cast<size_t>(Parent)].Depth + 1;
+    Code.Procedures.push_back({Rule, Parent, Order, Depth, Reference});
+    Nested.push_back(0);
+    ReadProcedure(static_cast<int>(Code.Procedures.size() - 1));
+  }
+
+  // EmitGroup over the list at First, which the rule node or opening bracket At begins.
+  void ReadGroup(const TGrammarNode* At, const TGrammarNode* First, std::string_view Closer,
+                 int Kind) {
+    if (First == nullptr) return;
+    size_t Ways = 0;
+    for (const TGrammarNode* W = First; W != nullptr; W = W->Alternative) ++Ways;
+    TGeneratedDecision D;
+    D.At = At;
+    D.Loop = Kind == 2;
+    if (D.Loop) D.LoopSet = Leads.RepeatSet(First).Terminals;
+    for (const TGrammarNode* T : D.LoopSet) AddTest(T, At);
+    if (Ways == 1) {
+      D.Leads.push_back(Kind == 1 ? GuardedFirst(First) : nullptr);
+      if (Kind != 0) Code.Decisions.push_back(D);
+      ReadSequence(First, Closer, Kind, true);
+      return;
+    }
+    D.Form = Ways == 2 ? TGeneratedForm::IfElse : TGeneratedForm::Case;
+    for (const TGrammarNode* W = First; W != nullptr; W = W->Alternative) {
+      const TGrammarNode* Lead = Leads.Lead(W).Terminal;
+      if (Lead == nullptr) return;     // the writer stops here with an error
+      D.Leads.push_back(Lead);
+      TGeneratedTest& Test = AddTest(Lead, W);
+      if (D.Form == TGeneratedForm::Case) D.Labels.push_back(Test);
+      // The name goes into the branch's closing comment, and into the error branch of a
+      // rule body ("S1 ou S2 attendu").
+      const std::string_view Name = NameOf(Lead);
+      AddText(Lead, Name, false);
+      if (Kind == 0) AddText(Lead, Name, true);
+    }
+    Code.Decisions.push_back(std::move(D));
+    for (const TGrammarNode* W = First; W != nullptr; W = W->Alternative) {
+      ReadSequence(W, Closer, Kind, false);
+    }
+  }
+
+  // The terminal an option's sole alternative tests first, or nullptr when it begins
+  // with a call or a group, which the writer puts down untested.
+  static const TGrammarNode* GuardedFirst(const TGrammarNode* First) {
+    return First->IsMeta || !First->IsTerminal ? nullptr : First;
+  }
+
+  // EmitSequence: each element up to the end of the chain or the group's Closer text.
+  void ReadSequence(const TGrammarNode* First, std::string_view Closer, int Kind, bool Single) {
+    bool Guard = Single && Kind <= 1;
+    int Count = 0;
+    for (const TGrammarNode* P = First; P != nullptr;) {
+      ++Count;
+      if (P->IsMeta) {
+        if (!IsOpeningNode(P)) return;  // the writer's fatal error
+        const TGrammarNode* G = P->Child;
+        const bool Repeat = P->Name[0] == '{';
+        ReadGroup(P, G, Repeat ? "}" : "]", Repeat ? 2 : 1);
+        P = CloserOf(P);
+      } else if (!P->IsTerminal) {
+        Code.Calls.push_back({Current, P});
+      } else {
+        if (Guard) {
+          AddTest(P, P);
+          // Every test has an error branch but an option's first.
+          if (!(Kind == 1 && Count == 1)) AddText(P, P->Name, true);
+        }
+        AddText(P, P->Name, false);
+      }
+      Guard = true;
+      P = P->Child;
+      if (P != nullptr && P->Name == Closer) break;
+    }
+  }
+
+  // SymbolName without touching the error state: the texts met here are all defined.
+  std::string_view NameOf(const TGrammarNode* Terminal) {
+    const bool Error = GenError;
+    const std::string Msg = GenErrorMsg;
+    const TSourcePos Pos = GenErrorPos;
+    const std::string_view Name = SymbolName(Ponctuation, Terminal->Name, Terminal);
+    GenError = Error;
+    GenErrorMsg = Msg;
+    GenErrorPos = Pos;
+    return Name;
+  }
+
+  TGeneratedTest& AddTest(const TGrammarNode* Terminal, const TGrammarNode* At) {
+    Code.Tests.push_back({Terminal, At, "Symb" + std::string(NameOf(Terminal))});
+    return Code.Tests.back();
+  }
+
+  void AddText(const TGrammarNode* At, std::string_view Text, bool Literal) {
+    Code.Texts.push_back({At, std::string(Text), Literal});
+  }
+
+  const TGrammarModel& Model;
+  TGeneratedCode& Code;
+  TLeadFinder Leads;
+  const TPonctCollection& Ponctuation;
+  std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
+  std::vector<int> Nested;             // by procedure: how many are nested in it so far
+  int Current = 0;                     // the procedure whose body is being read
+};
+
+}  // namespace
+
+bool DescribeCode(const TGrammarModel& Model, TGeneratedCode& Code) noexcept {
+  Code = TGeneratedCode{};
+  if (!Model.Tree || !Model.Source || !Model.Source->PonctuationList) return true;
+  try {
+    TCodeReader(Model, Code).Read();
+    return true;
+  } catch (const std::bad_alloc&) {
+    Code = TGeneratedCode{};
+    return false;
+  }
+}
