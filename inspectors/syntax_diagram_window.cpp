@@ -106,6 +106,12 @@ void TSyntaxDiagramWindow::Follow() {
     Application->KillTimer(PauseTimer);
     PauseTimer = 0;
     SetGrammarTitle(Path);
+    // Another grammar: nothing of the last one stays, even when this one does not parse.
+    Model.reset();
+    Back.clear();
+    CursorRule.clear();
+    Shown.clear();
+    View->Show(nullptr, {});
     Rebuild(Path, std::move(Text));
     Rebuilt = true;
   } else if (Text != SeenText) {

@@ -229,6 +229,26 @@ TEST_F(SyntaxDiagramTest, AShowsEveryRuleInTheGrammarsOrder) {
   Run();
 }
 
+TEST_F(SyntaxDiagramTest, ItFollowsTheGrammarWindowInFrontAndShowsNoneOfAnother) {
+  OpenWithDiagram(ExprGrammar);
+  WriteFile("BROKEN.GRM", "broken = 'x' ) .\r\n");
+  TGrammarEditWindow* Broken = nullptr;
+  Check([&] { Broken = OpenGrammar("BROKEN.GRM"); });
+  Screen->PushPause(150);
+  Check([&] {
+    EXPECT_EQ(Diagram()->Title, "Syntax diagram [BROKEN]");
+    EXPECT_EQ(InfoLine().rfind("Stops parsing at line 1", 0), 0u) << InfoLine();
+    EXPECT_EQ(DiagramText().find("expr"), std::string::npos) << "no diagram of the other grammar";
+    Grammar->Select();
+  });
+  Screen->PushPause(150);
+  Check([&] {
+    EXPECT_EQ(Diagram()->Title, "Syntax diagram [G]");
+    EXPECT_EQ(InfoLine(), DiagramKeysText);
+  });
+  Run();
+}
+
 TEST_F(SyntaxDiagramTest, TheOpenWindowComesForwardAndClosingTheGrammarLeavesAMessage) {
   OpenWithDiagram(ExprGrammar);
   Check([&] {
