@@ -72,13 +72,31 @@ void TFirstFollowList::SelectItem(int Item) {
   Action(Where);
 }
 
+bool TFirstFollowList::StartsConflict(int Item) const {
+  const size_t I = static_cast<size_t>(Item);
+  return I < Lines.size() && Lines[I].Conflict && (I == 0 || !Lines[I - 1].Conflict);
+}
+
+void TFirstFollowList::FocusConflict(int Step) {
+  int Item = Focused + Step;
+  while (Item >= 0 && Item < Range && !StartsConflict(Item)) Item += Step;
+  if (Item >= 0 && Item < Range) FocusItemNum(Item);
+}
+
 void TFirstFollowList::HandleEvent(TEvent& Event) {
-  if (Event.What == evKeyDown && Event.KeyCode == kbEnter) {
-    if (Range > 0) SelectItem(Focused);
-    ClearEvent(Event);
+  if (Event.What != evKeyDown) {
+    TListViewer::HandleEvent(Event);
     return;
   }
-  TListViewer::HandleEvent(Event);
+  switch (Event.KeyCode) {
+    case kbEnter:
+      if (Range > 0) SelectItem(Focused);
+      break;
+    case kbTab: FocusConflict(1); break;
+    case kbShiftTab: FocusConflict(-1); break;
+    default: TListViewer::HandleEvent(Event); return;
+  }
+  ClearEvent(Event);
 }
 
 void TFirstFollowList::NewLines(std::vector<TFirstFollowLine> ALines, TPlaceAction AGoTo) {

@@ -23,6 +23,7 @@ public:
   void Draw() override;
   std::string GetText(int Item, int MaxLen) override;
   void SelectItem(int Item) override;   // Space, Enter or a double click: the action
+  // Enter; Tab and Shift+Tab to the next and the previous conflict.
   void HandleEvent(TEvent& Event) override;
   const TPalette* GetPalette() const override;
 
@@ -30,6 +31,11 @@ public:
 
   std::vector<TFirstFollowLine> Lines;
   TPlaceAction GoTo;                   // may be empty
+
+private:
+  // Whether Item is the first line of a run of conflict lines: a decision's heading.
+  bool StartsConflict(int Item) const;
+  void FocusConflict(int Step);
 };
 
 class TFirstFollowWindow : public TWindow {

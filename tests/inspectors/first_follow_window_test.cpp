@@ -134,6 +134,7 @@ protected:
 
   std::unique_ptr<TSets> Conflict, Expr;
   std::vector<TSourcePos> Chosen;
+  TFirstFollowWindow* Current() { return static_cast<TFirstFollowWindow*>(DeskTop->Current); }
 };
 
 TEST_F(FirstFollowWindowTest, ConflictsShowInTheirColourAndWithTheirMark) {
@@ -162,6 +163,21 @@ TEST_F(FirstFollowWindowTest, EnterHandsTheLinesPlaceOnAndLinesWithoutOneDoNothi
   Screen->PushMouse(evMouseDown, {20, 13}, mbLeftButton, true);  // list row 11: call's second way
   Screen->PushCheck([&] {
     EXPECT_EQ(Chosen, (std::vector<TSourcePos>{{1, 1}, {2, 8}, {1, 16}}));
+  });
+  Run();
+}
+
+TEST_F(FirstFollowWindowTest, TabAndShiftTabGoFromConflictToConflict) {
+  std::vector<int> Focus;
+  auto Note = [&] { Focus.push_back(Current()->List->Focused); };
+  Screen->PushCheck([&] { Show(*Conflict, "/g/C.GRM"); });
+  for (uint16_t Key : {kbTab, kbTab, kbTab, kbShiftTab, kbShiftTab}) {
+    Screen->PushKey(Key);
+    Screen->PushCheck(Note);
+  }
+  Screen->PushCheck([&] {
+    // call's alternatives at line 9, args's option at line 16; none after it, none before 9.
+    EXPECT_EQ(Focus, (std::vector<int>{9, 16, 16, 9, 9}));
   });
   Run();
 }
