@@ -26,7 +26,32 @@ TTokenized Synthetic(const TTokenTable& Table, const TSymbols& Input) {
   return T;
 }
 
-// The example sentences and their variants, then random inputs, Count at most, no two alike.
+// The inputs one symbol off the accepted paths that make the run loop or recurse for
+// ever: each prefix of each sentence, followed by each symbol a test at its end declined.
+std::vector<TSymbols> EndlessInputs(const TTryGrammar& Grammar, const std::vector<TSymbols>& Sentences) {
+  std::vector<TSymbols> Found;
+  const TTokenTable& Table = Grammar.Tokens();
+  TTryResult R;
+  for (const TSymbols& S : Sentences) {
+    for (size_t Length = 0; Length <= S.size(); ++Length) {
+      const TSymbols Prefix(S.begin(), S.begin() + static_cast<std::ptrdiff_t>(Length));
+      if (!TryRunSymbols(Grammar, Synthetic(Table, Prefix), {false, false}, R)) continue;
+      for (int Next : R.Error.Expected) {
+        TSymbols Longer = Prefix;
+        Longer.push_back(Next);
+        TTryResult L;
+        if (TryRunSymbols(Grammar, Synthetic(Table, Longer), {false, false}, L) &&
+            (L.Outcome == TTryOutcome::EndlessLoop || L.Outcome == TTryOutcome::EndlessRecursion)) {
+          Found.push_back(std::move(Longer));
+        }
+      }
+    }
+  }
+  return Found;
+}
+
+// The endless inputs (a sixth at most), the example sentences and their variants, then
+// random inputs: Count at most, no two alike.
 std::vector<TSymbols> MakeInputs(const TTryGrammar& Grammar, int Count, uint32_t Seed) {
   const int Symbols = static_cast<int>(Grammar.Tokens().Symbols().size());
   std::mt19937 Random(Seed);
@@ -42,10 +67,11 @@ std::vector<TSymbols> MakeInputs(const TTryGrammar& Grammar, int Count, uint32_t
   }
   std::set<TSymbols> Seen;
   std::vector<TSymbols> Inputs;
-  auto Add = [&](TSymbols S) {
-    if (static_cast<int>(Inputs.size()) < Count && Seen.insert(S).second) Inputs.push_back(std::move(S));
+  auto Add = [&](TSymbols S, int Limit) {
+    if (static_cast<int>(Inputs.size()) < Limit && Seen.insert(S).second) Inputs.push_back(std::move(S));
   };
-  for (const TSymbols& S : Sentences) Add(S);
+  for (TSymbols& S : EndlessInputs(Grammar, Sentences)) Add(std::move(S), Count / 6);
+  for (const TSymbols& S : Sentences) Add(S, Count);
   for (int Round = 0; Round < 4 * Count && static_cast<int>(Inputs.size()) < Count; ++Round) {
     if (Sentences.empty() || Symbols == 0) break;
     TSymbols S = Sentences[static_cast<size_t>(Below(static_cast<int>(Sentences.size())))];
@@ -58,13 +84,13 @@ std::vector<TSymbols> MakeInputs(const TTryGrammar& Grammar, int Count, uint32_t
       case 2: S.insert(At, Below(Symbols)); break;        // one more
       case 3: *At = Below(Symbols); break;                // replaced
     }
-    Add(std::move(S));
+    Add(std::move(S), Count);
   }
   for (int Round = 0; Round < 4 * Count && static_cast<int>(Inputs.size()) < Count && Symbols > 0;
        ++Round) {
     TSymbols S(static_cast<size_t>(Below(7)));
     for (int& Symbol : S) Symbol = Below(Symbols);
-    Add(std::move(S));
+    Add(std::move(S), Count);
   }
   return Inputs;
 }
@@ -138,7 +164,7 @@ void CompareGrammar(const std::string& Name, const std::string& Text, int Inputs
     const TPascalRun Run = Predicted(Result);
     std::vector<int> Ordinals;
     for (int S : Input) Ordinals.push_back(Grammar->Tokens().Symbols()[static_cast<size_t>(S)].Ordinal);
-    const TPascalRun Program = Harness.Run(Ordinals, Run.End == TPascalEnd::Timeout ? 300 : 5000);
+    const TPascalRun Program = Harness.Run(Ordinals, Run.End == TPascalEnd::Timeout ? 150 : 5000);
     ++Figures.Runs;
     if (!Alike(Run, Program)) {
       Figures.Disagreements.push_back(Describe(Name, *Grammar, Input, Run, Program));

@@ -43,7 +43,10 @@ public:
     }
     for (const TPonct& P : Ponct) Terminals.push_back(std::string("'") + P.Symbol + "'");
     if (Terminals.size() < 2) Terminals.assign({"'A'", "'B'", "IDENT"});
-    for (int I = 0; I < Rules; ++I) Names.push_back(RuleName(I));
+    for (int I = 0; I < Rules; ++I) {
+      Names.push_back(RuleName(I));
+      Parent.push_back(I == 0 ? -1 : Between(0, I - 1));
+    }
 
     std::string Text;
     for (const TPonct& P : Ponct) Text += std::string("'") + P.Symbol + "' = " + P.Name + " .\r\n";
@@ -115,14 +118,25 @@ private:
     return Text;
   }
 
+  // The rule a call of the current rule names, or -1. A procedure is nested in its
+  // parent's, so a call names a child (first in a sequence mostly: no left recursion), or
+  // the rule itself or an ancestor but the first rule (no procedure has its name): the
+  // procedures in scope.
+  int Callee(bool First) {
+    std::vector<int> Children, Enclosing;
+    for (int R = 1; R < static_cast<int>(Names.size()); ++R) {
+      if (Parent[static_cast<size_t>(R)] == Current) Children.push_back(R);
+    }
+    for (int R = Current; R > 0; R = Parent[static_cast<size_t>(R)]) Enclosing.push_back(R);
+    const bool Inward = !Children.empty() && (Enclosing.empty() || Chance(First ? 90 : 60));
+    if (Inward) return Pick(Children);
+    return Enclosing.empty() ? -1 : Pick(Enclosing);
+  }
+
   std::string Element(int Depth, bool First) {
     const int Roll = Between(1, 100);
-    if (Roll <= 18 && Names.size() > 1) {
-      // A call; first in a sequence mostly of a later rule, so left recursion stays rare.
-      int Target = Between(0, static_cast<int>(Names.size()) - 1);
-      if (First && Target <= Current && Chance(85)) {
-        Target = Current + 1 < static_cast<int>(Names.size()) ? Between(Current + 1, static_cast<int>(Names.size()) - 1) : -1;
-      }
+    if (Roll <= 25) {
+      const int Target = Callee(First);
       if (Target > 0) return Names[static_cast<size_t>(Target)];
     }
     if (Roll > 70 && Depth < 3) {
@@ -136,6 +150,7 @@ private:
   std::vector<TPonct> Ponct;
   std::vector<std::string> Terminals;  // as written in a rule
   std::vector<std::string> Names;
+  std::vector<int> Parent;             // by rule: the rule whose procedure holds its own
   int Current = 0;                     // the rule being written
 };
 

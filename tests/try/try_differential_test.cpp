@@ -1,4 +1,5 @@
-// The try run against the real thing: the examples, the golden grammars and random ones,
+// The try run against the real thing: the examples, the golden grammars, the fixtures of
+// loops and recursions beside this file, and random ones,
 // each generated, harnessed, compiled with fpc -Mtp and run on the same inputs as the try
 // run. Every run must end alike. Skipped without fpc.
 #include <gtest/gtest.h>
@@ -37,12 +38,13 @@ protected:
   }
 };
 
-TEST_F(TryDifferential, AgreesOnTheExamplesAndTheGoldenGrammars) {
+TEST_F(TryDifferential, AgreesOnTheExamplesAndTheFixtures) {
   const std::filesystem::path Source = VELDOR_SOURCE_DIR;
   TPascalHarness Harness(std::filesystem::temp_directory_path().string());
   TDifferentialFigures Figures;
   uint32_t Seed = 1;
-  for (const auto& Dir : {Source / "examples", Source / "tests/grammar/golden/program"}) {
+  for (const auto& Dir : {Source / "examples", Source / "tests/grammar/golden/program",
+                          Source / "tests/try/grammars"}) {
     for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
       if (Entry.path().extension() != ".GRM") continue;
       CompareGrammar(Entry.path().stem().string(), ReadText(Entry.path()), InputsPerGrammar,
@@ -51,8 +53,9 @@ TEST_F(TryDifferential, AgreesOnTheExamplesAndTheGoldenGrammars) {
   }
   ExpectAgreement(Figures);
   EXPECT_EQ(Figures.NotCompiled, 0) << testing::PrintToString(Figures.CompileFailures);
-  EXPECT_GE(Figures.Grammars, 8);
-  EXPECT_GE(Figures.Loops, 1) << "CHOICES loops on H, I, J after A";
+  EXPECT_GE(Figures.Grammars, 12);
+  EXPECT_GE(Figures.Loops, 3) << "CHOICES, LOOPCASE and LOOPIF loop";
+  EXPECT_GE(Figures.Recursions, 1) << "RECURSE recurses";
 }
 
 TEST_F(TryDifferential, AgreesOnRandomGrammars) {
