@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the grammar fuzz target built in BUILD_DIR: first every kept regression input and
 # every byte-prefix of the example grammars once, then about 60 s of fuzzing from a seed
-# corpus of the examples, the golden grammars and the regressions.
+# corpus of the examples, the golden grammars and the regressions; then the try run's
+# target, from the examples with the golden inputs of veldorc --try.
 set -euo pipefail
 build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,3 +37,19 @@ find "$root/tests/grammar" -name '*.GRM' -exec cp {} "$work/corpus/" \;
     echo "fuzz: failure; the input was copied to tests/fuzz/" >&2; exit 1; }
 grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$work/fuzz.log" | tail -2 || true
 echo "fuzz: no failure in ${seconds}s"
+
+# The try run: each example grammar with a sample input after a NUL, then a shorter run.
+try_fuzzer=$(cd "$build_dir" && pwd)/try_fuzz
+try_seconds=${FUZZ_TRY_SECONDS:-20}
+[ -x "$try_fuzzer" ] || { echo "fuzz: $try_fuzzer not built" >&2; exit 1; }
+mkdir -p "$work/try"
+for input in "$root"/tests/try/golden/*.in; do
+  base=$(basename "$input" .in)
+  { cat "$root/examples/${base%%.*}.GRM"; printf '\0'; cat "$input"; } >"$work/try/$base"
+done
+"$try_fuzzer" -max_total_time="$try_seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+  -dict="$here/grammar.dict" -artifact_prefix="$work/found/" "$work/try" 2>"$work/try.log" ||
+  { tail -60 "$work/try.log" >&2
+    for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
+    echo "fuzz: try run failure; the input was copied to tests/fuzz/" >&2; exit 1; }
+echo "fuzz: no failure of the try run in ${try_seconds}s"
