@@ -173,8 +173,7 @@ void SetEmptyInput(TTryReport& Report) {
 
 bool TTrySession::SetGrammar(const std::string& ATitle, const std::string& GrammarText,
                              const TTokenClassChoices& Classes) noexcept {
-  if (Grammar != nullptr && GrammarText == Text && ATitle == Title && Classes == Choices)
-    return true;
+  if (Holds(ATitle, GrammarText, Classes)) return true;
   Grammar.reset();
   try {
     Text = GrammarText;

@@ -53,6 +53,11 @@ public:
   // classes. False only when memory failed.
   bool SetGrammar(const std::string& Title, const std::string& GrammarText,
                   const TTokenClassChoices& Classes) noexcept;
+  // Whether the grammar read last is Title's GrammarText with Classes.
+  bool Holds(const std::string& ATitle, const std::string& GrammarText,
+             const TTokenClassChoices& Classes) const {
+    return Grammar != nullptr && GrammarText == Text && ATitle == Title && Classes == Choices;
+  }
   // Runs the grammar on Input. False only when memory failed.
   bool Run(const std::string& Input, TTryReport& Report) const noexcept;
   // The first Count shortest sentences, as lines; empty for a grammar error.

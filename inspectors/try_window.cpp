@@ -175,8 +175,9 @@ void TTryWindow::Run() {
   PauseTimer = 0;
   if (Grammar == nullptr) return;
   auto Start = std::chrono::steady_clock::now();
-  bool Done = Session.SetGrammar(Grammar->GrammarTitle(), Grammar->GrammarText().Contents(), Classes) &&
-              Session.Run(Input->Text(), Report);
+  std::string Name = Grammar->GrammarTitle(), Text = Grammar->GrammarText().Contents();
+  if (!Session.Holds(Name, Text, Classes)) Examples.clear();
+  bool Done = Session.SetGrammar(Name, Text, Classes) && Session.Run(Input->Text(), Report);
   LastRunMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
   RunsByItself = LastRunMs <= QuickRunMs;
   if (!Done) {
@@ -184,8 +185,14 @@ void TTryWindow::Run() {
     Report.Summary = "Out of memory";
     Report.Detail = "Not enough memory to try this input.";
   }
-  Examples.clear();
   ShowReport();
+}
+
+// Coming to front runs again when the grammar changed meanwhile.
+void TTryWindow::SetState(uint16_t AState, bool Enable) {
+  TWindow::SetState(AState, Enable);
+  if (!(AState & sfSelected) || !Enable || Input == nullptr || Grammar == nullptr) return;
+  if (!Session.Holds(Grammar->GrammarTitle(), Grammar->GrammarText().Contents(), Classes)) Run();
 }
 
 void TTryWindow::InputEdited() {
@@ -374,12 +381,6 @@ void TTryWindow::HandleEvent(TEvent& Event) {
     }
   }
   if (Handled) ClearEvent(Event);
-}
-
-// Coming to front runs again, so that a grammar changed meanwhile shows its effect.
-void TTryWindow::SetState(uint16_t AState, bool Enable) {
-  TWindow::SetState(AState, Enable);
-  if ((AState & sfSelected) && Enable && Input != nullptr && RunsByItself) Run();
 }
 
 // ---- the Debug menu's entry -----------------------------------------------------------------

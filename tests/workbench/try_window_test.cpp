@@ -145,10 +145,14 @@ TEST_F(TryWindowTest, TheGrammarIsReadFromTheWindowAsItStandsNotFromTheLastGener
   Check([&] {
     EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::GrammarError) << ScreenText();
     EXPECT_EQ(RuleList, nullptr) << "no generation ran";
+    GrammarWindow->Select();
     GrammarWindow->Editor->SetText(StatementGrammar);
   });
-  Key(kbF9);
-  Check([&] { EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText(); });
+  Key(kbF6);                           // back to the Try window: it runs the mended text
+  Check([&] {
+    ASSERT_NE(Try(), nullptr) << ScreenText();
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+  });
   Finish();
 }
 
