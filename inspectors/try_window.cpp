@@ -83,7 +83,7 @@ TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t A
   Pages = new TTryPageBar(TRect(R.A.X, InputBottom + OutcomeRows, R.B.X, ResultTop));
   TScrollBar* ResultBar = InsertBar(*this, TRect(R.B.X, ResultTop, R.B.X + 1, R.B.Y),
                                     gfGrowLoX | gfGrowHiX | gfGrowHiY);
-  TreeHBar = StandardScrollBar(sbHorizontal);
+  TScrollBar* TreeHBar = StandardScrollBar(sbHorizontal);
   TRect Result(R.A.X, ResultTop, R.B.X, R.B.Y);
   TreeView = new TTryOutline(Result, TreeHBar, ResultBar);
   LineView = new TTryLineList(Result, nullptr, ResultBar);

@@ -72,7 +72,6 @@ private:
   TView* GrammarView = nullptr;        // Grammar as the view it is
   TTrySession Session;
   TTimerId PauseTimer = 0;
-  TScrollBar* TreeHBar = nullptr;
 };
 
 // Debug, Try input: the Try window of Grammar (the active grammar window, or nullptr when
