@@ -481,4 +481,33 @@ TEST_F(WorkbenchTest, LoadDesktopWithoutADesktopFileSaysSoAndClosesNothing) {
   Run();
 }
 
+// Cancel on the question about a modified window stops the loading: the windows and the
+// unsaved text stay as they were, and nothing is opened beside them.
+TEST_F(WorkbenchTest, LoadDesktopStopsWhenTheUserCancelsAClose) {
+  WriteFile("A.GRM", "a = 'A' .\r\n");
+  WriteFile("B.GRM", "b = 'B' .\r\n");
+  TGrammarEditWindow* A = nullptr;
+  Check([&] {
+    A = OpenGrammar("A.GRM");
+    OpenGrammar("B.GRM");
+  });
+  Command(cmSaveDesktop);
+  Check([&] {
+    A->Select();
+    A->Editor->InsertText("x", false);
+  });
+  Command(cmLoadDesktop);
+  Check([&] { EXPECT_TRUE(Shows("modified. Save?")) << ScreenText(); });
+  Key(kbEsc);
+  Check([&] {
+    int Grammars = 0;
+    DeskTop->ForEach([&](TView* V) { Grammars += dynamic_cast<TGrammarEditWindow*>(V) != nullptr; });
+    EXPECT_EQ(Grammars, 2) << "nothing reopened beside the windows left open";
+    EXPECT_TRUE(A->Editor->Modified);
+    EXPECT_EQ(A->Editor->Text(), "xa = 'A' .\r\n");
+    A->Editor->Modified = false;
+  });
+  Run();
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include "grammar/generation_state.h"
+#include "inspectors/inspector_commands.h"
 #include "inspectors/symbol_list_windows.h"
+#include "inspectors/syntax_tree_window.h"
 #include "vision/app/desktop.h"
 #include "vision/editors/file_editor.h"
 #include "vision/views/keys.h"
@@ -223,6 +225,7 @@ TEST_F(WorkbenchTest, UnsavedTextIsGeneratedIntoTheCurrentDirectory) {
 TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
   OpenAndGenerate("CALC.GRM", "'+' = Plus .\r\ns = 'A' '+' .\r\n");
   Command(cmPonctuation);
+  Command(cmSyntaxTree);
   Check([&] {
     Generated->Select();
     Generated->Editor->SetCurPtr(0, false);
@@ -235,6 +238,9 @@ TEST_F(WorkbenchTest, ASuccessfulRunRefreshesTheOpenInspectorsOfItsGrammar) {
     EXPECT_EQ(Ponct->ListBox->Range, 2);
     EXPECT_EQ(Ponct->ListBox->GetText(0, 255).substr(0, 10), ";     as P");
     EXPECT_EQ(Ponct->ListBox->Focused, 0);
+    auto* Tree = dynamic_cast<TSyntaxTreeWindow*>(Message(DeskTop, evBroadcast, cmFindSyntaxTree, nullptr));
+    ASSERT_NE(Tree, nullptr);
+    EXPECT_EQ(Tree->OutlineView->Root->Alternative, RuleList) << "the tree of the new run";
     Generated->Editor->Modified = false;
   });
   Run();
