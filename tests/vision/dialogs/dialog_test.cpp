@@ -75,6 +75,24 @@ TEST_F(DialogTest, TabAndShiftTabFollowTheInsertionOrder) {
   EXPECT_EQ(Run(d.dialog.get()), cmCancel);
 }
 
+// A disabled control is passed over both ways, as the button of a disabled command is.
+TEST_F(DialogTest, TabPassesOverADisabledControl) {
+  OptionsDialog d;
+  const auto names = d.Names();
+  d.flags->SetState(sfDisabled, true);
+  TView::DisableCommand(cmOK);
+  Screen().PushMouse(evMouseMove, {0, 0});   // the command set's change reaches the buttons
+  const std::vector<std::pair<uint16_t, std::string>> steps = {
+      {kbTab, "style"}, {kbTab, "cancel"}, {kbShiftTab, "style"}, {kbShiftTab, "name"}};
+  for (const auto& [key, expected] : steps) {
+    Screen().PushKey(key);
+    Screen().PushCheck([&names, expected] { EXPECT_EQ(FocusedName(names), expected); });
+  }
+  Screen().PushCheck([] { TView::EnableCommand(cmOK); });
+  Screen().PushKey(kbEsc);
+  EXPECT_EQ(Run(d.dialog.get()), cmCancel);
+}
+
 TEST_F(DialogTest, EnterPressesTheDefaultOrTheFocusedButton) {
   struct Case {
     std::vector<uint16_t> keys;

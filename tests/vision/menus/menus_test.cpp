@@ -68,6 +68,8 @@ TEST(MenuBar, EachWayOfChoosingGivesTheEntrysCommand) {
          s.PushKey(kbEnter); }, {cmSaveAll}},
       {"Up from the first entry wraps to the last", [](MemoryBackend& s) {
          s.PushKey(kbAltF); s.PushKey(kbUp); s.PushKey(kbEnter); }, {cmQuit}},
+      {"Down from the last entry wraps to the first", [](MemoryBackend& s) {
+         s.PushKey(kbAltF); s.PushKey(kbEnd); s.PushKey(kbDown); s.PushKey(kbEnter); }, {cmNew}},
       {"click on the title, then on the entry", [](MemoryBackend& s) {
          s.PushClick(fileTitle); s.PushClick(openEntry); }, {cmOpen}},
       {"press on the title, drag to the entry, release", [](MemoryBackend& s) {
