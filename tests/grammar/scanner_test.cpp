@@ -92,6 +92,31 @@ TEST(Scanner, SymbolSequencesAndMessages) {
   }
 }
 
+// Each character on either side of a boundary of the letter ranges: A..Z begin terminals,
+// a..z and the code-page-437 letters 130..151 rule names, their neighbours are no letters.
+TEST(Scanner, TheCharactersAtTheBoundariesOfTheLetterRanges) {
+  enum TKind { Terminal, RuleName, NoMetasymbol, Metasymbol };
+  const struct {
+    char C;
+    TKind Kind;
+  } Cases[] = {{'?', NoMetasymbol}, {'A', Terminal},    {'Z', Terminal},       {'[', Metasymbol},
+               {'^', NoMetasymbol}, {'`', NoMetasymbol}, {'a', RuleName},       {'z', RuleName},
+               {'{', Metasymbol},   {'\x7F', NoMetasymbol}, {'\x81', NoMetasymbol}, {'\x82', RuleName},
+               {'\x97', RuleName},  {'\x98', NoMetasymbol}};
+  for (const auto& C : Cases) {
+    const std::string Text(1, C.C);
+    const TScan Got = Scan(Text + " ");
+    switch (C.Kind) {
+      case Terminal: EXPECT_EQ(Got.Tokens, std::vector<TToken>{Term(Text)}) << "code " << unsigned(uint8_t(C.C)); break;
+      case RuleName: EXPECT_EQ(Got.Tokens, std::vector<TToken>{Name(Text)}) << "code " << unsigned(uint8_t(C.C)); break;
+      case Metasymbol: EXPECT_EQ(Got.Tokens, std::vector<TToken>{Meta(Text)}) << "code " << unsigned(uint8_t(C.C)); break;
+      case NoMetasymbol:
+        EXPECT_EQ(Got.Error, ">" + Text + "< is not a metasymbol") << "code " << unsigned(uint8_t(C.C));
+        break;
+    }
+  }
+}
+
 TEST(Scanner, EndOfTextKeepsTheLastSymbol) {
   ClearGenError();
   TStringBuffer Buffer("Abc  @ trailing comment @ \r\n");

@@ -141,6 +141,24 @@ TEST(SymbolName, LooksUpPunctuationByEqualText) {
   }
 }
 
+// Punctuation begins with a character of 32..64, 91..94 or 123..126: each side of each
+// boundary, so that "^" is looked up as punctuation and "_" or "A" read as names.
+TEST(SymbolName, PunctuationCharactersUpToEachBoundary) {
+  const struct {
+    unsigned char Code;
+    bool Ponct;
+  } Cases[] = {{31, false},  {32, true},  {64, true},   {65, false}, {90, false}, {91, true},
+               {94, true},   {95, false}, {122, false}, {123, true}, {126, true}, {127, false}};
+  for (const auto& C : Cases) {
+    const std::string Text(1, static_cast<char>(C.Code));
+    EXPECT_EQ(IsPonctChar(Text[0]), C.Ponct) << "code " << unsigned(C.Code);
+    TPonctCollection Table;
+    Table.Insert(std::make_unique<TPonctItem>(Text, "Signe"));
+    ClearGenError();
+    EXPECT_EQ(SymbolName(Table, Text, nullptr), C.Ponct ? "Signe" : Text) << "code " << unsigned(C.Code);
+  }
+}
+
 TEST(SymbolName, OnlyALongerSymbolDefinedIsUndefined) {
   TGrammarFixture Window("':' = DeuxPoints .\r\ns = x .");
   BuildTree(Window);
