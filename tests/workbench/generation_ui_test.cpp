@@ -175,6 +175,40 @@ TEST_F(WorkbenchTest, AFailedRunLeavesTheEnabledCommandsAsTheyWere) {
   Run();
 }
 
+// An error found while the program is written (the tree was fine) puts the cursor on its
+// place as well, while its box is up and after.
+TEST_F(WorkbenchTest, AnErrorFoundWhileWritingPutsTheCursorOnItsPlace) {
+  const struct {
+    const char* Text;
+    const char* Message;
+    TSourcePos Where;
+  } Cases[] = {
+      {"'+' = Plus .\r\ns = e .\r\ne = e '+' t | t .\r\nt = 'X' .\r\n", "Left recursion in e", {3, 5}},
+      {"s = 'A' a | b .\r\nb = 'B' .\r\na = 'C'\r\n    c .\r\n", "SubRule c not found", {4, 5}},
+  };
+  TGrammarEditWindow* Windows[std::size(Cases)] = {};
+  for (size_t I = 0; I < std::size(Cases); ++I) {
+    const auto& C = Cases[I];
+    const std::string Name = "WRITE" + std::to_string(I) + ".GRM";
+    WriteFile(Name, C.Text);
+    TGrammarEditWindow*& Window = Windows[I];
+    Check([&Window, Name, this] { Window = OpenGrammar(Name); });
+    Command(cmGenerate);
+    Check([&] {
+      EXPECT_TRUE(Shows(C.Message)) << ScreenText();
+      EXPECT_EQ(GenErrorPos, C.Where) << C.Message;
+      EXPECT_EQ(Window->Editor->CurLine(), static_cast<int>(C.Where.Line) - 1) << C.Message;
+      EXPECT_EQ(Window->Editor->CurColumn(), static_cast<int>(C.Where.Col) - 1) << C.Message;
+    });
+    Key(kbEnter);
+    Check([&] {
+      EXPECT_EQ(Window->Editor->CurLine(), static_cast<int>(C.Where.Line) - 1) << C.Message;
+      Destroy(Window);
+    });
+  }
+  Run();
+}
+
 TEST_F(WorkbenchTest, AnOutputFileThatCannotBeWrittenIsReportedAndTheTextSurvives) {
   WriteFile("CALC.GRM", ExprGrammar);
   std::filesystem::create_directory(Dir / "CALC.PAS");   // in the way of the output file
