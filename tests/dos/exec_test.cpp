@@ -3,6 +3,8 @@
 #include "dos/exec.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -92,6 +94,21 @@ TEST(Exec, ExitCodeOfTheChildAndNextExecResetsIt) {
   Exec((fixture.Path() / "NOPROG").string(), {});
   EXPECT_EQ(DosError, deFileNotFound);
   EXPECT_EQ(DosExitCode(), 0u);
+}
+
+// A child ended by a signal is no success: 1 in the high byte, as DOS reports a Ctrl+Break;
+// the signals the workbench ignores or handles are the child's own again.
+TEST(Exec, AChildEndedByASignalIsNotExitCodeZero) {
+  // Ignored here as the workbench ignores them: a write error instead of an ending.
+  const auto oldPipe = std::signal(SIGPIPE, SIG_IGN);
+  const auto oldSize = std::signal(SIGXFSZ, SIG_IGN);
+  for (const char* signal : {"TERM", "INT", "PIPE", "XFSZ", "KILL"}) {
+    Exec("/bin/sh", {"-c", std::string("kill -") + signal + " $$; exit 0"});
+    EXPECT_EQ(DosError, deNone) << signal;
+    EXPECT_EQ(DosExitCode(), 0x100u) << signal;
+  }
+  std::signal(SIGPIPE, oldPipe);
+  std::signal(SIGXFSZ, oldSize);
 }
 
 }  // namespace
