@@ -61,8 +61,12 @@ TEST(Robustness, FuzzRegressionInputs) {
   EXPECT_EQ(Checked, static_cast<int>(Expected.size()));
 }
 
+// The grammars only: a NAME.PAS that a run of the workbench left in examples/ is no example.
 TEST(Robustness, EveryPrefixOfTheExamples) {
+  int Grammars = 0;
   for (const auto& Entry : fs::directory_iterator(VELDOR_SOURCE_DIR "/examples")) {
+    if (Entry.path().extension() != ".GRM") continue;
+    ++Grammars;
     const std::string Text = ReadBytes(Entry.path());
     ASSERT_FALSE(Text.empty());
     for (size_t N = 0; N <= Text.size(); ++N) {
@@ -73,6 +77,7 @@ TEST(Robustness, EveryPrefixOfTheExamples) {
     size_t Size = 0;
     EXPECT_EQ(Generate(Text, Size), "") << Entry.path();
   }
+  EXPECT_GE(Grammars, 3);
 }
 
 }  // namespace
