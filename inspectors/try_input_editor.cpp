@@ -3,8 +3,9 @@
 
 #include "vision/views/keys.h"
 
-TTryInputEditor::TTryInputEditor(const TRect& Bounds, TScrollBar* AVScrollBar)
-    : TEditor(Bounds, nullptr, AVScrollBar, nullptr) {
+TTryInputEditor::TTryInputEditor(const TRect& Bounds, TScrollBar* AVScrollBar,
+                                 TIndicator* AIndicator)
+    : TEditor(Bounds, nullptr, AVScrollBar, AIndicator) {
   GrowMode = gfGrowHiX;
 }
 

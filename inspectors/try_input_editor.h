@@ -10,7 +10,7 @@
 
 class TTryInputEditor : public TEditor {
 public:
-  TTryInputEditor(const TRect& Bounds, TScrollBar* AVScrollBar);
+  TTryInputEditor(const TRect& Bounds, TScrollBar* AVScrollBar, TIndicator* AIndicator);
 
   void HandleEvent(TEvent& Event) override;
   void UpdateCommands() override;      // Save stays on: it saves the grammar and the input

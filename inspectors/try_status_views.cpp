@@ -1,6 +1,7 @@
 // Drawing of the outcome lines and the page bar in the blue window's colours.
 #include "inspectors/try_status_views.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace {
 // Text, the divider line, "Accepted" (the frame's icon green) and an error (selected text).
 constexpr TPalette OutcomePalette{"\x06\x01\x03\x07"};
 constexpr uint8_t TextColor = 1, LineColor = 2, AcceptedColor = 3, ErrorColor = 4;
+
+// The divider line's colour.
+constexpr TPalette CaretPalette{"\x01"};
 
 // Page names, normal and lit, with their hot letters in the frame's bright white.
 constexpr TPalette PageBarPalette{"\x06\x07\x02\x07"};
@@ -69,6 +73,23 @@ void TTryOutcomeView::Draw() {
     if (static_cast<size_t>(Y - 1) < Lines.size()) B.moveStr(1, Lines[static_cast<size_t>(Y - 1)].Text, Text);
     WriteLine(0, Y, Size.X, 1, B);
   }
+}
+
+// ---- caret --------------------------------------------------------------------------------
+
+TTryCaretView::TTryCaretView(const TRect& Bounds) : TIndicator(Bounds) {
+  GrowMode = gfGrowLoX | gfGrowHiX;
+}
+
+const TPalette* TTryCaretView::GetPalette() const { return &CaretPalette; }
+
+void TTryCaretView::Draw() {
+  TDrawBuffer B;
+  const uint8_t Color = static_cast<uint8_t>(GetColor(1));
+  B.moveChar(0, Horizontal, Color, Size.X);
+  std::string Text = " " + std::to_string(Location.Y + 1) + ":" + std::to_string(Location.X + 1) + " ";
+  B.moveStr(std::max(0, Size.X - 1 - static_cast<int>(Text.size())), Text, Color);
+  WriteLine(0, 0, Size.X, 1, B);
 }
 
 // ---- page bar -------------------------------------------------------------------------------

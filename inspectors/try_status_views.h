@@ -6,6 +6,7 @@
 #include <string>
 
 #include "inspectors/try_report.h"
+#include "vision/editors/indicator.h"
 #include "vision/views/view.h"
 
 class TTryOutcomeView : public TView {
@@ -19,6 +20,14 @@ public:
 
   TTryVerdict Verdict = TTryVerdict::NotRun;
   std::string Summary, Detail, Place;
+};
+
+// The input's caret as line:column on the divider line, where the error's place is read.
+class TTryCaretView : public TIndicator {
+public:
+  explicit TTryCaretView(const TRect& Bounds);
+  void Draw() override;
+  const TPalette* GetPalette() const override;
 };
 
 enum class TTryPage : uint8_t { Tree, Symbols, Trace, Examples };

@@ -29,6 +29,7 @@ constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
+constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
 
 std::vector<TTryWindow*>& OpenTryWindows() {
   static std::vector<TTryWindow*> Windows;
@@ -78,8 +79,9 @@ TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t A
 
   TScrollBar* InputBar = InsertBar(*this, TRect(R.B.X, R.A.Y, R.B.X + 1, InputBottom),
                                    gfGrowLoX | gfGrowHiX);
-  Input = new TTryInputEditor(TRect(R.A.X, R.A.Y, R.B.X, InputBottom), InputBar);
   Outcome = new TTryOutcomeView(TRect(R.A.X, InputBottom, R.B.X, InputBottom + OutcomeRows));
+  auto* Caret = new TTryCaretView(TRect(R.B.X - CaretWidth, InputBottom, R.B.X, InputBottom + 1));
+  Input = new TTryInputEditor(TRect(R.A.X, R.A.Y, R.B.X, InputBottom), InputBar, Caret);
   Pages = new TTryPageBar(TRect(R.A.X, InputBottom + OutcomeRows, R.B.X, ResultTop));
   TScrollBar* ResultBar = InsertBar(*this, TRect(R.B.X, ResultTop, R.B.X + 1, R.B.Y),
                                     gfGrowLoX | gfGrowHiX | gfGrowHiY);
@@ -89,6 +91,7 @@ TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t A
   LineView = new TTryLineList(Result, nullptr, ResultBar);
   LineView->Hide();
   Insert(Outcome);
+  Insert(Caret);
   Insert(Pages);
   Insert(LineView);
   Insert(TreeView);
