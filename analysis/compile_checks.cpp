@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "analysis/generated_code.h"
 #include "analysis/pascal_names.h"
 #include "dos/fsplit.h"
 #include "grammar/symbol_tables.h"
@@ -357,7 +356,5 @@ private:
 
 void CheckCompile(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
   if (In.Model.Outcome != TModelOutcome::Generated) return;
-  TGeneratedCode Code;
-  if (!DescribeCode(In.Model, Code)) throw std::bad_alloc();
-  TCompileChecker(In, Code, Out).Run();
+  TCompileChecker(In, In.Code, Out).Run();
 }

@@ -9,6 +9,31 @@ std::string PlaceText(TSourcePos Where) {
 
 std::string Named(std::string_view Name) { return "`" + Printable(Name) + "`"; }
 
+std::string ListText(const TGrammarShape& Shape, int List) {
+  const TListShape& L = Shape.Lists[static_cast<size_t>(List)];
+  const std::string Rule = Named(Shape.Rules[static_cast<size_t>(L.Rule)].Node->Name);
+  switch (L.Kind) {
+    case TListKind::Option:
+      return "the option in " + Rule;
+    case TListKind::Repetition:
+      return "the repetition in " + Rule;
+    case TListKind::RuleBody:
+      break;
+  }
+  return "rule " + Rule;
+}
+
+std::string TerminalsText(const TGrammarShape& Shape, const TTerminalSet& Set, size_t Max) {
+  std::string Text;
+  const std::vector<int> Members = Set.Members();
+  for (size_t I = 0; I < Members.size() && I < Max; ++I) {
+    if (I > 0) Text += I + 1 == Members.size() ? " and " : ", ";
+    Text += TerminalText(Shape, Members[I]);
+  }
+  if (Members.size() > Max) Text += " and " + std::to_string(Members.size() - Max) + " more";
+  return Text;
+}
+
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,
                         TSourcePos Where, std::string Message) {
   TDiagnostic& D = Out.emplace_back();

@@ -9,11 +9,14 @@
 #include "analysis/diagnostic.h"
 #include "analysis/finding_kinds.h"
 #include "analysis/grammar_model.h"
+#include "analysis/generated_choice.h"
 #include "analysis/grammar_sets.h"
 
 struct TCheckInput {
   const TGrammarModel& Model;          // the text, its tables and the generation's outcome
   const TGrammarSets& Sets;            // the shape and its sets
+  const TGeneratedCode& Code;          // what the writers write; empty after a parse error
+  const TGeneratedChoices& Choices;    // what that code does at each decision
 };
 
 // Text as a message shows it: a control character as ^ and its letter (^M^J a line end).
@@ -22,6 +25,11 @@ std::string Printable(std::string_view Text);
 std::string PlaceText(TSourcePos Where);
 // A rule or other name as messages show it: `name`.
 std::string Named(std::string_view Name);
+
+// "rule `x`", "the option in `x`", "the repetition in `x`": list List in a message.
+std::string ListText(const TGrammarShape& Shape, int List);
+// The terminals of Set as a message names them, "A, B and C"; past Max of them, "and N more".
+std::string TerminalsText(const TGrammarShape& Shape, const TTerminalSet& Set, size_t Max = 8);
 
 // Appends a finding of Kind.
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,

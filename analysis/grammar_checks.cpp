@@ -6,6 +6,7 @@
 #include <new>
 
 #include "analysis/compile_checks.h"
+#include "analysis/decision_mismatch.h"
 #include "analysis/deletable.h"
 #include "analysis/finding.h"
 #include "analysis/left_recursion.h"
@@ -32,7 +33,10 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
   try {
     TGrammarSets Sets;
     ComputeSets(Model.FirstRule(), Sets);
-    const TCheckInput In{Model, Sets};
+    TGeneratedCode Code;
+    if (Model.Outcome != TModelOutcome::TreeError && !DescribeCode(Model, Code)) return false;
+    const TGeneratedChoices Choices(Sets, Code);
+    const TCheckInput In{Model, Sets, Code, Choices};
     CheckGenerationError(In, Out);
     // After a parse error the tree holds only what came before it: no more to judge.
     if (Model.Outcome != TModelOutcome::TreeError) {
@@ -41,6 +45,7 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
       CheckLeftRecursion(In, Out);
       CheckDeletable(In, Out);
       CheckConflicts(In, Out);
+      CheckDecisionMismatch(In, Out);
       CheckCompile(In, Out);
     }
     std::stable_sort(Out.begin(), Out.end(), Before);

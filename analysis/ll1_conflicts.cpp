@@ -6,35 +6,6 @@
 
 namespace {
 
-constexpr size_t MaxNamedTerminals = 8;  // clashing terminals named in one message
-
-// "rule `x`", "the option in `x`", "the repetition in `x`".
-std::string DecisionText(const TGrammarShape& Shape, const TListShape& List) {
-  const std::string Rule = Named(Shape.Rules[static_cast<size_t>(List.Rule)].Node->Name);
-  switch (List.Kind) {
-    case TListKind::Option:
-      return "the option in " + Rule;
-    case TListKind::Repetition:
-      return "the repetition in " + Rule;
-    case TListKind::RuleBody:
-      break;
-  }
-  return "rule " + Rule;
-}
-
-std::string SetText(const TGrammarShape& Shape, const TTerminalSet& Set) {
-  std::string Text;
-  const std::vector<int> Members = Set.Members();
-  for (size_t I = 0; I < Members.size() && I < MaxNamedTerminals; ++I) {
-    if (I > 0) Text += I + 1 == Members.size() ? " and " : ", ";
-    Text += TerminalText(Shape, Members[I]);
-  }
-  if (Members.size() > MaxNamedTerminals) {
-    Text += " and " + std::to_string(Members.size() - MaxNamedTerminals) + " more";
-  }
-  return Text;
-}
-
 const TGrammarNode* WayNode(const TListShape& List, size_t Way) {
   return List.Ways[Way].Elements[0].Node;
 }
@@ -49,8 +20,8 @@ bool SameStart(const TListShape& List, size_t A, size_t B) {
 
 class TConflictFinder {
 public:
-  TConflictFinder(const TGrammarSets& ASets, std::vector<TDiagnostic>& AOut)
-      : Sets(ASets), Shape(ASets.Shape), Examples(ASets), Out(AOut) {}
+  TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
+      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut) {}
 
   void Run() {
     for (size_t L = 0; L < Shape.Lists.size(); ++L) {
@@ -77,21 +48,28 @@ private:
     if (Other == W) return;
     const TTerminalSet Clash = Predict[W].Intersection(Earlier);
     const int T = Clash.Members()[0];
-    const std::string Where = DecisionText(Shape, List);
+    const std::string Where = ListText(Shape, L);
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::AlternativesConflict, TSeverity::Warning, WayNode(List, W)->Where,
         "alternatives " + std::to_string(Other + 1) + " and " + std::to_string(W + 1) + " of " +
-            Where + " can both begin with " + SetText(Shape, Clash) + " (LL(1) conflict)");
+            Where + " can both begin with " + TerminalsText(Shape, Clash) + " (LL(1) conflict)");
     D.Details.push_back("alternative " + std::to_string(Other + 1) + " is at " +
                         PlaceText(WayNode(List, Other)->Where) + ", alternative " +
                         std::to_string(W + 1) + " here");
     std::vector<int> Example = Examples.PrefixTo(L);
-    const std::vector<int> Rest = Examples.Beginning(L, W, T);
     D.Details.push_back(ChoiceText(Example, T));
-    Example.insert(Example.end(), Rest.begin(), Rest.end());
-    D.Details.push_back("the generated parser tests alternative " + std::to_string(Other + 1) +
-                        " first and takes it on " + TerminalText(Shape, T) +
-                        ", so an input such as " + Examples.Text(Example) + " is rejected");
+    const std::string Does = Choices.DoesOn(L, T);
+    if (Does.empty()) {
+      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+    } else {
+      // The alternative that loses: W, unless the code takes W itself.
+      const size_t Loser = Does == "takes alternative " + std::to_string(W + 1) ? Other : W;
+      const std::vector<int> Rest = Examples.Beginning(L, Loser, T);
+      Example.insert(Example.end(), Rest.begin(), Rest.end());
+      D.Details.push_back("on " + TerminalText(Shape, T) + " the generated parser " + Does +
+                          ", so an input beginning " + Examples.Text(Example) + " (by alternative " +
+                          std::to_string(Loser + 1) + ") is rejected");
+    }
     if (SameStart(List, Other, W)) {
       D.Details.push_back("factor the common beginning out: x = A B | A C . becomes x = A y . "
                           "with y = B | C .");
@@ -123,29 +101,34 @@ private:
     const bool Loop = List.Kind == TListKind::Repetition;
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::FollowConflict, TSeverity::Warning, List.At->Where,
-        DecisionText(Shape, List) + " can begin with " + SetText(Shape, Clash) +
+        ListText(Shape, L) + " can begin with " + TerminalsText(Shape, Clash) +
             ", which may also follow it (LL(1) conflict)");
     std::vector<int> Example = Examples.PrefixTo(L);
     D.Details.push_back(ChoiceText(Example, T));
-    // An example only where the terminal follows the group in its own alternative: from
-    // further out, the input that reaches that follower is not searched for.
-    const std::vector<int> After = Examples.After(L, T);
-    Example.insert(Example.end(), After.begin(), After.end());
-    const std::string Such =
-        After.empty() ? "" : ": an input such as " + Examples.Text(Example) + " is rejected";
     const std::string Seen = TerminalText(Shape, T);
-    if (Loop) {
-      D.Details.push_back("on " + Seen + " the generated loop always goes round again, so it "
-                          "never leaves when " + Seen + " follows it" + Such);
-      D.Details.push_back("end the loop's alternatives with a terminal of their own, or begin "
-                          "what follows the loop with another terminal");
+    const std::string Does = Choices.DoesOn(L, T);
+    if (Does.empty()) {
+      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+    } else if (Does == "skips the option" || Does == "leaves the loop") {
+      const std::vector<int> Rest = Examples.Beginning(L, Way, T);
+      Example.insert(Example.end(), Rest.begin(), Rest.end());
+      D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so an input "
+                          "beginning " + Examples.Text(Example) + " is rejected");
     } else {
-      D.Details.push_back("on " + Seen + " the generated parser always enters the option (its "
-                          "alternative " + std::to_string(Way + 1) + "), so it never skips it "
-                          "when " + Seen + " follows it" + Such);
-      D.Details.push_back("write the two cases as alternatives that begin differently, or "
-                          "move the option after what it can be confused with");
+      // An example only where the terminal follows the group in its own alternative: from
+      // further out, the input that reaches that follower is not searched for.
+      const std::vector<int> After = Examples.After(L, T);
+      Example.insert(Example.end(), After.begin(), After.end());
+      D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so it never " +
+                          (Loop ? "leaves the loop" : "skips the option") + " when " + Seen +
+                          " follows" +
+                          (After.empty() ? "" : ": an input beginning " + Examples.Text(Example) +
+                                                    " is rejected"));
     }
+    D.Details.push_back(Loop ? "end the loop's alternatives with a terminal of their own, or "
+                               "begin what follows the loop with another terminal"
+                             : "write the two cases as alternatives that begin differently, or "
+                               "move the option after what it can be confused with");
   }
 
   // Where the parser meets the decision, and the terminal it then sees.
@@ -157,6 +140,7 @@ private:
 
   const TGrammarSets& Sets;
   const TGrammarShape& Shape;
+  const TGeneratedChoices& Choices;
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
 };
@@ -164,5 +148,5 @@ private:
 }  // namespace
 
 void CheckConflicts(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
-  TConflictFinder(In.Sets, Out).Run();
+  TConflictFinder(In, Out).Run();
 }

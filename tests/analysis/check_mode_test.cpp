@@ -84,8 +84,8 @@ TEST_F(CheckMode, ExitsByTheWorstFindingAndWritesNothing) {
   const TStatusCase Cases[] = {
       {"s = 'A' t .\nt = 'B' .\n", {}, 0},                       // nothing to say
       {"s = 'A' t .\nt = 'B' .\n", {"--werror"}, 0},
-      {"s = 'A' | t .\nt = [ 'B' ] .\n", {}, 0},                  // a note only
-      {"s = 'A' | t .\nt = [ 'B' ] .\n", {"--werror"}, 0},
+      {"s = 'A' t .\nt = [ 'B' ] .\n", {}, 0},                    // a note only
+      {"s = 'A' t .\nt = [ 'B' ] .\n", {"--werror"}, 0},
       {"s = 'A' | 'A' 'B' .\n", {}, 0},                         // a warning
       {"s = 'A' | 'A' 'B' .\n", {"--werror"}, 1},
       {"s = 'A' | 'A' 'B' .\n", {"--unit", "--werror"}, 1},
@@ -113,8 +113,8 @@ TEST_F(CheckMode, PrintsEachFindingWithItsPlaceAndDetails) {
             "T.GRM:1:11: warning: alternatives 1 and 2 of rule `s` can both begin with A (LL(1) conflict)\n"
             "  alternative 1 is at 1:5, alternative 2 here\n"
             "  the parser meets the choice at the start of the input, seeing A\n"
-            "  the generated parser tests alternative 1 first and takes it on A, so an input such "
-            "as A B is rejected\n"
+            "  on A the generated parser takes alternative 1, so an input beginning A B (by "
+            "alternative 2) is rejected\n"
             "  factor the common beginning out: x = A B | A C . becomes x = A y . with y = B | C .\n"
             "T.GRM:3:1: warning: rule `u` is never reached from the first rule `s`; no procedure "
             "is written for it\n"

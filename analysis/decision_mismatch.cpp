@@ -1,0 +1,150 @@
+// The decisions of TGeneratedCode against the grammar's sets. Terminals where two ways of
+// the grammar meet are the LL(1) conflicts' to report; here only those that the grammar
+// gives one way and the code another.
+#include "analysis/decision_mismatch.h"
+
+
+namespace {
+
+constexpr size_t MaxNamed = 6;         // terminals named in one message
+
+class TMismatchFinder {
+public:
+  TMismatchFinder(const TCheckInput& AIn, std::vector<TDiagnostic>& AOut)
+      : Sets(AIn.Sets), Shape(AIn.Sets.Shape), Choices(AIn.Choices), Out(AOut) {}
+
+  void Run() {
+    for (size_t List = 0; List < Shape.Lists.size(); ++List) {
+      const TGeneratedDecision* Code = Choices.Of(static_cast<int>(List));
+      if (Code == nullptr) continue;
+      const TGeneratedDecision& D = *Code;
+      const int L = static_cast<int>(List);
+      if (D.Loop) CheckLoop(D, L);
+      if (D.Form == TGeneratedForm::Sequence) {
+        if (!D.Loop && D.Leads[0] == nullptr) ReportUntestedOption(L);
+        continue;
+      }
+      for (size_t W = 0; W < D.Leads.size(); ++W) CheckWay(D, L, W);
+    }
+  }
+
+private:
+  int TerminalOf(const TGrammarNode* Node) const { return Choices.TerminalOf(Node); }
+
+  std::string Names(const TTerminalSet& Set) const { return TerminalsText(Shape, Set, MaxNamed); }
+
+  std::string RuleName(int L) const {
+    return Named(Shape.Rules[static_cast<size_t>(Shape.Lists[static_cast<size_t>(L)].Rule)].Node->Name);
+  }
+
+  std::string ListText(int L) const { return ::ListText(Shape, L); }
+
+  // The terminals that predict way W of list L and no other way.
+  TTerminalSet OwnPredict(int L, size_t W) const {
+    TTerminalSet Own = Sets.Predict(L, W);
+    TTerminalSet Others;
+    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    for (size_t V = 0; V < List.Ways.size(); ++V) {
+      if (V != W) Others.AddAll(Sets.Predict(L, V));
+    }
+    if (List.Kind != TListKind::RuleBody) Others.AddAll(Sets.Lists[static_cast<size_t>(L)].Follow);
+    TTerminalSet Result;
+    for (int T : Own.Members()) {
+      if (!Others.Has(T)) Result.Add(T);
+    }
+    return Result;
+  }
+
+  void CheckWay(const TGeneratedDecision& D, int L, size_t W) {
+    if (D.Leads[W] == nullptr) return;
+    const int Lead = TerminalOf(D.Leads[W]);
+    TTerminalSet Missed = OwnPredict(L, W);
+    TTerminalSet Tested;
+    if (Lead >= 0) Tested.Add(Lead);
+    Missed = Without(Missed, Tested);
+    if (Missed.Empty()) return;
+    const TGrammarNode* First = Shape.Lists[static_cast<size_t>(L)].Ways[W].Elements[0].Node;
+    const int T = Missed.Members()[0];
+    TDiagnostic& Diag = AddFinding(
+        Out, TFindingKind::DecisionMismatch, TSeverity::Warning, First->Where,
+        "the grammar takes alternative " + std::to_string(W + 1) + " of " + ListText(L) +
+            " on " + Names(Missed) + ", but the generated code tests only " +
+            TerminalText(D.Leads[W]->Name) + " to choose it");
+    Diag.Details.push_back("it tests the first terminal of the alternative's first path, through "
+                           "the first alternative of each rule it begins with");
+    Diag.Details.push_back("so the generated parser will not accept " + Names(Missed) +
+                           " there: on " + TerminalText(Shape, T) + " it " + Choices.DoesOn(L, T));
+    Diag.Details.push_back("begin the alternative with a terminal, or give each terminal it can "
+                           "begin with an alternative of its own");
+  }
+
+  void CheckLoop(const TGeneratedDecision& D, int L) {
+    TTerminalSet Loop;
+    for (const TGrammarNode* T : D.LoopSet) {
+      if (const int N = TerminalOf(T); N >= 0) Loop.Add(N);
+    }
+    const TGrammarNode* At = Shape.Lists[static_cast<size_t>(L)].At;
+    const TTerminalSet NotEntered = Without(Sets.Lists[static_cast<size_t>(L)].First, Loop);
+    if (!NotEntered.Empty()) {
+      TDiagnostic& Diag = AddFinding(
+          Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
+          ListText(L) + " can begin with " + Names(NotEntered) + ", but the generated loop "
+          "is not entered on " + (NotEntered.Size() == 1 ? "it" : "them"));
+      Diag.Details.push_back("its while line tests " + (Loop.Empty() ? std::string("no symbol at all")
+                                                                    : Names(Loop)) +
+                             ": the first symbols of its alternatives, without looking into "
+                             "brackets, and each name once");
+      Diag.Details.push_back("begin each alternative of the loop with a terminal");
+    }
+    if (D.Form == TGeneratedForm::Sequence) return;
+    TTerminalSet Taken;
+    for (const TGrammarNode* Lead : D.Leads) {
+      if (Lead != nullptr && TerminalOf(Lead) >= 0) Taken.Add(TerminalOf(Lead));
+    }
+    const TTerminalSet Spins = Without(Loop, Taken);
+    if (Spins.Empty()) return;
+    TDiagnostic& Diag = AddFinding(
+        Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
+        "on " + Names(Spins) + " the generated loop of " + ListText(L) +
+            " goes round for ever without reading a symbol");
+    Diag.Details.push_back("its while line lets " + Names(Spins) + " in, but no alternative's "
+                           "test takes " + (Spins.Size() == 1 ? "it" : "them") +
+                           ": each tests only its leading terminal");
+    Diag.Details.push_back("begin each alternative of the loop with a terminal");
+  }
+
+  void ReportUntestedOption(int L) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    const TGrammarNode* First = List.Ways[0].Elements[0].Node;
+    const TTerminalSet& Follow = Sets.Lists[static_cast<size_t>(L)].Follow;
+    TDiagnostic& Diag = AddFinding(
+        Out, TFindingKind::DecisionMismatch, TSeverity::Warning, List.At->Where,
+        "the option in " + RuleName(L) + " is never skipped: the generated code enters it "
+        "without a test, as it begins with " +
+            (IsOpeningNode(First) ? std::string("a bracket") : "the call of " + Named(First->Name)));
+    if (!Follow.Empty()) {
+      Diag.Details.push_back("so the generated parser will not accept " + Names(Follow) +
+                             " there, where the grammar leaves the option out");
+    }
+    Diag.Details.push_back("begin the option with a terminal, such as [ A t ] instead of [ t ]");
+  }
+
+  static TTerminalSet Without(const TTerminalSet& Set, const TTerminalSet& Gone) {
+    TTerminalSet Result;
+    for (int T : Set.Members()) {
+      if (!Gone.Has(T)) Result.Add(T);
+    }
+    return Result;
+  }
+
+  const TGrammarSets& Sets;
+  const TGrammarShape& Shape;
+  const TGeneratedChoices& Choices;
+  std::vector<TDiagnostic>& Out;
+};
+
+}  // namespace
+
+void CheckDecisionMismatch(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+  TMismatchFinder(In, Out).Run();
+}
