@@ -90,6 +90,7 @@ std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count)
       }
       if (Input.size() >= MaxSymbols) continue;
       for (int Symbol : Result.Error.Expected) {
+        if (Pending.size() >= MaxRuns - Runs) break;  // more than the search will try
         Pending.push_back(Input);
         Pending.back().push_back(Symbol);
       }
