@@ -66,20 +66,13 @@ void TPtySession::ReadSome(int TimeoutMs) {
   for (ssize_t N; (N = read(Master, Buffer, sizeof Buffer)) > 0;) Bytes.append(Buffer, static_cast<size_t>(N));
 }
 
-bool TPtySession::WaitFor(const std::string& Text, int TimeoutMs) {
+bool TPtySession::WaitFor(const std::string& Text, int TimeoutMs, size_t From) {
   const long long End = NowMs() + TimeoutMs;
-  while (Bytes.find(Text) == std::string::npos) {
+  while (Bytes.find(Text, From) == std::string::npos) {
     if (NowMs() >= End) return false;
     ReadSome(20);
   }
   return true;
-}
-
-void TPtySession::Settle(int QuietMs) {
-  for (size_t Seen = Bytes.size() + 1; Seen != Bytes.size();) {
-    Seen = Bytes.size();
-    ReadSome(QuietMs);
-  }
 }
 
 bool TPtySession::Running() {

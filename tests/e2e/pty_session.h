@@ -20,10 +20,8 @@ public:
 
   pid_t Pid() const { return Child; }
   void Type(const std::string& Bytes);
-  // Reads until the output holds Text; false after TimeoutMs.
-  bool WaitFor(const std::string& Text, int TimeoutMs = 10000);
-  // Reads until the program has written nothing for QuietMs: what was typed is handled.
-  void Settle(int QuietMs = 300);
+  // Reads until the output from byte From on holds Text; false after TimeoutMs.
+  bool WaitFor(const std::string& Text, int TimeoutMs = 10000, size_t From = 0);
   // Reads until the program ends; its wait status, -1 after TimeoutMs.
   int WaitForExit(int TimeoutMs = 10000);
   bool Running();

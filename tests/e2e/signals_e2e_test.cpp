@@ -60,7 +60,10 @@ protected:
     S.Type("n");
     ASSERT_TRUE(S.WaitFor("Untitled")) << Tail(S);
     S.Type("scratch");
-    S.Settle();
+    // Keys are handled in order: once the menu a later key opens is drawn, the text is in.
+    const size_t Typed = S.Output().size();
+    S.Type("\x1B" "f");
+    ASSERT_TRUE(S.WaitFor("Open New File", 10000, Typed)) << Tail(S);
   }
 
   // The terminal is the shell's again: no mode left on, the line settings as they were.

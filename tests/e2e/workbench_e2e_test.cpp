@@ -381,6 +381,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   Session->Keys("n");
   ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
   Session->Type("small");
+  ASSERT_TRUE(Session->WaitFor("small")) << Session->Screen();
   std::ifstream PidFile(Dir / "veldor.pid");
   pid_t Pid = 0;
   PidFile >> Pid;
