@@ -328,3 +328,36 @@ TEST_F(WorkbenchTest, EnterFindsTheCheckedWindowAmongOthersOfTheSameTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkbenchTest, AGrammarWindowIsShortenedAboveTheMessagesOnlyWhenItCoversThemAndStaysTallEnough) {
+  struct Case {
+    TRect Before;
+    TRect After;                       // the Messages window's top is row 11 of the desktop
+  } Cases[] = {
+      {TRect(0, 0, 80, 23), TRect(0, 0, 80, 11)},    // over the whole desktop: shortened
+      {TRect(0, 0, 80, 9), TRect(0, 0, 80, 9)},      // above the messages already
+      {TRect(10, 6, 70, 20), TRect(10, 6, 70, 20)},  // five rows would be too few: left alone
+      {TRect(0, 12, 80, 23), TRect(0, 12, 80, 23)},  // below their top: left alone
+  };
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Grammar = nullptr;
+  Check([&] { Grammar = OpenGrammar("T.GRM"); });
+  for (const Case& C : Cases) {
+    Check([&] {
+      TRect Bounds = C.Before;
+      Grammar->Locate(Bounds);
+      Grammar->Select();
+    });
+    Command(cmCheckGrammar);
+    Key(kbEnter);
+    Check([&] {
+      EXPECT_EQ(DeskTop->Current, Grammar);
+      EXPECT_EQ(Grammar->GetBounds(), C.After) << C.Before.A.Y << " to " << C.Before.B.Y;
+    });
+  }
+  Run();
+}
+
+}  // namespace
