@@ -1,5 +1,5 @@
 // Emergency copies: the places tried for each text, the names that never replace an earlier
-// copy, and a write that never leaves a partial copy. Everything below the vector-based
+// copy, and a write that never leaves a partial copy. All but PrepareEmergencyPlaces and
 // SaveEmergencyCopies is async-signal-safe, so the crash handler writes copies the same way.
 #include "vision/editors/emergency_save.h"
 
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <numeric>
 
 #include "vision/editors/edit_core.h"
