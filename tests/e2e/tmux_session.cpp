@@ -49,6 +49,12 @@ void TTmuxSession::Type(const std::string& Text) { Run("send-keys -t main -l " +
 
 std::string TTmuxSession::Screen() { return Run("capture-pane -t main -p"); }
 
+std::string TTmuxSession::Format(const std::string& Text) {
+  std::string Shown = Run("display-message -p -t main " + Quote(Text));
+  while (!Shown.empty() && Shown.back() == '\n') Shown.pop_back();
+  return Shown;
+}
+
 void TTmuxSession::Resize(int Width, int Height) {
   Run("resize-window -t main -x " + std::to_string(Width) + " -y " + std::to_string(Height));
 }

@@ -18,6 +18,7 @@ public:
   void Type(const std::string& Text);       // literal text, every character typed
   std::string Screen();                     // the pane's rows, one line each
   void Resize(int Width, int Height);       // the terminal changes size, as a user drags it
+  std::string Format(const std::string& Text);   // tmux's formats of the pane: "#{alternate_on}"
   // Waits until the screen holds Text; false after TimeoutMs milliseconds.
   bool WaitFor(const std::string& Text, int TimeoutMs = 10000);
   // Waits until the screen no longer holds Text; false after TimeoutMs milliseconds.

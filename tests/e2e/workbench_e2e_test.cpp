@@ -388,6 +388,8 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   ASSERT_GT(Pid, 0);
   kill(Pid, SIGTERM);
   ASSERT_TRUE(Session->WaitFor("exit status 1")) << Session->Screen();
+  EXPECT_EQ(Session->Format("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{mouse_sgr_flag}"),
+            "0 0 0 0") << "the terminal as the shell had it";
   EXPECT_EQ(ReadFile(Dir / "UNTITLED.SAV"), "small");
   EXPECT_FALSE(fs::exists(Dir / "EXEMPLE.SAV"));
   EXPECT_NE(ReadFile(Dir / "stderr.txt").find("Unsaved text of " + (Dir / "EXEMPLE.GRM").string() +
