@@ -37,5 +37,21 @@ enum class TFindingKind : uint16_t {
   DuplicateSetElement = 3039,          // error: a loop's set names one symbol twice
 };
 
+// Every kind, in the order of its number.
+inline constexpr TFindingKind AllFindingKinds[] = {
+    TFindingKind::UndefinedRule,        TFindingKind::RuleDefinedTwice,
+    TFindingKind::UnreachableRule,      TFindingKind::UnproductiveRule,
+    TFindingKind::CircularRule,         TFindingKind::LeftRecursion,
+    TFindingKind::DeletableRule,        TFindingKind::EmptyLoop,
+    TFindingKind::AlternativesConflict, TFindingKind::FollowConflict,
+    TFindingKind::DecisionMismatch,     TFindingKind::GenerationError,
+    TFindingKind::SlipHint,             TFindingKind::FirstRuleCalled,
+    TFindingKind::HiddenProcedure,      TFindingKind::DuplicateCaseLabel,
+    TFindingKind::SetTooLarge,          TFindingKind::InvalidIdentifier,
+    TFindingKind::NameCollision,        TFindingKind::UndeclaredSymbol,
+    TFindingKind::InvalidLiteral,       TFindingKind::TooDeep,
+    TFindingKind::DuplicateSetElement,
+};
+
 // The help context of a kind of finding.
 constexpr uint16_t HelpContextOf(TFindingKind Kind) { return static_cast<uint16_t>(Kind); }
