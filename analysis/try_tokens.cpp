@@ -79,13 +79,15 @@ public:
   TTokenizer(const TTokenTable& ATable, std::string_view Input, TTokenized& AOut)
       : Table(ATable), In(Input), Out(AOut) {}
 
+  // The end of the input lies right after its last symbol, where a missing one belongs.
   void Run() {
     Out = TTokenized{};
+    Out.End = In.Where();
     while (SkipBetween() && !In.AtEnd()) {
       if (!ReadSymbol()) return;
+      Out.End = In.Where();
+      Out.EndOffset = static_cast<uint32_t>(In.Offset());
     }
-    Out.End = In.Where();
-    Out.EndOffset = static_cast<uint32_t>(In.Offset());
   }
 
 private:

@@ -105,8 +105,8 @@ struct TTokenized {
   TInputPos ErrorWhere;                // where the error lies
   uint32_t ErrorOffset = 0;            // its first byte in the input
   std::string ErrorMessage;            // e.g. "\"#\" starts no symbol"
-  TInputPos End;                       // where the input ends (the place of "end of input")
-  uint32_t EndOffset = 0;
+  TInputPos End;                       // the place of "end of input": right after the last
+  uint32_t EndOffset = 0;              // symbol (1:1 without one), or at the error
 };
 
 // Splits Input (LF or CR LF line ends) into the table's symbols. Blanks, tabs, line ends

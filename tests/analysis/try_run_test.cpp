@@ -67,6 +67,8 @@ TEST(TryRun, TakesTheGeneratedParsersDecisions) {
       {Exemple, "LIRE ;", "error 2 at 1:6: found \";\", expected \"A\" or \"B\" (A ou B attendu)"},
       {Exemple, "", "error 1 at 1:1: found end of input, expected \"LIRE\" (LIRE attendu)"},
       {Exemple, "LIRE B", "error 3 at 1:7: found end of input, expected \";\" (; attendu)"},
+      // the end of the input lies right after its last symbol, not after lines or comments
+      {Exemple, "LIRE B\r\n  {c}\r\n", "error 3 at 1:7: found end of input, expected \";\" (; attendu)"},
       // after the first rule's body the input must end
       {Exemple, "LIRE A ; ;", "error 4 at 1:10: found \";\", expected end of input (end of input expected)"},
       // a lexical error stops the run where LisSymbole reaches it, not before
