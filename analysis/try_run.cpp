@@ -24,7 +24,8 @@ public:
   TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult)
       : Plan(*AGrammar.PlanOf()), Options(AOptions), R(AResult),
         Count(static_cast<int>(AResult.Input.Symbols.size())),
-        ActiveAt(Plan.Rules.size(), Never) {}
+        ActiveAt(Plan.Rules.size(), Never),
+        DeclinedStamp(AGrammar.Tokens().Symbols().size(), Never) {}
 
   void Run() {
     int Pc = 0;
@@ -38,22 +39,24 @@ private:
   }
   bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Current(); }
 
-  // Remembers symbols a test at this place would have taken.
+  // Remembers symbols a test at this place would have taken, each once.
   void Decline(int Symbol) {
     if (DeclinedAt != R.Reads) {
       Declined.clear();
       DeclinedAt = R.Reads;
     }
-    if (Symbol >= 0 && std::find(Declined.begin(), Declined.end(), Symbol) == Declined.end()) {
-      Declined.push_back(Symbol);
-    }
+    if (Symbol < 0) return;
+    uint32_t& At = DeclinedStamp[static_cast<size_t>(Symbol)];
+    if (At == R.Reads) return;
+    At = R.Reads;
+    Declined.push_back(Symbol);
   }
 
   // Ends the run with Outcome at the current symbol; gives the step number that stops.
   int Stop(TTryOutcome Outcome, const TGrammarNode* Decision, std::string ParserText = {}) {
     R.Outcome = Outcome;
     TTryError& E = R.Error;
-    const bool AtEnd = Cur >= Count;
+    const bool AtEnd = Cur < 0 || Cur >= Count;
     E.Found = AtEnd ? Count : Cur;
     E.Where = AtEnd ? R.Input.End : R.Input.Symbols[static_cast<size_t>(Cur)].Where;
     E.Decision = Decision;
@@ -198,6 +201,7 @@ private:
   std::vector<uint32_t> Loops;         // read count at the last turn of each running loop
   std::vector<int> Declined;           // symbols tests at this place would have taken
   uint32_t DeclinedAt = Never;         // the read count they belong to
+  std::vector<uint32_t> DeclinedStamp; // by table symbol: the read count it was declined at
 };
 
 }  // namespace
