@@ -114,6 +114,7 @@ struct TTokenized {
 // is a literal key word, else an identifier when the grammar has an identifier class
 // (the first such key word); at a digit, a number when it has a number class; at an
 // apostrophe, a string when it has a string class; anything else is punctuation by the
-// longest match. A character that starts none of these, a word that is none, an
+// longest match, which also wins where it is longer than the word, number or string at
+// the same place. A character that starts none of these, a word that is none, an
 // unclosed string or comment is the error at its place.
 void Tokenize(const TTokenTable& Table, std::string_view Input, TTokenized& Out);
