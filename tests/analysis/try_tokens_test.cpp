@@ -110,6 +110,17 @@ TEST(TryTokens, CommentsGiveWayToPunctuationThatBeginsLikeThem) {
   EXPECT_FALSE(T.Failed);
 }
 
+TEST(TryTokens, TheLongerOfPunctuationAndClassWins) {
+  TGrammarModel Model;
+  ASSERT_TRUE(BuildModel("T.GRM", "'1..' = Range .\r\n'7' = Sept .\r\ns = NUMBER '1..' '7' .\r\n",
+                         0, false, Model));
+  const TTokenTable Table(Model, {});
+  TTokenized T;
+  Tokenize(Table, "1..2 7 77", T);
+  EXPECT_EQ(Symbols(Table, T),
+            "SymbRange 1.. 1:1 | SymbNUMBER 2 1:4 | SymbNUMBER 7 1:6 | SymbNUMBER 77 1:8");
+}
+
 TEST(TryTokens, ClassNamesAndDefaults) {
   const std::pair<const char*, TTokenClass> Defaults[] = {
       {"IDENT", TTokenClass::Identifier}, {"Name", TTokenClass::Identifier},
