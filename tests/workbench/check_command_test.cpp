@@ -271,7 +271,7 @@ namespace {
 
 // ---- F1 -------------------------------------------------------------------------------------
 
-TEST_F(WorkbenchTest, F1OnAMessageAsksForItsKindsPageAndOnTheSummaryForTheWindows) {
+TEST_F(WorkbenchTest, F1OnAMessageOpensItsKindsPageAndOnTheSummaryTheWindows) {
   fs::copy_file(VELDOR_BINARY_DIR "/VELDRHLP.HLP", Dir / "VELDRHLP.HLP");
   WriteFile("T.GRM", TwoFaults);
   Check([&] { OpenGrammar("T.GRM"); });
@@ -282,6 +282,21 @@ TEST_F(WorkbenchTest, F1OnAMessageAsksForItsKindsPageAndOnTheSummaryForTheWindow
     EXPECT_NE(First->Diagnostic.HelpContext, 0) << "every finding has its kind's page";
     EXPECT_EQ(App().GetHelpCtx(), First->Diagnostic.HelpContext);
   });
+  struct Page {
+    TSourcePos Where;
+    const char* Title;
+  };
+  for (const Page& P : {Page{{3, 15}, "A rule used but never defined"}, Page{{4, 1}, "A rule defined twice"}}) {
+    Check([this, P] {
+      auto& Entries = Messages()->List->Set.Entries;
+      for (size_t I = 0; I < Entries.size(); ++I)
+        if (Entries[I].Diagnostic.Where == P.Where && Entries[I].Diagnostic.Severity != TSeverity::Note)
+          Messages()->List->FocusItemNum(static_cast<int>(I));
+    });
+    Key(kbF1);
+    Check([this, P] { EXPECT_TRUE(Shows(P.Title)) << ScreenText(); });
+    Key(kbEsc);
+  }
   Key(kbEnd);                          // the summary: the window's own page
   Key(kbF1);
   Check([&] { EXPECT_TRUE(Shows("The Messages window")) << ScreenText(); });
