@@ -1,6 +1,7 @@
-// The broadcasts by which the inspector windows are found; each window answers its own
-// for the grammar of CompiledWindow, the Messages window always. workbench/commands.h
-// lists them with the rest.
+// The broadcasts by which the windows beside the editors are found: the three inspectors
+// answer theirs for the grammar of CompiledWindow, the Messages and First/Follow windows
+// always; and the messages those windows exchange. workbench/commands.h lists them with
+// the rest.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The workbench's own command numbers (100 to 110) and the broadcasts that find windows
-// (208 to 211). Numbers below 100 are the framework's (vision/views/commands.h).
+// The workbench's own command numbers (100 to 114) and the broadcasts that find windows
+// (208 and up, most in inspectors/inspector_commands.h). Numbers below 100 are the
+// framework's (vision/views/commands.h).
 #pragma once
 
 #include <cstdint>
