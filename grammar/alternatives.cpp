@@ -16,10 +16,34 @@ bool IsClosing(const TGrammarNode* N) {
   return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
 }
 
-// Whether N is the group's closer; its first character decides most cases at once.
-bool Closes(const TGrammarNode* N, std::string_view Closer) {
-  return N->Name.size() == Closer.size() && (Closer.empty() || N->Name[0] == Closer[0]) &&
-         N->Name == Closer;
+// A bracket node that opens no group: met in a sequence, a closer its group does not take.
+bool IsStray(const TGrammarNode* N) { return N->IsMeta && !IsOpening(N); }
+
+// Whether N is the group's closer.
+bool Closes(const TGrammarNode* N, char Closer) {
+  return N->Name.size() == 1 && N->Name[0] == Closer;
+}
+
+// The last of the stray brackets that follow one another from Stray along the Child chain
+// without closing the group (Closer). Each of them only sets its error, the last one's
+// standing, so a sequence goes on from there at once; the ends found are kept by node.
+const TGrammarNode* LastStray(TCodeWriter& W, const TGrammarNode* Stray, char Closer) {
+  auto& Ends = W.StrayRunEnd[Closer == ']' ? 0 : Closer == '}' ? 1 : 2];
+  std::vector<const TGrammarNode*>& Run = W.StrayRun;
+  Run.clear();
+  const TGrammarNode* N = Stray;
+  for (;;) {
+    if (const TGrammarNode* const* Known = Ends.Find(N)) {
+      N = *Known;
+      break;
+    }
+    Run.push_back(N);
+    const TGrammarNode* Next = N->Child;
+    if (Next == nullptr || !IsStray(Next) || Closes(Next, Closer)) break;
+    N = Next;
+  }
+  for (const TGrammarNode* Member : Run) Ends[Member] = N;
+  return N;
 }
 
 // Makes Group the running group for the lifetime of this object.
@@ -112,27 +136,25 @@ bool EmitIfBranch(TCodeWriter& W, bool Else, std::string_view& Name) {
 // What is found for each opening node is kept, so a group nested in one already written
 // is stepped over and a group written again is not searched again.
 const TGrammarNode* FindCloser(TCodeWriter& W, const TGrammarNode* Open) {
-  auto Known = W.CloserOf.find(Open);
-  if (Known != W.CloserOf.end()) return Known->second;
+  if (const TGrammarNode* const* Known = W.CloserOf.Find(Open)) return *Known;
   std::vector<const TGrammarNode*> Nested;
   const TGrammarNode* Last = Open;
   for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
     Last = N;
     if (IsOpening(N)) {
-      auto Inner = W.CloserOf.find(N);
-      if (Inner != W.CloserOf.end()) {
-        N = Inner->second;
+      if (const TGrammarNode* const* Inner = W.CloserOf.Find(N)) {
+        N = *Inner;
         Last = N;
       } else {
         Nested.push_back(N);
       }
     } else if (IsClosing(N)) {
       if (Nested.empty()) break;
-      W.CloserOf.try_emplace(Nested.back(), N);
+      W.CloserOf[Nested.back()] = N;
       Nested.pop_back();
     }
   }
-  W.CloserOf.try_emplace(Open, Last);
+  W.CloserOf[Open] = Last;
   return Last;
 }
 
@@ -193,9 +215,8 @@ const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
 }
 
 // The set of the list at Node built by a walk, with its errors set as the walk meets them,
-// and kept under the writer's key of the list (SetKey) and at At.
-const TFirstSymbols& WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node,
-                                      const TStoredSet*& At) {
+// kept under the writer's key of the list (SetKey).
+const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
   TStoredSet Stored;
   TSetWriter Writer(W, Stored.Set);
   W.Leads.WalkRepeatSet(Node, Writer);
@@ -204,8 +225,7 @@ const TFirstSymbols& WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node,
     Stored.ErrorMsg = GenErrorMsg;
     Stored.ErrorItem = ItemIndex(Node, Writer.ErrorAt);
   }
-  At = &W.SetOf.emplace(W.SetKey, std::move(Stored)).first->second;
-  return At->Set;
+  return &W.SetOf.emplace(W.SetKey, std::move(Stored)).first->second;
 }
 
 }  // namespace
@@ -216,7 +236,7 @@ const TFirstSymbols& WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node,
 // Once the output is full nothing more is written and the error is that one, so the
 // writers return at once instead of walking on.
 
-void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Closer, int Kind) {
+void EmitGroup(TCodeWriter& W, const TGrammarNode* First, char Closer, int Kind) {
   if (First == nullptr || W.OutputFull) return;
   TGroup Group{First, Closer, Kind};
   TRunningGroup Running(W, Group);
@@ -232,13 +252,14 @@ void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Close
 void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
   if (First == nullptr) return;
   bool Guard = Single && W.Group->Kind <= 1;
-  std::string_view Closer = W.Group->Closer;
+  char Closer = W.Group->Closer;
   int StartDepth = W.Context->Depth;
   int StartFirstTests = W.Context->FirstTests;
   const TGrammarNode* Current = First;
   int Count = 0;
   do {
     ++Count;
+    if (IsStray(Current)) Current = LastStray(W, Current, Closer);
     EmitElement(W, Current, Guard, Count);
     Guard = true;
     Current = Current->Child;
@@ -318,8 +339,12 @@ void EmitCase(TCodeWriter& W) {
 
 void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current) {
   if (W.OutputFull) return;
-  if (!IsOpening(Open)) {
-    SetGenError({"Fatal Error. [ or { expected instead of ", Open->Name}, Open);
+  if (!IsOpening(Open)) {  // a stray bracket; a sequence written again meets it again
+    if (W.StrayErrorAt != Open || W.StrayErrorChange != GenErrorChanges) {
+      SetGenError({"Fatal Error. [ or { expected instead of ", Open->Name}, Open);
+      W.StrayErrorAt = Open;
+      W.StrayErrorChange = GenErrorChanges;
+    }
     return;
   }
   const TGrammarNode* G = Open->Child;
@@ -329,11 +354,11 @@ void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammar
     WriteCodeLine(W, {"while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do"});
     WriteCodeLine(W, "begin");
     W.Context->Level += 2;
-    EmitGroup(W, G, "}", 2);
+    EmitGroup(W, G, '}', 2);
     W.Context->Level -= 2;
     WriteCodeLine(W, "end;");
   } else {
-    EmitGroup(W, G, "]", 1);
+    EmitGroup(W, G, ']', 1);
   }
   Current = FindCloser(W, Open);
 }
@@ -353,14 +378,15 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
 }
 
 const TFirstSymbols& CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
-  const TStoredSet*& At = W.SetAt[GenError ? 1 : 0][Node];
+  TNodeTable<const TStoredSet*>& Sets = W.SetAt[GenError ? 1 : 0];
+  const TStoredSet* const* At = Sets.Find(Node);
   if (At == nullptr) {
     ListKey(W.SetKey, Node);
     auto Found = W.SetOf.find(W.SetKey);
-    if (Found == W.SetOf.end()) return WalkFirstSymbols(W, Node, At);
-    At = &Found->second;
+    if (Found == W.SetOf.end()) return (Sets[Node] = WalkFirstSymbols(W, Node))->Set;
+    At = &(Sets[Node] = &Found->second);
   }
-  const TStoredSet& Stored = *At;
+  const TStoredSet& Stored = **At;
   if (!Stored.ErrorMsg.empty()) {
     SetGenError(Stored.ErrorMsg,
                 Stored.ErrorItem < 0 ? Stored.ErrorAt : ListItem(Node, Stored.ErrorItem));

@@ -7,7 +7,7 @@
 #include "grammar/rule_procedures.h"
 
 // A list of alternatives starting at First: a sequence, an if/else or a case.
-void EmitGroup(TCodeWriter& W, const TGrammarNode* First, std::string_view Closer, int Kind);
+void EmitGroup(TCodeWriter& W, const TGrammarNode* First, char Closer, int Kind);
 // One alternative; Single: the sole one of its list, so a rule body or option tests its
 // first terminal here.
 void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single);

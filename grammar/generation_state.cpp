@@ -7,14 +7,17 @@ std::string GenErrorMsg;
 TSourcePos GenErrorPos;
 TGrammarNode* RuleList = nullptr;
 TGrammarSource* CompiledWindow = nullptr;
+uint64_t GenErrorChanges = 0;
 
 void ClearGenError() {
+  ++GenErrorChanges;
   GenError = false;
   GenErrorMsg.clear();
   GenErrorPos = {};
 }
 
 void SetGenError(std::string_view Msg, TSourcePos Where) {
+  ++GenErrorChanges;
   GenError = true;
   GenErrorMsg.assign(Msg);
   GenErrorPos = Where;

@@ -18,6 +18,8 @@ extern std::string GenErrorMsg;        // the message of the error; later errors
 extern TSourcePos GenErrorPos;         // where that error was found in the grammar text
 extern TGrammarNode* RuleList;         // first rule node of the last run
 extern TGrammarSource* CompiledWindow; // grammar window of the last run; cleared when it closes
+extern uint64_t GenErrorChanges;       // times the error state was set or cleared: a writer that
+                                       // set an error can tell that none replaced it since
 
 // Errors that both the parser and the code writers report.
 inline constexpr std::string_view OutOfMemoryText = "Not Enough Memory to Perform Task";

@@ -11,7 +11,7 @@
 TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation,
                          const TGrammarTree& ATree)
     : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation), Tree(ATree),
-      Leads(ATree), CloserOf(&Arena), SetAt{TSetsByList(&Arena), TSetsByList(&Arena)} {}
+      Leads(ATree) {}
 
 std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
   return SymbolName(W.Ponctuation, Text, Where);
@@ -54,7 +54,7 @@ void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
   W.Writing = Rule;
   WriteCommentLine(W, "begin ", "Traite", Rule->Name);
   if (Level == 2) WriteCodeLine(W, "LisSymbole;");  // the first rule reads the first symbol
-  EmitGroup(W, Rule->Child, " ", 0);
+  EmitGroup(W, Rule->Child, ' ', 0);
   if (Level == 2 && OutputStyle == 0) {
     WriteCodeLine(W, "End.");
   } else {

@@ -13,6 +13,7 @@
 
 #include "grammar/grammar_node.h"
 #include "grammar/lead_terminals.h"
+#include "grammar/node_table.h"
 
 class TOutputSink;
 class TPonctCollection;
@@ -30,7 +31,7 @@ struct TRuleContext {
 // A list of alternatives being written (EmitGroup's arguments).
 struct TGroup {
   const TGrammarNode* First;           // first node of the alternative at hand
-  std::string_view Closer;             // ends a sequence: " " rule body, "]" option, "}" repetition
+  char Closer;                         // ends a sequence: ' ' rule body, ']' option, '}' repetition
   int Kind;                            // 0 rule body, 1 option, 2 repetition
 };
 
@@ -62,14 +63,17 @@ struct TCodeWriter {
   TGroup* Group = nullptr;             // the innermost running EmitGroup's
   const TGrammarTree& Tree;            // the tree being written: its rules by name
 
-  // The tree does not change while it is written, so these hold for the whole call. The
-  // maps of plain entries take their nodes from one arena, released with the writer.
-  std::pmr::monotonic_buffer_resource Arena;
+  // The tree does not change while it is written, so these hold for the whole call.
   TLeadFinder Leads;                   // leading terminals and repetition sets
-  std::pmr::unordered_map<const TGrammarNode*, const TGrammarNode*> CloserOf; // by opening bracket
+  TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
   std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
-  using TSetsByList = std::pmr::unordered_map<const TGrammarNode*, const TStoredSet*>;
-  TSetsByList SetAt[2];                // SetOf's entries by list, without and with an error standing
+  // The last stray bracket of each run of them (EmitSequence), by its first node, for
+  // groups closed by "]", by "}" and rule bodies.
+  TNodeTable<const TGrammarNode*> StrayRunEnd[3];
+  std::vector<const TGrammarNode*> StrayRun;        // the run being followed
+  const TGrammarNode* StrayErrorAt = nullptr;       // the stray bracket whose error was set last,
+  uint64_t StrayErrorChange = 0;                    // as GenErrorChanges then stood
+  TNodeTable<const TStoredSet*> SetAt[2];                // SetOf's entries by list, without and with an error standing
   std::string SetKey;                  // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
   bool OutputFull = false;             // MaxOutputSize reached: writing winds up at once

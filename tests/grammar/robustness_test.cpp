@@ -36,6 +36,8 @@ TEST(Robustness, FuzzRegressionInputs) {
       {"duplicate_definitions.GRM", ""},
       {"left_recursion.GRM", "Left recursion in t"},
       {"many_terminal_tests.GRM", "Grammar nested too deeply"},
+      {"mismatched_options_40.GRM", "Generated code too large"},
+      {"mismatched_rule_options.GRM", "Generated code too large"},
       {"name_80.GRM", ""},
       {"name_81.GRM", "Symbol too long"},
       {"nested_1000_groups.GRM", ""},
@@ -45,6 +47,7 @@ TEST(Robustness, FuzzRegressionInputs) {
       {"no_rule.GRM", "No rule to generate"},
       {"nul_in_quoted_terminal.GRM", ""},
       {"ponct_string_256.GRM", "String Symbol too long"},
+      {"stray_closers_900.GRM", "Generated code too large"},
       {"string_256.GRM", "String Symbol too long"},
   };
   int Checked = 0;

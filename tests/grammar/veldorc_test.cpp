@@ -170,6 +170,24 @@ TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {
   EXPECT_NE(Output.find("procedure Traiteb;\r\n"), std::string::npos);
 }
 
+// Stray closers of options written again and again reach the output's bound: the file
+// keeps what was written up to it, ending at a line's end, and the message names the
+// place of the symbol being written then.
+TEST_F(Veldorc, AnOutputPastItsBoundStopsThereAndSaysWhere) {
+  std::string Grammar = "s =";
+  for (int I = 0; I < 40; ++I) Grammar += " [ 'A' }";
+  Write(Dir / "src/BIG.GRM", Grammar + " .\r\n");
+  const TResult R = Run({"--unit", "../src/BIG.GRM"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.LastErrLine(), "../src/BIG.GRM:1:319: Generated code too large");
+  const std::string Output = ReadBytes(Dir / "out/BIG.PAS");
+  EXPECT_TRUE(Output.starts_with("Unit BIG;\r\n"));
+  EXPECT_GT(Output.size(), std::size_t{16} << 20);
+  EXPECT_LT(Output.size(), (std::size_t{16} << 20) + 4096);
+  EXPECT_TRUE(Output.ends_with("\r\n"));
+  EXPECT_EQ(Output.find("Begin\r\nEnd."), std::string::npos);  // no unit footer
+}
+
 TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
   fs::create_directory(Dir / "src/DIR.GRM");
   Write(Dir / "src/BIG.GRM", std::string(65521, ' '));
