@@ -23,7 +23,7 @@ if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
   echo "== fuzz"
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "$jobs"
-  tests/fuzz/run.sh build-fuzz
+  tests/fuzz/run.sh build-fuzz build
 fi
 
 echo "== all tests passed"

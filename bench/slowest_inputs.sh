@@ -2,7 +2,8 @@
 # Times whole runs of BUILD_DIR/veldorc, as a program and as a unit, on every grammar
 # given (files, or folders whose files are all taken) and lists the slowest: the best of
 # three runs each, in milliseconds. Exit status 1 when one takes longer than LIMIT_MS
-# (default 100), so a release build can replay a corpus against the time bound.
+# (default 100), so a release build can replay a corpus against the time bound; with
+# KEEP_DIR set, the grammars over it are copied there.
 # Usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...
 set -euo pipefail
 build_dir=${1:?usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...}
@@ -53,5 +54,9 @@ head -n "$count" times.txt | awk '{ printf "%8.1f  %-7s %s\n", $1 / 1e6, $2, $3 
 worst=$(head -n 1 times.txt | awk '{ print $1 }')
 if [ "${worst:-0}" -gt $((limit_ms * 1000000)) ]; then
   echo "slowest_inputs: over the bound of $limit_ms ms" >&2
+  if [ -n "${KEEP_DIR:-}" ]; then
+    awk -v bound=$((limit_ms * 1000000)) '$1 > bound { print $3 }' times.txt | sort -u |
+      while IFS= read -r slow; do cp "$slow" "$KEEP_DIR/"; echo "kept $slow in $KEEP_DIR" >&2; done
+  fi
   exit 1
 fi

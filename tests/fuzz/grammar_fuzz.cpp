@@ -9,6 +9,7 @@
 #include "grammar/grammar_tree.h"
 #include "grammar/output_frame.h"
 #include "grammar/output_sink.h"
+#include "grammar/output_texts.h"
 #include "tests/grammar/grammar_fixture.h"
 
 namespace {
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TMemorySink Output;
     GenerateCode(Window, Output, "F");
     if (Output.Text().size() > MaxOutput) std::abort();
+    // A unit's procedures are a program's: one that reached the output's bound as a
+    // program would only repeat the same 16 MiB of work.
+    if (GenError && GenErrorMsg == TooLargeText) break;
   }
   CompiledWindow = nullptr;
   return 0;

@@ -2,13 +2,25 @@
 # Runs the grammar fuzz target built in BUILD_DIR: first every kept regression input and
 # every byte-prefix of the example grammars once, then about 60 s of fuzzing from a seed
 # corpus of the examples, the golden grammars and the regressions; then the try run's
-# target, from the examples with the golden inputs of veldorc --try.
+# target, from the examples with the golden inputs of veldorc --try. With RELEASE_DIR,
+# the regressions and the corpus the grammar target grew are then replayed through its
+# veldorc, timed.
+#
+# Time bounds: an input is done in 100 ms in the release build. This instrumented build
+# (ASan, UBSan, coverage) runs the writers some 40 to 50 times slower, and most inputs
+# twice (as a program and as a unit): the slowest kept input, whose output reaches its
+# bound, takes about 2.5 s here. A timeout of 10 s stays clear of that on a loaded
+# machine and stops an input that would take some 0.2 s in the release build. The
+# release replay fails past RELEASE_LIMIT_MS (250 by default, above what a loaded
+# machine does to 100 ms) and lists the slowest runs: the figure for the 100 ms bound.
 set -euo pipefail
-build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR}
+build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR [RELEASE_DIR]}
+release_dir=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 fuzzer=$(cd "$build_dir" && pwd)/grammar_fuzz
 seconds=${FUZZ_SECONDS:-60}
+timeout=${FUZZ_TIMEOUT:-10}
 [ -x "$fuzzer" ] || { echo "fuzz: $fuzzer not built" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -23,13 +35,14 @@ for grammar in "$root"/examples/*.GRM; do
   for ((n = 0; n <= size; n++)); do head -c "$n" "$grammar" >"$work/checks/$base.$n"; done
 done
 echo "fuzz: $(ls "$work/checks" | wc -l) regression and prefix inputs"
-"$fuzzer" -runs=0 -max_len=65520 -timeout=20 -rss_limit_mb=4096 "$work/checks" 2>"$work/checks.log" ||
+"$fuzzer" -runs=0 -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 "$work/checks" \
+  2>"$work/checks.log" ||
   { tail -40 "$work/checks.log" >&2; echo "fuzz: a regression input failed" >&2; exit 1; }
 
 # The bounded fuzz run; new inputs stay in the scratch corpus, crashes in found/.
 cp "$here"/regressions/* "$root"/examples/*.GRM "$work/corpus/"
 find "$root/tests/grammar" -name '*.GRM' -exec cp {} "$work/corpus/" \;
-"$fuzzer" -max_total_time="$seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+"$fuzzer" -max_total_time="$seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
   -dict="$here/grammar.dict" -artifact_prefix="$work/found/" -print_final_stats=1 \
   "$work/corpus" 2>"$work/fuzz.log" ||
   { tail -60 "$work/fuzz.log" >&2
@@ -53,3 +66,10 @@ done
     for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
     echo "fuzz: try run failure; the input was copied to tests/fuzz/" >&2; exit 1; }
 echo "fuzz: no failure of the try run in ${try_seconds}s"
+
+if [ -n "$release_dir" ]; then
+  echo "fuzz: release replay of the regressions and the grown corpus"
+  LIMIT_MS=${RELEASE_LIMIT_MS:-250} KEEP_DIR="$root/tests/fuzz" \
+    "$root/bench/slowest_inputs.sh" "$release_dir" -n 5 "$here/regressions" "$work/corpus" ||
+    { echo "fuzz: a release run took too long; the input was copied to tests/fuzz/" >&2; exit 1; }
+fi
