@@ -100,6 +100,14 @@ def check_failures(veldorc, work):
     result = run(veldorc, ["--diagrams", nowhere, good], work)
     check(result.returncode == 2 and b"cannot write" in result.stderr,
           f"an unwritable page: exit 2 and why, got {result.returncode} {result.stderr!r}")
+    grammar_text = open(good, "rb").read()
+    os.symlink(good, os.path.join(work, "good-link.html"))
+    for same in (good, "./GOOD.GRM", "good-link.html"):
+        result = run(veldorc, ["--diagrams", same, good], work)
+        check(result.returncode == 2 and b"it is the grammar file" in result.stderr,
+              f"the page {same} is the grammar: exit 2 and why, got {result.returncode} "
+              f"{result.stderr!r}")
+        check(open(good, "rb").read() == grammar_text, f"the page {same}: the grammar kept")
     result = run(veldorc, ["--diagrams"], work)
     check(result.returncode == 2 and b"usage" in result.stderr, "--diagrams alone: the usage")
     result = run(veldorc, ["--check", "--diagrams", page, good], work)
