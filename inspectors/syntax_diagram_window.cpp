@@ -45,6 +45,26 @@ const TGrammarNode* RuleAt(const TGrammarModel& Model, TSourcePos Where) {
   return Found;
 }
 
+// Rule (a rule of Model) as its name and the count of the rules of that name before it.
+TRuleRef RefOf(const TGrammarModel& Model, const TGrammarNode& Rule) {
+  TRuleRef Ref{Rule.Name, 0};
+  for (const TGrammarNode* R = Model.FirstRule(); R != nullptr && R != &Rule; R = R->Alternative)
+    if (R->Name == Rule.Name) ++Ref.Nth;
+  return Ref;
+}
+
+// The rule Ref names; the first of its name when there are fewer; nullptr when none is.
+const TGrammarNode* FindRef(const TGrammarModel& Model, const TRuleRef& Ref) {
+  const TGrammarNode* First = nullptr;
+  size_t Seen = 0;
+  for (const TGrammarNode* R = Model.FirstRule(); R != nullptr; R = R->Alternative) {
+    if (R->Name != Ref.Name) continue;
+    if (Seen++ == Ref.Nth) return R;
+    if (First == nullptr) First = R;
+  }
+  return First;
+}
+
 }  // namespace
 
 TSyntaxDiagramWindow::TSyntaxDiagramWindow(const TRect& Bounds)
@@ -109,8 +129,8 @@ void TSyntaxDiagramWindow::Follow() {
     // Another grammar: nothing of the last one stays, even when this one does not parse.
     Model.reset();
     Back.clear();
-    CursorRule.clear();
-    Shown.clear();
+    CursorRule = {};
+    Shown = {};
     View->Show(nullptr, {});
     Rebuild(Path, std::move(Text));
     Rebuilt = true;
@@ -124,8 +144,10 @@ void TSyntaxDiagramWindow::Follow() {
   SeenCursor = CurPtr;
   if (!Model) return;
   const TGrammarNode* Rule = RuleAt(*Model, TLineCounter(SeenText).At(CurPtr));
-  if (Rule == nullptr || (!Rebuilt && Rule->Name == CursorRule)) return;
-  CursorRule = Rule->Name;
+  if (Rule == nullptr) return;
+  const TRuleRef At = RefOf(*Model, *Rule);
+  if (!Rebuilt && At == CursorRule) return;
+  CursorRule = At;
   Back.clear();
   ShowRule(CursorRule);
 }
@@ -162,17 +184,18 @@ void TSyntaxDiagramWindow::ShowModel() {
   ShowRule(Shown);
 }
 
-void TSyntaxDiagramWindow::ShowRule(const std::string& Name) {
+void TSyntaxDiagramWindow::ShowRule(const TRuleRef& Ref) {
   if (!Model) return;
-  const TGrammarNode* Rule = Model->FindRule(Name);
-  if (Rule == nullptr) Rule = Model->FindRule(CursorRule);
+  const TGrammarNode* Rule = FindRef(*Model, Ref);
+  if (Rule == nullptr) Rule = FindRef(*Model, CursorRule);
   if (Rule == nullptr) Rule = Model->FirstRule();
   if (Rule == nullptr) {
     View->Show(Model, {});
     return;
   }
-  const bool Other = Rule->Name != Shown;
-  Shown = Rule->Name;
+  const TRuleRef Placed = RefOf(*Model, *Rule);
+  const bool Other = Placed != Shown;
+  Shown = Placed;
   if (!AllRules) {
     View->Show(Model, {Rule});
     if (Other) View->ScrollTo(0, 0);   // a rule of its own starts at its top
@@ -197,7 +220,7 @@ void TSyntaxDiagramWindow::Choose(const TDiagramBox& Box) {
     return;
   }
   Back.push_back(Shown);
-  ShowRule(Box.Node->Name);
+  ShowRule({Box.Node->Name, 0});       // a name leads to the first rule of that name
 }
 
 void TSyntaxDiagramWindow::SetInfo(const std::string& Text) {
@@ -234,9 +257,9 @@ void TSyntaxDiagramWindow::HandleEvent(TEvent& Event) {
   } else if (Event.What == evKeyDown) {
     if (Event.KeyCode == kbBack) {
       if (!Back.empty()) {
-        const std::string Name = Back.back();
+        const TRuleRef Ref = Back.back();
         Back.pop_back();
-        ShowRule(Name);
+        ShowRule(Ref);
       }
       ClearEvent(Event);
     } else if (Event.CharCode == 'a' || Event.CharCode == 'A') {

@@ -24,6 +24,14 @@ inline constexpr const char* NoGrammarText = "No grammar window is open";
 // The grammar window nearest the front of the desktop, the one a diagram window follows.
 TEditWindow* FrontGrammarWindow();
 
+// A rule by its name and which of the rules of that name it is (0 the first): a grammar with
+// a name defined twice shows each definition, and the place outlives the model it came from.
+struct TRuleRef {
+  std::string Name;
+  size_t Nth = 0;
+  bool operator==(const TRuleRef&) const = default;
+};
+
 class TSyntaxDiagramWindow : public TWindow {
 public:
   explicit TSyntaxDiagramWindow(const TRect& Bounds);
@@ -34,14 +42,14 @@ public:
   // Reads the front grammar window now: its text when it changed, its cursor's rule.
   void Follow();
   bool ShowsAllRules() const { return AllRules; }
-  const std::string& ShownRule() const { return Shown; }
+  const std::string& ShownRule() const { return Shown.Name; }
 
   TDiagramView* View;                  // the diagrams; a subview
   TStaticText* InfoLine;               // the last line: the keys, or where the text stopped
 
 private:
   void Rebuild(const std::string& Path, std::string Text);
-  void ShowRule(const std::string& Name);
+  void ShowRule(const TRuleRef& Rule);
   void ShowModel();
   void Choose(const TDiagramBox& Box);
   void SetInfo(const std::string& Text);
@@ -52,9 +60,9 @@ private:
   std::string SeenText;                // its text at the last look
   uint16_t SeenCursor = 0xFFFF;        // its cursor at the last look
   const TEditWindow* SeenWindow = nullptr;  // compared only, never followed
-  std::string CursorRule;              // the rule the cursor stood in at the last look
-  std::string Shown;                   // the rule shown (one rule at a time)
-  std::vector<std::string> Back;       // the rules shown before each followed name
+  TRuleRef CursorRule;                 // the rule the cursor stood in at the last look
+  TRuleRef Shown;                      // the rule shown (one rule at a time)
+  std::vector<TRuleRef> Back;          // the rules shown before each followed name
   std::string Problem;                 // where the text stopped parsing; empty when it parses
   bool AllRules = false;
   TTimerId LookTimer = 0;              // the next look at the grammar window

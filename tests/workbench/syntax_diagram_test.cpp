@@ -229,6 +229,34 @@ TEST_F(SyntaxDiagramTest, AShowsEveryRuleInTheGrammarsOrder) {
   Run();
 }
 
+// A name defined twice: the cursor in either definition shows that one, in both views, and a
+// rule name in a box leads to the first.
+TEST_F(SyntaxDiagramTest, EachDefinitionOfANameDefinedTwiceShowsItself) {
+  OpenWithDiagram("a = 'x' b .\r\nb = 'y' a .\r\na = 'z' .\r\n");
+  EditAbove();
+  CursorTo("'z'");
+  Check([&] {
+    EXPECT_NE(DiagramText().find(" z "), std::string::npos) << DiagramText();
+    EXPECT_EQ(DiagramText().find(" x "), std::string::npos) << DiagramText();
+  });
+  CursorTo("'x'");
+  Check([&] { EXPECT_NE(DiagramText().find(" x "), std::string::npos) << DiagramText(); });
+  CursorTo("'y'");
+  Check([&] { Diagram()->Select(); });
+  Key(kbTab);                          // b = 'y' a: the rule name a
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_NE(DiagramText().find(" x "), std::string::npos) << DiagramText();
+    Diagram()->ChangeBounds(TRect(0, 0, DeskTop->Size.X, 6));
+  });
+  Screen->PushText("a");               // every rule, one under another
+  CursorTo("'z'");
+  Check([&] {
+    EXPECT_EQ(Diagram()->View->TopRule(), 2u) << "the second a, not the first\n" << DiagramText();
+  });
+  Run();
+}
+
 TEST_F(SyntaxDiagramTest, ItFollowsTheGrammarWindowInFrontAndShowsNoneOfAnother) {
   OpenWithDiagram(ExprGrammar);
   WriteFile("BROKEN.GRM", "broken = 'x' ) .\r\n");
