@@ -44,7 +44,8 @@ TPart BoxPart(const TGrammarNode* Node) {
 
 TPart ReadAlternatives(const TGrammarNode* First, const TGrammarNode*& Closing, int Depth);
 
-// [ Group ]: the group's alternatives and an empty bypass after them.
+// [ Group ]: the group's alternatives and an empty bypass after them; a group that is an
+// option itself, [ [ x ] ], has its bypass already.
 TPart Optional(TPart Group) {
   TPart Choice;
   Choice.Kind = TPartKind::Choice;
@@ -53,7 +54,7 @@ TPart Optional(TPart Group) {
   } else {
     Choice.Items.push_back(std::move(Group));
   }
-  Choice.Items.emplace_back();
+  if (Choice.Items.back().Kind != TPartKind::Empty) Choice.Items.emplace_back();
   return Choice;
 }
 

@@ -145,4 +145,23 @@ TEST(DiagramLayout, BoxesFollowTheTextsOrderAndKnowTheirKindAndNode) {
   EXPECT_EQ(D.Rule, Model.FirstRule());
 }
 
+// A group that says the same as a simpler one draws as that one: no second empty way.
+TEST(DiagramLayout, AnOptionRightInsideAnOptionDrawsAsOne) {
+  const auto Picture = [](const std::string& Body) {
+    TGrammarModel Model;
+    EXPECT_TRUE(BuildModel("G.GRM", "a = " + Body + " .\r\n", 0, false, Model));
+    const TDiagramPicture P = DrawDiagram(LayoutRule(*Model.FirstRule(), 78));
+    std::string Rows;
+    for (int Y = 0; Y < P.Height; ++Y) Rows += P.Row(Y) + "\n";
+    return Rows;
+  };
+  const std::pair<const char*, const char*> Same[] = {
+      {"[ [ 'x' ] ]", "[ 'x' ]"},
+      {"[ [ [ 'x' ] ] ] 'y'", "[ 'x' ] 'y'"},
+      {"[ [ 'x' | 'z' ] ]", "[ 'x' | 'z' ]"},
+  };
+  for (const auto& [Nested, Plain] : Same) EXPECT_EQ(Picture(Nested), Picture(Plain)) << Nested;
+  EXPECT_NE(Picture("[ [ 'x' ] 'y' ]"), Picture("[ 'x' 'y' ]")) << "a sequence keeps its option";
+}
+
 }  // namespace
