@@ -10,8 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-// Where a symbol or an error lies in the grammar text: line and column, both from 1.
-// Every line end (CR LF, a lone CR, a lone LF) starts a new line. {0, 0}: nowhere.
+// Where a symbol or an error lies in the grammar text: line and column, both from 1, the
+// column as the editor shows it (a tab goes on to the next multiple of 8). Every line end
+// (CR LF, a lone CR, a lone LF) starts a new line. {0, 0}: nowhere.
 struct TSourcePos {
   uint32_t Line = 0;
   uint32_t Col = 0;

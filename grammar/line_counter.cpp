@@ -1,4 +1,5 @@
-// Lines and columns of positions in a grammar text: LF, CR LF and a lone CR end a line.
+// Lines and columns of positions in a grammar text: LF, CR LF and a lone CR end a line;
+// a tab takes the columns up to the next multiple of 8, as in the editor.
 #include "grammar/line_counter.h"
 
 #include <algorithm>
@@ -6,11 +7,11 @@
 
 // A CR starts the next line at once; the LF of a CR LF then takes no column. The text is
 // searched with memchr for the next CR and the next LF, each found once.
-TLineCounter::TLineCounter(std::string_view AText) : Length(static_cast<uint32_t>(AText.size())) {
-  const char* Text = AText.data();
-  auto Next = [Text, this](char C, uint32_t From) {
-    const void* Found = std::memchr(Text + From, C, Length - From);
-    return Found ? static_cast<uint32_t>(static_cast<const char*>(Found) - Text) : Length;
+TLineCounter::TLineCounter(std::string_view AText) : Text(AText) {
+  const uint32_t Length = static_cast<uint32_t>(Text.size());
+  auto Next = [this, Length](char C, uint32_t From) {
+    const void* Found = std::memchr(Text.data() + From, C, Length - From);
+    return Found ? static_cast<uint32_t>(static_cast<const char*>(Found) - Text.data()) : Length;
   };
   Lines.push_back({0, 0});
   uint32_t Cr = Next('\r', 0);
@@ -29,14 +30,34 @@ TLineCounter::TLineCounter(std::string_view AText) : Length(static_cast<uint32_t
 }
 
 TSourcePos TLineCounter::At(uint32_t Pos) {
-  Pos = std::min(Pos, Length);
+  Pos = std::min(Pos, static_cast<uint32_t>(Text.size()));
   if (Pos < Lines[Current].Begin) {
     auto After = std::upper_bound(Lines.begin(), Lines.end(), Pos,
                                   [](uint32_t P, const TLine& L) { return P < L.Begin; });
     Current = static_cast<size_t>(After - Lines.begin()) - 1;
   }
   while (Current + 1 < Lines.size() && Lines[Current + 1].Begin <= Pos) ++Current;
+  return {static_cast<uint32_t>(Current + 1), ColumnOf(Pos) + 1};
+}
+
+// Goes on from the last position counted when it lies on this line before Pos (a position
+// from the line's first column on belongs to that line alone), else from the line's start;
+// memchr finds the tabs, the characters between them take one column each.
+uint32_t TLineCounter::ColumnOf(uint32_t Pos) {
   const TLine& L = Lines[Current];
-  const uint32_t Col = Pos > L.FirstColumn ? Pos - L.FirstColumn + 1 : 1;
-  return {static_cast<uint32_t>(Current + 1), Col};
+  if (Pos <= L.FirstColumn) return 0;
+  if (WalkedTo < L.FirstColumn || WalkedTo > Pos) {
+    WalkedTo = L.FirstColumn;
+    WalkedColumn = 0;
+  }
+  while (WalkedTo < Pos) {
+    const void* Found = std::memchr(Text.data() + WalkedTo, '\t', Pos - WalkedTo);
+    const uint32_t Tab = Found ? static_cast<uint32_t>(static_cast<const char*>(Found) - Text.data()) : Pos;
+    WalkedColumn += Tab - WalkedTo;
+    WalkedTo = Tab;
+    if (Tab == Pos) break;
+    WalkedColumn = (WalkedColumn | 7) + 1;
+    ++WalkedTo;
+  }
+  return WalkedColumn;
 }

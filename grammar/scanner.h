@@ -12,6 +12,8 @@
 class TGrammarScanner {
 public:
   explicit TGrammarScanner(const TTextBuffer& AText);
+  TGrammarScanner(const TGrammarScanner&) = delete;  // Lines reads this one's Chars
+  TGrammarScanner& operator=(const TGrammarScanner&) = delete;
 
   // Reads the next symbol from Pos on into Symbol, IsMeta and IsTerminal. At the end of the
   // text it leaves them as they were. A lexical error sets GenError; it never stops here.

@@ -26,8 +26,7 @@ std::vector<TDesktopWindow> GrammarWindows() {
     if (Window == nullptr || Window->Editor->FileName.empty()) continue;
     TRect Bounds = Window->GetBounds();
     const TFileEditor& Editor = *Window->Editor;
-    int Column = Editor.CurPtr - Editor.LineStart(Editor.CurPtr);   // in characters, as tabs count one
-    Windows.push_back({Editor.FileName, Bounds.A.X, Bounds.A.Y, Bounds.B.X, Bounds.B.Y, Column,
+    Windows.push_back({Editor.FileName, Bounds.A.X, Bounds.A.Y, Bounds.B.X, Bounds.B.Y, Editor.CurColumn(),
                        Editor.CurLine()});
   }
   return Windows;

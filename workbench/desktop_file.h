@@ -10,7 +10,7 @@ inline constexpr const char* DesktopFileName = "VELDOR.DSK";
 struct TDesktopWindow {
   std::string FileName;                // full path of the grammar file
   int AX = 0, AY = 0, BX = 0, BY = 0;  // window bounds on the desktop
-  int CursorX = 0, CursorY = 0;        // editor cursor: character in its line and line, from 0
+  int CursorX = 0, CursorY = 0;        // editor cursor: column as shown and line, from 0
   bool operator==(const TDesktopWindow&) const = default;
 };
 

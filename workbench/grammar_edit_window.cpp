@@ -2,11 +2,14 @@
 // enabling of the grammar commands, greyed again once the last window has gone.
 #include "workbench/grammar_edit_window.h"
 
+#include <algorithm>
+
 #include "grammar/generation_state.h"
 #include "inspectors/symbol_list_windows.h"
 #include "inspectors/try_window.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
+#include "vision/editors/edit_core.h"
 #include "vision/editors/editor.h"
 #include "vision/editors/file_editor.h"
 #include "vision/views/commands.h"
@@ -17,8 +20,9 @@ namespace {
 // Titles are asked for whole: a path longer than the 80 characters of DOS is kept entire.
 constexpr int TitleLimit = 4096;
 
-// The editor position of line and column (both from 1) in Buffer; each CR LF, lone CR or
-// lone LF ends a line. A place past the end of its line or of the text stops there.
+// The editor position of line and column (both from 1, the column as the editor shows
+// it) in Buffer; each CR LF, lone CR or lone LF ends a line. A column inside a tab gives
+// the tab; a place past the end of its line or of the text stops there.
 uint16_t PositionOf(const TTextBuffer& Buffer, TSourcePos Where) {
   uint16_t Pos = 0, Len = Buffer.BufLen();
   for (uint32_t Line = 1; Line < Where.Line && Pos < Len; ++Pos) {
@@ -26,9 +30,11 @@ uint16_t PositionOf(const TTextBuffer& Buffer, TSourcePos Where) {
     if (C == '\r' && Buffer.BufChar(static_cast<uint16_t>(Pos + 1)) == '\n') ++Pos;
     if (C == '\r' || C == '\n') ++Line;
   }
-  for (uint32_t Col = 1; Col < Where.Col && Pos < Len; ++Col, ++Pos) {
+  const int Column = static_cast<int>(std::max<uint32_t>(Where.Col, 1) - 1);
+  for (int Shown = 0; Shown < Column && Pos < Len; ++Pos) {
     char C = Buffer.BufChar(Pos);
-    if (C == '\r' || C == '\n') break;
+    if (C == '\r' || C == '\n' || ColumnAfter(C, Shown) > Column) break;
+    Shown = ColumnAfter(C, Shown);
   }
   return Pos;
 }

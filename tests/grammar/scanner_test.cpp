@@ -165,6 +165,7 @@ TEST(Scanner, ErrorsLieOnTheFirstCharacterOfTheirSymbol) {
       {"A =\r\n  'x\r\n" + std::string(90, 'y'), {2, 3}},            // open, and too long
       {"A )\r\n", {1, 3}},
       {"Rule1", {1, 5}},
+      {"A =\tB )", {1, 11}},                // the tab goes on to column 9, as the editor shows it
   };
   for (const TPlaceCase& C : Cases) {
     Scan(C.Text);
@@ -199,6 +200,25 @@ TEST(LineCounter, PlacesInAnyOrder) {
                                              {0, {1, 1}}, {8, {3, 2}}, {12, {5, 1}}, {99, {5, 1}},
                                              {5, {2, 2}}, {3, {2, 1}}, {11, {5, 1}},
                                              {6, {2, 3}}, {10, {4, 2}}}) {
+    EXPECT_EQ(Lines.At(P.Pos), P.Where) << "position " << P.Pos;
+  }
+}
+
+// A tab takes the columns up to the next multiple of 8, asked for in any order within a
+// line and across lines.
+TEST(LineCounter, TabsAsTheEditorShowsThem) {
+  const std::string Text = "\tA\r\nab\tc\t\td\r\n1234567\tx12345678\ty\n\t";
+  TLineCounter Lines(Text);
+  struct TPlace {
+    uint32_t Pos;
+    TSourcePos Where;
+  };
+  for (const TPlace& P : std::vector<TPlace>{{1, {1, 9}}, {0, {1, 1}}, {2, {1, 10}},
+                                             {7, {2, 9}}, {8, {2, 10}}, {11, {2, 26}},
+                                             {9, {2, 17}}, {10, {2, 25}}, {1, {1, 9}},
+                                             {22, {3, 10}}, {31, {3, 25}}, {32, {3, 26}},
+                                             {14, {3, 2}}, {30, {3, 18}}, {35, {4, 9}},
+                                             {33, {4, 1}}, {21, {3, 9}}}) {
     EXPECT_EQ(Lines.At(P.Pos), P.Where) << "position " << P.Pos;
   }
 }

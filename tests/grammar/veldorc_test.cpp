@@ -157,6 +157,9 @@ TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
   EXPECT_FALSE(fs::exists(Dir / "out/LFBAD.PAS"));
   Write(Dir / "src/OPEN.GRM", "s = X .\r\nt = [ Y");
   EXPECT_EQ(Run({"../src/OPEN.GRM"}).LastErrLine(), "../src/OPEN.GRM:2:8: Unexpected end of text");
+  // Columns as the editor shows them: each tab goes on to the next multiple of 8.
+  Write(Dir / "src/TABS.GRM", "s =\tX .\n\tt =\tY ; .\n");
+  EXPECT_EQ(Run({"../src/TABS.GRM"}).LastErrLine(), "../src/TABS.GRM:2:19: >;< is not a metasymbol");
 }
 
 TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {

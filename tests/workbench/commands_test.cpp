@@ -439,7 +439,7 @@ TEST_F(WorkbenchTest, LoadDesktopReopensTheSavedWindowsInTheirPlaces) {
     TGrammarEditWindow* A = OpenGrammar("A.GRM");
     TRect Place(2, 1, 60, 15);
     A->Locate(Place);
-    A->MoveCursorTo({2, 5});
+    A->MoveCursorTo({2, 12});                         // the column as shown, after the tab
     OpenGrammar("GONE.GRM");
     OpenGrammar("B.GRM");
     Message(&App(), evCommand, cmNew, nullptr);       // untitled: not saved

@@ -136,6 +136,23 @@ TEST_F(WorkbenchTest, AnErrorShowsItsMessageAndPlaceWithTheCursorOnIt) {
   EXPECT_FALSE(std::filesystem::exists(Dir / "BAD.PAS"));
 }
 
+// With tabs in the line the box's column is the one the editor's indicator shows, and the
+// cursor is on the symbol itself.
+TEST_F(WorkbenchTest, TheErrorsColumnIsCountedAsTheEditorShowsTabs) {
+  WriteFile("TABS.GRM", "s = 'A' .\r\n\tt =\t'B' ) .\r\n");
+  TGrammarEditWindow* Window = nullptr;
+  Check([&] { Window = OpenGrammar("TABS.GRM"); });
+  Command(cmGenerate);
+  Check([&] {
+    EXPECT_TRUE(Shows("Line 2, column 21.")) << ScreenText();
+    EXPECT_EQ(Window->Editor->CurColumn(), 20);
+    EXPECT_EQ(Window->Editor->BufChar(Window->Editor->CurPtr), ')');
+    EXPECT_NE(ScreenText().find(" 2:21 "), std::string::npos) << "the indicator says the same\n" << ScreenText();
+  });
+  Key(kbEnter);
+  Run();
+}
+
 // The line of an error far down the text is scrolled into sight, to the middle of the
 // window, where the centred box would cover it: the box then stands below it.
 TEST_F(WorkbenchTest, TheErrorBoxKeepsOffTheErrorsLine) {
@@ -185,6 +202,7 @@ TEST_F(WorkbenchTest, AnErrorFoundWhileWritingPutsTheCursorOnItsPlace) {
   } Cases[] = {
       {"'+' = Plus .\r\ns = e .\r\ne = e '+' t | t .\r\nt = 'X' .\r\n", "Left recursion in e", {3, 5}},
       {"s = 'A' a | b .\r\nb = 'B' .\r\na = 'C'\r\n    c .\r\n", "SubRule c not found", {4, 5}},
+      {"s = 'A' a .\r\na =\t'C'\tc .\r\n", "SubRule c not found", {2, 17}},  // after tabs
   };
   TGrammarEditWindow* Windows[std::size(Cases)] = {};
   for (size_t I = 0; I < std::size(Cases); ++I) {
