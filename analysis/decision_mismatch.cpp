@@ -39,20 +39,17 @@ private:
 
   std::string ListText(int L) const { return ::ListText(Shape, L); }
 
-  // The terminals that predict way W of list L and no other way.
-  TTerminalSet OwnPredict(int L, size_t W) const {
-    TTerminalSet Own = Sets.Predict(L, W);
-    TTerminalSet Others;
-    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
-    for (size_t V = 0; V < List.Ways.size(); ++V) {
-      if (V != W) Others.AddAll(Sets.Predict(L, V));
+  // The terminals that predict way W of list L and no other way; in an option or a
+  // repetition, what follows it is as good a way out as an alternative that reads nothing.
+  TTerminalSet OwnPredict(int L, size_t W) {
+    if (SharedList != L) {
+      Shared = Sets.SharedPredict(L);
+      if (Shape.Lists[static_cast<size_t>(L)].Kind != TListKind::RuleBody) {
+        Shared.AddAll(Sets.Lists[static_cast<size_t>(L)].Follow);
+      }
+      SharedList = L;
     }
-    if (List.Kind != TListKind::RuleBody) Others.AddAll(Sets.Lists[static_cast<size_t>(L)].Follow);
-    TTerminalSet Result;
-    for (int T : Own.Members()) {
-      if (!Others.Has(T)) Result.Add(T);
-    }
-    return Result;
+    return Without(Sets.Predict(L, W), Shared);
   }
 
   void CheckWay(const TGeneratedDecision& D, int L, size_t W) {
@@ -141,6 +138,8 @@ private:
   const TGrammarShape& Shape;
   const TGeneratedChoices& Choices;
   std::vector<TDiagnostic>& Out;
+  int SharedList = -1;                 // the list whose SharedPredict is kept in Shared
+  TTerminalSet Shared;
 };
 
 }  // namespace

@@ -34,6 +34,14 @@ std::string TerminalsText(const TGrammarShape& Shape, const TTerminalSet& Set, s
   return Text;
 }
 
+void AddChainStep(TDiagnostic& D, size_t Step, size_t Steps, std::string Line) {
+  if (Step < MaxChainSteps) {
+    D.Details.push_back(std::move(Line));
+  } else if (Step == MaxChainSteps) {
+    D.Details.push_back("... and " + std::to_string(Steps - MaxChainSteps) + " more steps");
+  }
+}
+
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,
                         TSourcePos Where, std::string Message) {
   TDiagnostic& D = Out.emplace_back();

@@ -31,6 +31,12 @@ std::string ListText(const TGrammarShape& Shape, int List);
 // The terminals of Set as a message names them, "A, B and C"; past Max of them, "and N more".
 std::string TerminalsText(const TGrammarShape& Shape, const TTerminalSet& Set, size_t Max = 8);
 
+// Steps of a chain or cycle that a finding lists; the rest is counted.
+inline constexpr size_t MaxChainSteps = 12;
+// Adds step Step (from 0) of a chain of Steps to D's details: the first MaxChainSteps as
+// they are, then one line that counts the others.
+void AddChainStep(TDiagnostic& D, size_t Step, size_t Steps, std::string Line);
+
 // Appends a finding of Kind.
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,
                         TSourcePos Where, std::string Message);

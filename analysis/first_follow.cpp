@@ -24,18 +24,6 @@ bool Before(const TSourcePos& A, const TSourcePos& B) {
   return A.Line != B.Line ? A.Line < B.Line : A.Col < B.Col;
 }
 
-// A decision's ways meet: two predict sets, or one and the way out of an option or loop.
-bool DecisionConflicts(const TDecision& D) {
-  const bool CanLeave = D.Kind != TDecisionKind::Alternatives;
-  for (size_t I = 0; I < D.Predict.size(); ++I) {
-    if (CanLeave && D.Predict[I].Intersects(D.Follow)) return true;
-    for (size_t J = I + 1; J < D.Predict.size(); ++J) {
-      if (D.Predict[I].Intersects(D.Predict[J])) return true;
-    }
-  }
-  return false;
-}
-
 void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out);
 
 }  // namespace
@@ -82,7 +70,7 @@ void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out) {
       D.Predict.push_back(Sets.Predict(static_cast<int>(L), W));
     }
     D.Follow = Sets.Lists[L].Follow;
-    D.Conflict = DecisionConflicts(D);
+    D.Conflict = !Sets.SharedPredict(static_cast<int>(L)).Empty();
     Out.Decisions.push_back(std::move(D));
   }
   std::stable_sort(Out.Decisions.begin(), Out.Decisions.end(),

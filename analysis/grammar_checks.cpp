@@ -48,6 +48,11 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
       CheckDecisionMismatch(In, Out);
       CheckCompile(In, Out);
     }
+    // Grammar texts may hold control characters: each line is shown on one line.
+    for (TDiagnostic& D : Out) {
+      D.Message = Printable(D.Message);
+      for (std::string& Line : D.Details) Line = Printable(Line);
+    }
     std::stable_sort(Out.begin(), Out.end(), Before);
     return true;
   } catch (const std::bad_alloc&) {

@@ -1,9 +1,35 @@
-// Deletability, FIRST and FOLLOW by fixed-point passes over the grammar shape: the FIRST
-// pass takes the rules last to first, as rules mostly refer to later ones, and the
-// FOLLOW pass first to last.
+// Deletability, FIRST and FOLLOW to their fixed points over the grammar shape, by work
+// lists: a rule is read again only when a set it depends on has grown, so a long chain of
+// rules costs one reading per change, not one pass over the grammar.
 #include "analysis/grammar_sets.h"
 
+#include <deque>
+
 namespace {
+
+// Rules waiting to be read again, each at most once at a time.
+class TWorkList {
+public:
+  explicit TWorkList(size_t Rules) : Queued(Rules, true) {
+    for (size_t R = Rules; R-- > 0;) Pending.push_back(static_cast<int>(R));
+  }
+  bool Empty() const { return Pending.empty(); }
+  int Take() {
+    const int R = Pending.front();
+    Pending.pop_front();
+    Queued[static_cast<size_t>(R)] = false;
+    return R;
+  }
+  void Add(int R) {
+    if (Queued[static_cast<size_t>(R)]) return;
+    Queued[static_cast<size_t>(R)] = true;
+    Pending.push_back(R);
+  }
+
+private:
+  std::deque<int> Pending;
+  std::vector<bool> Queued;            // by rule
+};
 
 class TSetsBuilder {
 public:
@@ -21,16 +47,28 @@ public:
       Sets.Lists[L].WayFirst.assign(Ways, {});
     }
     if (Rules == 0) return;
-    for (bool Changed = true; Changed;) {
-      Changed = false;
-      for (size_t R = Rules; R-- > 0;) Changed = FirstOfRule(R) || Changed;
+    // The rules whose bodies refer to each rule: a change in its sets reaches them.
+    std::vector<std::vector<int>> Users(Rules);
+    for (size_t R = 0; R < Rules; ++R) {
+      ForEachElement(Shape, Shape.Rules[R].Body, [&](const TElement& E, int) {
+        if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Users[static_cast<size_t>(E.Index)].push_back(static_cast<int>(R));
+        }
+      });
     }
-    Sets.RuleFollow[0].Add(0);
-    for (bool Changed = true; Changed;) {
-      Changed = false;
-      for (size_t R = 0; R < Rules; ++R) {
-        Changed = FollowInList(Shape.Rules[R].Body, Sets.RuleFollow[R]) || Changed;
+    for (TWorkList Work(Rules); !Work.Empty();) {
+      const int R = Work.Take();
+      if (FirstOfRule(static_cast<size_t>(R))) {
+        for (int User : Users[static_cast<size_t>(R)]) Work.Add(User);
       }
+    }
+    // FOLLOW flows the other way: from a rule into the rules its body refers to.
+    Sets.RuleFollow[0].Add(0);
+    for (TWorkList Work(Rules); !Work.Empty();) {
+      const int R = Work.Take();
+      Grown.clear();
+      FollowInList(Shape.Rules[static_cast<size_t>(R)].Body, Sets.RuleFollow[static_cast<size_t>(R)]);
+      for (int G : Grown) Work.Add(G);
     }
   }
 
@@ -67,30 +105,29 @@ private:
   }
 
   // Adds to each rule referenced in the list what follows the reference, given Follow of
-  // the list; true when a rule's FOLLOW grew.
-  bool FollowInList(int Number, const TTerminalSet& Follow) {
+  // the list; the rules whose FOLLOW grew go to Grown.
+  void FollowInList(int Number, const TTerminalSet& Follow) {
     TSetsOfList& Own = Sets.Lists[static_cast<size_t>(Number)];
     Own.Follow.AddAll(Follow);
     const TTerminalSet After = Sets.WayFollow(Number);
-    bool Changed = false;
     for (const TSequenceShape& Way : Shape.Lists[static_cast<size_t>(Number)].Ways) {
       TTerminalSet Trailer = After;
       for (size_t I = Way.Elements.size(); I-- > 0;) {
         const TElement& E = Way.Elements[I];
         if (E.Kind == TElementKind::Reference && E.Index >= 0) {
-          Changed = Sets.RuleFollow[static_cast<size_t>(E.Index)].AddAll(Trailer) || Changed;
+          if (Sets.RuleFollow[static_cast<size_t>(E.Index)].AddAll(Trailer)) Grown.push_back(E.Index);
         } else if (E.Kind == TElementKind::Option || E.Kind == TElementKind::Repetition) {
-          Changed = FollowInList(E.Index, Trailer) || Changed;
+          FollowInList(E.Index, Trailer);
         }
         if (!Sets.ElementDeletable(E)) Trailer = TTerminalSet{};
         Sets.AddElementFirst(E, Trailer);
       }
     }
-    return Changed;
   }
 
   TGrammarSets& Sets;
   const TGrammarShape& Shape;
+  std::vector<int> Grown;              // FollowInList: rules whose FOLLOW grew
 };
 
 }  // namespace
@@ -137,6 +174,21 @@ TTerminalSet TGrammarSets::Predict(int List, size_t Way) const {
   TTerminalSet Set = Own.WayFirst[Way];
   if (Own.WayDeletable[Way]) Set.AddAll(WayFollow(List));
   return Set;
+}
+
+TTerminalSet TGrammarSets::SharedPredict(int List) const {
+  TTerminalSet Seen, Twice;
+  auto Count = [&](const TTerminalSet& Set) {
+    Twice.AddAll(Seen.Intersection(Set));
+    Seen.AddAll(Set);
+  };
+  for (size_t W = 0; W < Shape.Lists[static_cast<size_t>(List)].Ways.size(); ++W) Count(Predict(List, W));
+  // Leaving meets a way by what the way begins with; a way that matches nothing is as
+  // good as leaving.
+  if (Shape.Lists[static_cast<size_t>(List)].Kind != TListKind::RuleBody) {
+    Twice.AddAll(Lists[static_cast<size_t>(List)].First.Intersection(Lists[static_cast<size_t>(List)].Follow));
+  }
+  return Twice;
 }
 
 TTerminalSet TGrammarSets::WayFollow(int List) const {

@@ -31,6 +31,9 @@ struct TGrammarSets {
   // What predicts alternative Way of list List: its FIRST, with what follows it when it
   // can match nothing.
   TTerminalSet Predict(int List, size_t Way) const;
+  // The terminals that predict two ways of list List or more; for an option or a
+  // repetition, leaving it is a way too, met by what its ways begin with.
+  TTerminalSet SharedPredict(int List) const;
   // What may follow an alternative of list List: the list's Follow, and for a repetition
   // also its own FIRST (the next round).
   TTerminalSet WayFollow(int List) const;

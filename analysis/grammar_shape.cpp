@@ -51,7 +51,13 @@ private:
       E.Node = Node;
       if (IsOpeningNode(Node)) {
         E.Kind = Node->Name[0] == '[' ? TElementKind::Option : TElementKind::Repetition;
-        E.Index = ReadGroup(Node, Rule, Node);
+        const TGrammarNode* Closer = nullptr;
+        E.Index = ReadGroup(Node, Rule, Closer);
+        Sequence.Elements.push_back(E);
+        // A group the parser never closed (it stopped there) ends the chain with it.
+        if (Closer == nullptr) return nullptr;
+        Node = Closer->Child;
+        continue;
       } else if (Node->IsMeta || Node->IsTerminal) {
         E.Index = TerminalNumber(Node->Name);
       } else {
@@ -65,19 +71,18 @@ private:
     return Node;
   }
 
-  // The group opened by Open; Node ends on its closing node (or Open when it has none).
-  int ReadGroup(const TGrammarNode* Open, int Rule, const TGrammarNode*& Node) {
+  // The group opened by Open; Closer is set to its closing node, or nullptr for none.
+  int ReadGroup(const TGrammarNode* Open, int Rule, const TGrammarNode*& Closer) {
     const TListKind Kind = Open->Name[0] == '[' ? TListKind::Option : TListKind::Repetition;
     const int Number = static_cast<int>(Shape.Lists.size());
     Shape.Lists.push_back({Open, Kind, Rule, {}});
-    const TGrammarNode* Closer = nullptr;
+    Closer = nullptr;
     for (const TGrammarNode* Way = Open->Child; Way != nullptr; Way = Way->Alternative) {
       TSequenceShape Sequence;
       const TGrammarNode* End = ReadSequence(Way, Rule, Sequence);
       if (Way == Open->Child) Closer = End;
       Shape.Lists[static_cast<size_t>(Number)].Ways.push_back(std::move(Sequence));
     }
-    if (Closer != nullptr) Node = Closer;
     return Number;
   }
 

@@ -47,11 +47,13 @@ void CheckLeftRecursion(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
             : "rule " + Named(Name) + " calls itself through other rules before reading any "
               "symbol (left recursion)");
     int Caller = static_cast<int>(R);
-    for (const TRuleStep& Call : Cycle) {
+    for (size_t Step = 0; Step < Cycle.size(); ++Step) {
+      const TRuleStep& Call = Cycle[Step];
       Reported[static_cast<size_t>(Caller)] = true;
-      D.Details.push_back(Shape.Rules[static_cast<size_t>(Caller)].Node->Name + " calls " +
-                          Shape.Rules[static_cast<size_t>(Call.Rule)].Node->Name +
-                          " first at " + PlaceText(Call.At->Where));
+      AddChainStep(D, Step, Cycle.size(),
+                   Shape.Rules[static_cast<size_t>(Caller)].Node->Name + " calls " +
+                       Shape.Rules[static_cast<size_t>(Call.Rule)].Node->Name + " first at " +
+                       PlaceText(Call.At->Where));
       Caller = Call.Rule;
     }
     D.Details.push_back("the generated parser calls the code of " + Named(Name) +

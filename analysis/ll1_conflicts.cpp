@@ -2,6 +2,9 @@
 // repetition, each alternative against what follows the group.
 #include "analysis/ll1_conflicts.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "analysis/witness.h"
 
 namespace {
@@ -26,28 +29,26 @@ public:
   void Run() {
     for (size_t L = 0; L < Shape.Lists.size(); ++L) {
       const TListShape& List = Shape.Lists[L];
-      std::vector<TTerminalSet> Predict;
+      TTerminalSet Earlier;            // what the alternatives before the one at hand predict
+      FirstWay.clear();
       for (size_t W = 0; W < List.Ways.size(); ++W) {
-        Predict.push_back(Sets.Predict(static_cast<int>(L), W));
+        const TTerminalSet Predict = Sets.Predict(static_cast<int>(L), W);
+        const TTerminalSet Clash = Predict.Intersection(Earlier);
+        if (!Clash.Empty()) Between(static_cast<int>(L), Clash, W);
+        for (int T : Predict.Members()) FirstWay.emplace(T, W);
+        Earlier.AddAll(Predict);
       }
-      for (size_t W = 1; W < List.Ways.size(); ++W) Between(static_cast<int>(L), Predict, W);
       if (List.Kind != TListKind::RuleBody) WithFollow(static_cast<int>(L));
     }
   }
 
 private:
-  // Alternative W against the alternatives before it.
-  void Between(int L, const std::vector<TTerminalSet>& Predict, size_t W) {
+  // Alternative W, which can begin with the terminals of Clash as an earlier one can.
+  void Between(int L, const TTerminalSet& Clash, size_t W) {
     const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
-    TTerminalSet Earlier;
-    size_t Other = W;
-    for (size_t I = 0; I < W; ++I) {
-      if (Other == W && Predict[I].Intersects(Predict[W])) Other = I;
-      Earlier.AddAll(Predict[I]);
-    }
-    if (Other == W) return;
-    const TTerminalSet Clash = Predict[W].Intersection(Earlier);
     const int T = Clash.Members()[0];
+    size_t Other = W;                  // the first alternative that predicts a clashing terminal
+    for (int C : Clash.Members()) Other = std::min(Other, FirstWay.at(C));
     const std::string Where = ListText(Shape, L);
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::AlternativesConflict, TSeverity::Warning, WayNode(List, W)->Where,
@@ -143,6 +144,7 @@ private:
   const TGeneratedChoices& Choices;
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
+  std::unordered_map<int, size_t> FirstWay;  // the list at hand: terminal -> first way it predicts
 };
 
 }  // namespace

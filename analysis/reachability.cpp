@@ -105,14 +105,17 @@ void ReportUnproductive(const TGrammarShape& Shape, std::vector<TDiagnostic>& Ou
                                 Rule->Where,
                                 "rule " + Named(Rule->Name) + " can never be completed: every "
                                 "alternative needs a rule that can never be completed either");
-    for (int At = static_cast<int>(R); At >= 0 && Seen[static_cast<size_t>(At)] != R + 1;
-         At = Next[static_cast<size_t>(At)].Rule) {
+    size_t Step = 0;
+    for (int At = static_cast<int>(R);
+         At >= 0 && Seen[static_cast<size_t>(At)] != R + 1 && Step < MaxChainSteps;
+         At = Next[static_cast<size_t>(At)].Rule, ++Step) {
       Seen[static_cast<size_t>(At)] = R + 1;
       const TRuleStep& N = Next[static_cast<size_t>(At)];
       D.Details.push_back(Shape.Rules[static_cast<size_t>(At)].Node->Name + " needs " +
                           Shape.Rules[static_cast<size_t>(N.Rule)].Node->Name + " at " +
                           PlaceText(N.At->Where));
     }
+    if (Step == MaxChainSteps) D.Details.push_back("... and so on");
     D.Details.push_back("give one rule of the chain an alternative that does not need the next");
   }
 }
@@ -137,11 +140,13 @@ void ReportCircular(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
                                 "rule " + Named(Head->Name) + " can derive itself and nothing "
                                 "more (a circular derivation)");
     int From = static_cast<int>(R);
-    for (const TRuleStep& Step : Cycle) {
+    for (size_t I = 0; I < Cycle.size(); ++I) {
+      const TRuleStep& Step = Cycle[I];
       Reported[static_cast<size_t>(From)] = true;
-      D.Details.push_back(Shape.Rules[static_cast<size_t>(From)].Node->Name + " can be just " +
-                          Shape.Rules[static_cast<size_t>(Step.Rule)].Node->Name + " at " +
-                          PlaceText(Step.At->Where));
+      AddChainStep(D, I, Cycle.size(),
+                   Shape.Rules[static_cast<size_t>(From)].Node->Name + " can be just " +
+                       Shape.Rules[static_cast<size_t>(Step.Rule)].Node->Name + " at " +
+                       PlaceText(Step.At->Where));
       From = Step.Rule;
     }
     D.Details.push_back("so every input it matches can be parsed in endless ways; drop the "

@@ -7,22 +7,25 @@
 
 namespace {
 
-// Edits (insert, delete, replace, swap two neighbours) between A and B, up to Limit + 1.
+// Edits (insert, delete, replace, swap two neighbours) between A and B, up to Limit + 1;
+// three rows of the table are enough.
 size_t EditDistance(std::string_view A, std::string_view B, size_t Limit) {
   if (A.size() > B.size() + Limit || B.size() > A.size() + Limit) return Limit + 1;
-  std::vector<std::vector<size_t>> D(A.size() + 1, std::vector<size_t>(B.size() + 1));
-  for (size_t I = 0; I <= A.size(); ++I) D[I][0] = I;
-  for (size_t J = 0; J <= B.size(); ++J) D[0][J] = J;
+  std::vector<size_t> Before(B.size() + 1), Last(B.size() + 1), Row(B.size() + 1);
+  for (size_t J = 0; J <= B.size(); ++J) Last[J] = J;
   for (size_t I = 1; I <= A.size(); ++I) {
+    Row[0] = I;
     for (size_t J = 1; J <= B.size(); ++J) {
       const size_t Cost = A[I - 1] == B[J - 1] ? 0 : 1;
-      D[I][J] = std::min({D[I - 1][J] + 1, D[I][J - 1] + 1, D[I - 1][J - 1] + Cost});
+      Row[J] = std::min({Last[J] + 1, Row[J - 1] + 1, Last[J - 1] + Cost});
       if (I > 1 && J > 1 && A[I - 1] == B[J - 2] && A[I - 2] == B[J - 1]) {
-        D[I][J] = std::min(D[I][J], D[I - 2][J - 2] + 1);
+        Row[J] = std::min(Row[J], Before[J - 2] + 1);
       }
     }
+    std::swap(Before, Last);
+    std::swap(Last, Row);
   }
-  return D[A.size()][B.size()];
+  return Last[B.size()];
 }
 
 // The defined rule closest to Name, within a third of its length; empty when none is
@@ -47,6 +50,11 @@ struct TUse {
   int Rule;                            // the rule it is written in
 };
 
+// Names past this many get no guess: each guess compares the name with every rule's.
+constexpr size_t MaxGuesses = 50;
+// Places of one name listed in its message.
+constexpr size_t MaxPlaces = 10;
+
 void ReportUndefined(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
   const TGrammarShape& Shape = In.Sets.Shape;
   const std::vector<bool> Reached = ReachedRules(Shape);
@@ -58,6 +66,7 @@ void ReportUndefined(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
       }
     });
   }
+  size_t Guesses = 0;
   for (const auto& [Name, Places] : Uses) {
     const bool Reachable = std::any_of(Places.begin(), Places.end(), [&](const TUse& U) {
       return Reached[static_cast<size_t>(U.Rule)];
@@ -67,9 +76,12 @@ void ReportUndefined(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
         Places[0].Node->Where, "rule " + Named(Name) + " is used but never defined");
     if (Places.size() > 1) {
       std::string Line = "used at";
-      for (size_t I = 0; I < Places.size(); ++I) {
+      for (size_t I = 0; I < Places.size() && I < MaxPlaces; ++I) {
         Line += (I == 0 ? " " : ", ") + PlaceText(Places[I].Node->Where) + " (in " +
                 Named(Shape.Rules[static_cast<size_t>(Places[I].Rule)].Node->Name) + ")";
+      }
+      if (Places.size() > MaxPlaces) {
+        Line += " and " + std::to_string(Places.size() - MaxPlaces) + " more";
       }
       D.Details.push_back(Line);
     }
@@ -79,7 +91,7 @@ void ReportUndefined(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
       D.Details.push_back("only rules that the first rule never reaches use it, so no code "
                           "calls it");
     }
-    const std::string_view Guess = Likeliest(Shape, Name);
+    const std::string_view Guess = Guesses++ < MaxGuesses ? Likeliest(Shape, Name) : "";
     if (!Guess.empty()) {
       D.Details.push_back("did you mean " + Named(Guess) + "?");
     } else {

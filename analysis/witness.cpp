@@ -17,6 +17,8 @@ size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infini
 TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) {
   FindShortest();
   FindPrefixes();
+  Prefixes.resize(Shape.Rules.size());
+  PrefixKnown.assign(Shape.Rules.size(), false);
 }
 
 size_t TWitness::ElementLength(const TElement& E) const {
@@ -127,32 +129,43 @@ void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std:
   for (size_t I = From; I < To && Out.size() <= MaxWitness; ++I) AddShortest(S.Elements[I], Out, Depth);
 }
 
-// What comes before Place: the route to its rule, then the elements before it in each
-// enclosing alternative, outermost first.
-void TWitness::AddBefore(TPlace Place, std::vector<int>& Out) const {
+// What comes before Place inside its rule: the elements before it in each enclosing
+// alternative, outermost first.
+void TWitness::AddWithin(TPlace Place, std::vector<int>& Out) const {
   std::vector<TPlace> Inside;
   for (TPlace P = Place; P.List >= 0; P = ListPlace[static_cast<size_t>(P.List)]) Inside.push_back(P);
-  const int Rule = Shape.Lists[static_cast<size_t>(Place.List)].Rule;
-  if (Rule != 0 && ReachLength[static_cast<size_t>(Rule)] != Infinite && Out.size() <= MaxWitness) {
-    AddBefore(ReachVia[static_cast<size_t>(Rule)], Out);
-  }
-  for (size_t I = Inside.size(); I-- > 0;) {
+  for (size_t I = Inside.size(); I-- > 0 && Out.size() <= MaxWitness;) {
     const TSequenceShape& S = Shape.Lists[static_cast<size_t>(Inside[I].List)].Ways[Inside[I].Way];
     AddSequence(S, 0, Inside[I].Index, Out, 0);
   }
 }
 
-std::vector<int> TWitness::PrefixTo(int List) const {
-  std::vector<int> Out;
-  const TPlace Place = ListPlace[static_cast<size_t>(List)];
-  if (Place.List >= 0) {
-    AddBefore(Place, Out);
-  } else {
-    const int Rule = Shape.Lists[static_cast<size_t>(List)].Rule;
-    if (Rule != 0 && ReachLength[static_cast<size_t>(Rule)] != Infinite) {
-      AddBefore(ReachVia[static_cast<size_t>(Rule)], Out);
-    }
+// The shortest input that reaches Rule, kept once found: the route's rules from the
+// nearest one known, each prefix its caller's and what comes before the call.
+const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+  std::vector<int> Route;
+  for (int R = Rule; !PrefixKnown[static_cast<size_t>(R)]; ) {
+    Route.push_back(R);
+    if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
+    R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
   }
+  for (size_t I = Route.size(); I-- > 0;) {
+    const auto R = static_cast<size_t>(Route[I]);
+    std::vector<int>& Prefix = Prefixes[R];
+    if (Route[I] != 0 && ReachLength[R] != Infinite) {
+      const TPlace Via = ReachVia[R];
+      Prefix = Prefixes[static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule)];
+      AddWithin(Via, Prefix);
+    }
+    PrefixKnown[R] = true;
+  }
+  return Prefixes[static_cast<size_t>(Rule)];
+}
+
+std::vector<int> TWitness::PrefixTo(int List) const {
+  std::vector<int> Out = RulePrefix(Shape.Lists[static_cast<size_t>(List)].Rule);
+  const TPlace Place = ListPlace[static_cast<size_t>(List)];
+  if (Place.List >= 0) AddWithin(Place, Out);
   return Out;
 }
 

@@ -39,7 +39,8 @@ private:
   void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
   void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
                    int Depth) const;
-  void AddBefore(TPlace Place, std::vector<int>& Out) const;
+  void AddWithin(TPlace Place, std::vector<int>& Out) const;
+  const std::vector<int>& RulePrefix(int Rule) const;
   bool AddBeginning(const TSequenceShape& S, size_t From, int Terminal, std::vector<int>& Out,
                     std::vector<bool>& Open, int Depth) const;
   bool AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
@@ -54,4 +55,6 @@ private:
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
   std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
+  mutable std::vector<std::vector<int>> Prefixes;  // by rule: RulePrefix, once known
+  mutable std::vector<bool> PrefixKnown;
 };

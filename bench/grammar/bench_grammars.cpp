@@ -13,14 +13,6 @@ const char* const Punctuation =
     "':=' = Affecte .\r\n"
     "'+' = Plus .\r\n";
 
-std::string Letters(std::size_t Number) {
-  std::string Name;
-  do {
-    Name += static_cast<char>('a' + Number % 26);
-    Number /= 26;
-  } while (Number > 0);
-  return Name;
-}
 
 std::string Rule(std::size_t I) { return "r" + Letters(I); }
 std::string KeyWord(std::size_t I) { return "K" + Letters(I); }
@@ -166,4 +158,13 @@ std::string MakeBenchGrammar(TGrammarKind Kind, std::size_t Bytes) {
     if (Build(Kind, Rules + Step).size() <= Bytes) Rules += Step;
   }
   return Build(Kind, Rules);
+}
+
+std::string Letters(std::size_t Number) {
+  std::string Name;
+  do {
+    Name += static_cast<char>('a' + Number % 26);
+    Number /= 26;
+  } while (Number > 0);
+  return Name;
 }

@@ -13,3 +13,5 @@ enum class TGrammarKind { Mixed, Wide, Pascal };
 // least one copy of its rules), CR LF line ends, every rule reached from the first and
 // every reference defined, so that it generates without an error.
 std::string MakeBenchGrammar(TGrammarKind Kind, std::size_t Bytes);
+// Number as small letters, a for 0 up to z, then ba ...: names need no digits.
+std::string Letters(std::size_t Number);

@@ -2,9 +2,10 @@
 # Runs the grammar fuzz target built in BUILD_DIR: first every kept regression input and
 # every byte-prefix of the example grammars once, then about 60 s of fuzzing from a seed
 # corpus of the examples, the golden grammars and the regressions; then the try run's
-# target, from the examples with the golden inputs of veldorc --try. With RELEASE_DIR,
-# the regressions and the corpus the grammar target grew are then replayed through its
-# veldorc, timed.
+# target, from the examples with the golden inputs of veldorc --try; then the checks'
+# target over the same inputs once and a shorter run from the check fixtures. With
+# RELEASE_DIR, the regressions and the corpus the grammar target grew are then replayed
+# through its veldorc, timed.
 #
 # Time bounds: an input is done in 100 ms in the release build. This instrumented build
 # (ASan, UBSan, coverage) runs the writers some 40 to 50 times slower, and most inputs
@@ -66,6 +67,23 @@ done
     for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
     echo "fuzz: try run failure; the input was copied to tests/fuzz/" >&2; exit 1; }
 echo "fuzz: no failure of the try run in ${try_seconds}s"
+
+# The grammar checks: every regression and prefix input once, then a shorter run.
+check_fuzzer=$(cd "$build_dir" && pwd)/check_fuzz
+check_seconds=${FUZZ_CHECK_SECONDS:-20}
+[ -x "$check_fuzzer" ] || { echo "fuzz: $check_fuzzer not built" >&2; exit 1; }
+"$check_fuzzer" -runs=0 -max_len=65520 -timeout=20 -rss_limit_mb=4096 "$work/checks" \
+  2>"$work/check-inputs.log" ||
+  { tail -40 "$work/check-inputs.log" >&2; echo "fuzz: a check of a regression input failed" >&2; exit 1; }
+mkdir -p "$work/check"
+cp "$root"/examples/*.GRM "$work/check/"
+find "$root/tests/analysis/golden" -name '*.GRM' -exec cp {} "$work/check/" \;
+"$check_fuzzer" -max_total_time="$check_seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+  -dict="$here/grammar.dict" -artifact_prefix="$work/found/" "$work/check" 2>"$work/check.log" ||
+  { tail -60 "$work/check.log" >&2
+    for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
+    echo "fuzz: check failure; the input was copied to tests/fuzz/" >&2; exit 1; }
+echo "fuzz: no failure of the checks in ${check_seconds}s"
 
 if [ -n "$release_dir" ]; then
   echo "fuzz: release replay of the regressions and the grown corpus"
