@@ -72,13 +72,13 @@ echo "fuzz: no failure of the try run in ${try_seconds}s"
 check_fuzzer=$(cd "$build_dir" && pwd)/check_fuzz
 check_seconds=${FUZZ_CHECK_SECONDS:-20}
 [ -x "$check_fuzzer" ] || { echo "fuzz: $check_fuzzer not built" >&2; exit 1; }
-"$check_fuzzer" -runs=0 -max_len=65520 -timeout=20 -rss_limit_mb=4096 "$work/checks" \
+"$check_fuzzer" -runs=0 -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 "$work/checks" \
   2>"$work/check-inputs.log" ||
   { tail -40 "$work/check-inputs.log" >&2; echo "fuzz: a check of a regression input failed" >&2; exit 1; }
 mkdir -p "$work/check"
 cp "$root"/examples/*.GRM "$work/check/"
 find "$root/tests/analysis/golden" -name '*.GRM' -exec cp {} "$work/check/" \;
-"$check_fuzzer" -max_total_time="$check_seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+"$check_fuzzer" -max_total_time="$check_seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
   -dict="$here/grammar.dict" -artifact_prefix="$work/found/" "$work/check" 2>"$work/check.log" ||
   { tail -60 "$work/check.log" >&2
     for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
