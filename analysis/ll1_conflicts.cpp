@@ -130,6 +130,11 @@ private:
                                "begin what follows the loop with another terminal"
                              : "write the two cases as alternatives that begin differently, or "
                                "move the option after what it can be confused with");
+    // The other side, where it lies in the same alternative (D is not used after this).
+    if (const TGrammarNode* After = Examples.Follower(L, T)) {
+      AddFinding(Out, TFindingKind::FollowConflict, TSeverity::Note, After->Where,
+                 "what follows " + ListText(Shape, L) + " here can begin with " + Seen + " too");
+    }
   }
 
   // Where the parser meets the decision, and the terminal it then sees.

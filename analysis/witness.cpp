@@ -231,6 +231,19 @@ std::vector<int> TWitness::After(int List, int Terminal) const {
   return Out;
 }
 
+const TGrammarNode* TWitness::Follower(int List, int Terminal) const {
+  const TPlace P = ListPlace[static_cast<size_t>(List)];
+  if (P.List < 0) return nullptr;
+  const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+  for (size_t I = P.Index + 1; I < S.Elements.size(); ++I) {
+    TTerminalSet First;
+    Sets.AddElementFirst(S.Elements[I], First);
+    if (First.Has(Terminal)) return S.Elements[I].Node;
+    if (!Sets.ElementDeletable(S.Elements[I])) return nullptr;
+  }
+  return nullptr;
+}
+
 std::string TWitness::Text(const std::vector<int>& Input) const {
   if (Input.empty()) return "the empty input";
   std::string Line;

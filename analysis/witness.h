@@ -24,6 +24,9 @@ public:
   // A short input that what follows group List in its alternative derives, beginning
   // with Terminal; empty when Terminal can only come from further out.
   std::vector<int> After(int List, int Terminal) const;
+  // The element after group List in its alternative that can begin with Terminal, with
+  // only elements that can match nothing between; nullptr when Terminal comes from further out.
+  const TGrammarNode* Follower(int List, int Terminal) const;
   // The terminals as the grammar writes them, separated by blanks; "the empty input" when
   // there are none; "..." where an example was cut at MaxWitness.
   std::string Text(const std::vector<int>& Input) const;
