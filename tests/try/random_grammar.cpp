@@ -79,14 +79,14 @@ private:
     int Count = 1;
     const int Roll = Between(1, 100);
     if (Roll > 45) Count = 2;
-    if (Roll > 75) Count = Between(3, 5);
+    if (Roll > 75) Count = std::min(Between(3, 5), static_cast<int>(Terminals.size()));
     std::string Text;
     std::string FirstOfPrevious;
     std::vector<std::string> Leads;
     for (int I = 0; I < Count; ++I) {
       if (I > 0) Text += " | ";
       std::string Lead;
-      if (Count >= 3 && Chance(90)) {
+      if (Count >= 3 && Chance(95)) {
         Lead = FreshTerminal(Leads);
       } else if (I > 0 && Chance(8)) {
         Lead = FirstOfPrevious;  // alternatives that begin alike
@@ -98,7 +98,7 @@ private:
   }
 
   std::string FreshTerminal(const std::vector<std::string>& Used) {
-    for (int Tries = 0; Tries < 8; ++Tries) {
+    for (int Tries = 0; Tries < 32; ++Tries) {
       const std::string& T = Pick(Terminals);
       if (std::find(Used.begin(), Used.end(), T) == Used.end()) return T;
     }
