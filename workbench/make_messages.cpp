@@ -6,6 +6,7 @@
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/editors/file_editor.h"
+#include "vision/editors/text_file.h"
 #include "workbench/file_commands.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
@@ -23,11 +24,22 @@ TGrammarEditWindow* WindowOn(const std::string& Path) {
   return Found;
 }
 
+// A window without changes of its own follows its file, which a later generation may have
+// written anew since the window was opened: the messages' places are in the file as it is.
+void FollowTheFile(TGrammarEditWindow& Window) {
+  std::string Text;
+  if (Window.Editor->Modified ||
+      LoadTextFile(Window.Editor->FileName, TEditCore::MaxBufLength, Text) != TLoadResult::Ok)
+    return;
+  if (Text != Window.CurrentText()) Window.Editor->LoadFile();
+}
+
 // Brings the file's window forward, made over the desktop when none is open, with the
 // cursor on Where; a file that cannot be read gives the editor's own message.
 void OpenPlace(const TMessageEntry& Entry) {
   if (Entry.File.empty()) return;
   TGrammarEditWindow* Window = WindowOn(Entry.File);
+  if (Window != nullptr) FollowTheFile(*Window);
   if (Window == nullptr) Window = OpenGrammarWindow(DeskTop->GetExtent(), Entry.File);
   if (Window == nullptr) return;
   EnableGrammarCommands();

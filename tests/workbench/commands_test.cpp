@@ -196,6 +196,47 @@ TEST_F(BundledMakeTest, TheCompilersMessagesAreListedAndLeadToTheirPlaces) {
   Run();
 }
 
+// A .PAS window opened by an earlier Make shows the file as the next generation wrote it,
+// unless it holds changes of its own.
+TEST_F(BundledMakeTest, AnUnchangedPasWindowFollowsTheFileWrittenSince) {
+  WriteFile("CALC.GRM", ExprGrammar);
+  TGrammarEditWindow* Grammar = nullptr;
+  Check([&] { Grammar = OpenGrammar("CALC.GRM"); });
+  GenerateAndConfirm();
+  Check([&] { Compiler("CALC.PAS(2,1) Error: first\n", 1); });
+  Command(cmMake);
+  Key(kbEnter);                        // CALC.PAS opens
+  std::string Newer;
+  Check([&] {
+    Compiler("CALC.PAS(3,1) Error: second\n", 1);
+    Newer = "{ written again }\r\n" + ReadFile("CALC.PAS");
+    WriteFile("CALC.PAS", Newer);
+    Grammar->Select();
+  });
+  Command(cmMake);
+  Key(kbEnter);
+  Check([&] {
+    TGrammarEditWindow* Pas = Current();
+    ASSERT_NE(Pas, nullptr);
+    EXPECT_EQ(Pas->Editor->FileName, (Dir / "CALC.PAS").string());
+    EXPECT_EQ(Pas->CurrentText(), Newer) << "the file as it is now";
+    EXPECT_EQ(Pas->Editor->CurLine(), 2);
+    Pas->Editor->InsertText("{ mine }", false);
+    WriteFile("CALC.PAS", "Program CALC;\r\nbegin\r\nend.\r\n");
+    Grammar->Select();
+  });
+  Command(cmMake);
+  Key(kbEnter);
+  Check([&] {
+    TGrammarEditWindow* Pas = Current();
+    ASSERT_NE(Pas, nullptr);
+    EXPECT_TRUE(Pas->Editor->Modified);
+    EXPECT_NE(Pas->CurrentText().find("{ mine }"), std::string::npos) << "the user's changes stay";
+    Destroy(Pas);
+  });
+  Run();
+}
+
 TEST_F(BundledMakeTest, AGoodCompilationSaysWhatWasWritten) {
   WriteFile("CALC.GRM", ExprGrammar);
   Check([&] { OpenGrammar("CALC.GRM"); });
