@@ -88,3 +88,5 @@ TRect TMenuBox::GetItemRect(TMenuItem* item) {
   for (TMenuItem* p = Menu->Items; p != nullptr && p != item; p = p->Next) ++y;
   return TRect(2, y, Size.X - 2, y + 1);
 }
+
+void TMenuBox::CalcBounds(TRect& bounds, TPoint /*delta*/) { bounds = GetBounds(); }

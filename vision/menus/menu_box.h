@@ -11,4 +11,6 @@ class TMenuBox : public TMenuView {
 
   void Draw() override;
   TRect GetItemRect(TMenuItem* item) override;
+  // Its place and size whatever the screen does: clipped while the screen is smaller.
+  void CalcBounds(TRect& bounds, TPoint delta) override;
 };

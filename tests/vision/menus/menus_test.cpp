@@ -218,3 +218,19 @@ TEST(MenuBar, BoxesLargerThanTheScreenStillWork) {
 }
 
 }  // namespace
+
+// An open menu box keeps its entries through a terminal shrunk to 20x5: it is clipped
+// meanwhile and whole again, where it was, once the terminal grows back.
+TEST(MenuBar, AnOpenBoxComesBackWholeAfterTheScreenShrinks) {
+  AppDriver driver;
+  auto app = driver.Start<MenuTestApp>();
+  std::string before, after;
+  driver.Script().PushKey(kbAltF);
+  driver.Script().PushCheck([&] { before = driver.Text(); });
+  driver.Script().PushResize(20, 5);
+  driver.Script().PushResize(80, 25);
+  driver.Script().PushCheck([&] { after = driver.Text(); });
+  driver.Run(*app);
+  EXPECT_NE(before.find("Exit"), std::string::npos) << before;
+  EXPECT_EQ(after, before);
+}
