@@ -115,6 +115,11 @@ const TFixedText& OwnTempDir() {
   return PrivateDir;
 }
 
+// The private directory again, when no copy went into it: nothing of ours is left behind.
+void DropEmptyTempDir() {
+  if (!PrivateDir.Empty() && ::rmdir(PrivateDir.CStr()) == 0) PrivateDir.Clear();
+}
+
 // The text's own directory (the current one, in full, for an untitled text) and its name
 // without the extension, as one stem.
 void OwnStem(const char* FileName, TFixedText& Dir, std::string_view& Name) {
@@ -155,6 +160,7 @@ bool WriteEmergencyCopy(const char* FileName, std::string_view Front, std::strin
     Stem << Where.View() << Name;
     if (Stem.Whole() && CopyInto(Stem, Front, Back, Copy)) return true;
   }
+  DropEmptyTempDir();
   Copy.Clear();
   return false;
 }

@@ -111,8 +111,8 @@ TEST_F(EmergencySave, TheLastPlaceIsAPrivateDirectoryUnderTmpdir) {
   EXPECT_TRUE(fs::is_symlink(Dir / "tmp" / "CALC.SAV"));
 }
 
-// Past the file-size limit one copy fails like a full disk: its temporary file goes, and the
-// other text is still kept.
+// Past the file-size limit one copy fails like a full disk: its temporary file goes, so does
+// the private directory made for it in vain, and the other text is still kept.
 TEST_F(EmergencySave, ATextPastTheFileSizeLimitStopsNoOther) {
   const pid_t Child = ::fork();
   if (Child == 0) {
@@ -133,6 +133,7 @@ TEST_F(EmergencySave, ATextPastTheFileSizeLimitStopsNoOther) {
   EXPECT_EQ(FileText(Dir / "work" / "SMALL.SAV"), "small");
   EXPECT_EQ(Entries(Dir / "work"), 1u) << "the large text's temporary file is removed";
   EXPECT_EQ(Entries(Dir / "home"), 0u);
+  EXPECT_EQ(Entries(Dir / "tmp"), 0u) << "no private directory is left empty";
 }
 
 TEST(EmergencyReport, SaysWhereEachTextWent) {
