@@ -1,6 +1,8 @@
 // The shared state of a generation and the helpers that record an error and its place.
 #include "grammar/generation_state.h"
 
+#include <algorithm>
+
 uint8_t OutputStyle = 0;
 bool GenError = false;
 std::string GenErrorMsg;
@@ -23,15 +25,25 @@ void SetGenError(std::string_view Msg, TSourcePos Where) {
   GenErrorPos = Where;
 }
 
-void SetGenError(std::string_view Msg, const TGrammarNode* Node) {
-  if (Node) {
-    SetGenError(Msg, Node->Where);
-  } else {
-    SetGenError(Msg, CurrentTree ? CurrentTree->End : TSourcePos{});
-  }
+// The place of an error found at Node: Node's, or without a node the end of the text.
+static TSourcePos PlaceOf(const TGrammarNode* Node) {
+  if (Node) return Node->Where;
+  return CurrentTree ? CurrentTree->End : TSourcePos{};
 }
 
+void SetGenError(std::string_view Msg, const TGrammarNode* Node) {
+  SetGenError(Msg, PlaceOf(Node));
+}
+
+// The writers may set the same kind of error a great many times: the pieces go into the
+// message's own buffer, with no string made for them.
 void SetGenError(std::initializer_list<std::string_view> Msg, const TGrammarNode* Node) {
-  SetGenError(std::string_view(), Node);
-  for (std::string_view Piece : Msg) GenErrorMsg.append(Piece);
+  ++GenErrorChanges;
+  GenError = true;
+  std::size_t Size = 0;
+  for (std::string_view Piece : Msg) Size += Piece.size();
+  GenErrorMsg.resize(Size);
+  char* Out = GenErrorMsg.data();
+  for (std::string_view Piece : Msg) Out = std::copy(Piece.begin(), Piece.end(), Out);
+  GenErrorPos = PlaceOf(Node);
 }

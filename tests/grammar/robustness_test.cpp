@@ -48,6 +48,8 @@ TEST(Robustness, FuzzRegressionInputs) {
       {"nul_in_quoted_terminal.GRM", ""},
       {"ponct_string_256.GRM", "String Symbol too long"},
       {"stray_closers_900.GRM", "Generated code too large"},
+      {"stray_closers_900_variant_a.GRM", "Generated code too large"},
+      {"stray_closers_900_variant_b.GRM", "Generated code too large"},
       {"string_256.GRM", "String Symbol too long"},
   };
   int Checked = 0;
