@@ -30,6 +30,7 @@ bool Before(const TDiagnostic& A, const TDiagnostic& B) {
 
 bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noexcept {
   Out.clear();
+  if (!Model.Source || !Model.Source->PonctuationList || !Model.Tree) return true;  // no text read
   try {
     TGrammarSets Sets;
     ComputeSets(Model.FirstRule(), Sets);
