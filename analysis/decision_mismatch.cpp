@@ -142,8 +142,23 @@ private:
   TTerminalSet Shared;
 };
 
+// The writer ends a sequence at an element whose text is the group's closing text, even
+// a terminal: the rest of that alternative is never written.
+void ReportCuts(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+  for (const TGrammarNode* Cut : In.Code.Cuts) {
+    TDiagnostic& D = AddFinding(Out, TFindingKind::DecisionMismatch, TSeverity::Warning, Cut->Where,
+                                "the generated code ends this alternative at the terminal " +
+                                    TerminalText(Cut->Name) + ": it and what follows it are "
+                                    "never written");
+    D.Details.push_back("the writer takes a text equal to the end of the group (a blank in a "
+                        "rule, ] in an option, } in a repetition) for that end");
+    D.Details.push_back("give the terminal another text");
+  }
+}
+
 }  // namespace
 
 void CheckDecisionMismatch(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
   TMismatchFinder(In, Out).Run();
+  ReportCuts(In, Out);
 }

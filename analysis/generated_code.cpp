@@ -148,7 +148,10 @@ private:
       }
       Guard = true;
       P = P->Child;
-      if (P != nullptr && P->Name == Closer) break;
+      if (P != nullptr && P->Name == Closer) {
+        if (!P->IsMeta) Code.Cuts.push_back(P);  // a terminal whose text is the Closer
+        break;
+      }
     }
   }
 

@@ -62,6 +62,8 @@ struct TGeneratedCode {
   std::vector<TGeneratedTest> Tests;   // every enumerator of a test, loop sets included
   std::vector<TGeneratedText> Texts;
   std::vector<TGeneratedDecision> Decisions;
+  std::vector<const TGrammarNode*> Cuts;  // terminals that end their alternative's code: a
+                                       // ' ' in a rule body, ']' in an option, '}' in a loop
 };
 
 // The code of a model that generated. False only when memory failed.
