@@ -2,6 +2,7 @@
 // line of stderr at an error, the token classes of NAME.TRY, the refusals, and example
 // sentences that --try accepts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -47,6 +48,7 @@ TEST_F(TryMode, ExitsByTheOutcome) {
   Write("lex.txt", "  stop !\n");
   Write("NOTES.TXT", "s = 'A' .\n");
   Write("BROKEN.GRM", "s = t .\n");
+  ASSERT_EQ(mkfifo((Dir / "PIPE.txt").c_str(), 0600), 0);   // open would wait for a writer
   struct TCase {
     std::vector<std::string> Args;
     int Status;
@@ -60,6 +62,7 @@ TEST_F(TryMode, ExitsByTheOutcome) {
       {{"--try", "ok.txt", "NOTES.TXT"}, 2, "Cannot perform Generation. .GRM file required"},
       {{"--try", "missing.txt", "G.GRM"}, 2,
        "veldorc: cannot read missing.txt: No such file or directory"},
+      {{"--try", "PIPE.txt", "G.GRM"}, 2, "veldorc: cannot read PIPE.txt: Not a regular file"},
       {{"--try", "ok.txt", "NONE.GRM"}, 2,
        "veldorc: cannot read NONE.GRM: No such file or directory"},
       {{"--tokens", "G.GRM"}, 2, Usage},

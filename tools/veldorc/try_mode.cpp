@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 
 #include "analysis/example_sentences.h"
 #include "analysis/try_file.h"
 #include "analysis/try_run.h"
 #include "dos/fsplit.h"
+#include "dos/open_regular.h"
 #include "dos/read_up_to.h"
 #include "tools/veldorc/grammar_file.h"
 
@@ -25,9 +25,9 @@ std::string PlaceText(TInputPos Where) {
   return std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
 }
 
-// The whole of a file, or of standard input for "-"; false with errno set.
+// The whole of a regular file, or of standard input for "-"; false with errno set.
 bool ReadInput(const std::string& Name, std::string& Text) {
-  const int Descriptor = Name == "-" ? STDIN_FILENO : open(Name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int Descriptor = Name == "-" ? STDIN_FILENO : OpenRegularFile(Name, O_RDONLY);
   if (Descriptor < 0) return false;
   bool Read = ReadUpTo(Descriptor, MaxInputSize, Text);
   const int ReadErrno = Read && Text.size() > MaxInputSize ? EFBIG : errno;
@@ -132,7 +132,7 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   }
   std::string Input;
   if (!ReadInput(Options.Input, Input)) {
-    return Trouble("cannot read " + Options.Input + ": " + std::strerror(errno));
+    return Trouble("cannot read " + Options.Input + ": " + OpenFailureText(errno));
   }
   TTryResult Result;
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
