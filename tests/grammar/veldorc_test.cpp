@@ -49,15 +49,16 @@ protected:
     std::ofstream(Path, std::ios::binary) << Text;
   }
 
-  // Runs veldorc with Args in Dir/out; stdout and stderr are kept in files there, or
-  // stdout goes to StdoutPath when set. A run that hangs is ended by SIGALRM after 10 s.
+  // Runs veldorc with Args in Dir/out; stdout and stderr are kept in files there, or go to
+  // StdoutPath and StderrPath when set ("|" for a pipe no one reads). A run that hangs is
+  // ended by SIGALRM after 10 s.
   TResult Run(const std::vector<std::string>& Args) {
     const fs::path OutFile = StdoutPath.empty() ? Dir / "stdout.txt" : fs::path(StdoutPath);
-    const fs::path ErrFile = Dir / "stderr.txt";
+    const fs::path ErrFile = StderrPath.empty() ? Dir / "stderr.txt" : fs::path(StderrPath);
     const pid_t Child = fork();
     if (Child == 0) {
-      const int Out = open(OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int Err = open(ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int Out = OpenOutput(OutFile);
+      const int Err = OpenOutput(ErrFile);
       if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
           chdir((Dir / "out").c_str()) != 0)
         _exit(127);
@@ -78,8 +79,17 @@ protected:
     waitpid(Child, &Status, 0);
     Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     if (StdoutPath.empty()) Result.Out = ReadBytes(OutFile);
-    Result.Err = ReadBytes(ErrFile);
+    if (StderrPath.empty()) Result.Err = ReadBytes(ErrFile);
     return Result;
+  }
+
+  // The file at Path for writing, or for "|" the writing end of a pipe whose reader is gone.
+  static int OpenOutput(const fs::path& Path) {
+    if (Path != "|") return open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int Ends[2];
+    if (pipe(Ends) != 0) return -1;
+    close(Ends[0]);
+    return Ends[1];
   }
 
   // Generates CRLF.GRM from Exemple and NAME.GRM from Text: NAME.PAS must be CRLF.PAS
@@ -97,6 +107,7 @@ protected:
   fs::path Dir;
   rlim_t FileSizeLimit = RLIM_INFINITY;   // of the files veldorc writes
   std::string StdoutPath;                 // where its stdout goes, when not to a file of Dir
+  std::string StderrPath;                 // where its stderr goes, likewise
 };
 
 TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
@@ -234,10 +245,25 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
   EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
 }
 
-// A failed write to stdout is a failure, whatever was asked.
+// A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a
+// pipe whose reader is gone (the write fails instead of the signal ending the program).
 TEST_F(Veldorc, UnwritableStandardOutputExitsWithTwo) {
-  StdoutPath = "/dev/full";
-  EXPECT_EQ(Run({"--help"}).Status, 2);
+  Write(Dir / "src/WARNED.GRM", Exemple + "autre = 'C' .\r\n");   // a warning: exit 0 otherwise
+  const struct {
+    const char* Out;
+    const char* Err;
+    std::vector<std::string> Args;
+  } Cases[] = {{"/dev/full", "", {"--help"}},
+               {"|", "", {"--help"}},
+               {"", "/dev/full", {"--check", "../src/WARNED.GRM"}},
+               {"", "|", {"--check", "../src/WARNED.GRM"}}};
+  for (const auto& C : Cases) {
+    StdoutPath = C.Out;
+    StderrPath = C.Err;
+    EXPECT_EQ(Run(C.Args).Status, 2) << "stdout " << C.Out << ", stderr " << C.Err << ", " << C.Args[0];
+  }
+  StdoutPath = StderrPath = "";
+  EXPECT_EQ(Run({"--check", "../src/WARNED.GRM"}).Status, 0);
 }
 
 TEST_F(Veldorc, Usage) {
