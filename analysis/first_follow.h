@@ -24,9 +24,9 @@ struct TRuleSets {
 };
 
 enum class TDecisionKind : uint8_t {
-  Alternatives,                        // two or more alternatives of a rule body or group
-  Option,                              // [ ... ]: its alternatives, or skip it
-  Repetition,                          // { ... }: one more round by one of its alternatives, or leave
+  Alternatives,                        // two or more alternatives of a rule body
+  Option,                              // [ ... ]: one of its alternatives, or skip it
+  Repetition,                          // { ... }: a round by one of its alternatives, or leave
 };
 
 struct TDecision {
@@ -37,8 +37,8 @@ struct TDecision {
   std::vector<TTerminalSet> Predict;   // per alternative: its FIRST, with Follow when deletable
   TTerminalSet Follow;                 // what may come after the decision: the option's
                                        // skip or the loop's exit; its list's end otherwise
-  bool Conflict = false;               // two predict sets meet, or one meets Follow where
-                                       // skipping or leaving is a way (option, repetition)
+  bool Conflict = false;               // two predict sets meet, or (option, repetition)
+                                       // what an alternative begins with meets Follow
 };
 
 struct TFirstFollow {
