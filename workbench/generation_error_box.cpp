@@ -28,7 +28,8 @@ int CursorRow(const TGrammarEditWindow& Window) {
 }
 
 // Centred across; down the desktop centred too, unless that covers Row: then below Row
-// when there is room, else above it, else centred after all.
+// when there is room, else above it, else centred after all. A centred box stays centred
+// when the screen changes size, also one opened on a screen smaller than itself.
 TRect BoxBounds(int Height, int Row) {
   const int Left = (DeskTop->Size.X - BoxWidth) / 2;
   int Top = (DeskTop->Size.Y - Height) / 2;
@@ -38,7 +39,7 @@ TRect BoxBounds(int Height, int Row) {
   } else if (Covers && Row - Height >= 0) {
     Top = Row - Height;
   }
-  return TRect(Left, std::max(0, Top), Left + BoxWidth, std::max(0, Top) + Height);
+  return TRect(Left, Top, Left + BoxWidth, Top + Height);
 }
 
 }  // namespace
@@ -57,6 +58,6 @@ void ShowGenerationError(TGrammarEditWindow* Window, const std::string& Msg, TSo
     Row = CursorRow(*Window);
   }
   const int Rows = static_cast<int>(WrapText(Text, TextWidth).size());
-  const int Height = std::min<int>(DeskTop->Size.Y, std::max(BoxHeight, Rows + FrameRows));
+  const int Height = std::max(BoxHeight, std::min<int>(DeskTop->Size.Y, Rows + FrameRows));
   MessageBoxRect(BoxBounds(Height, Row), Text, mfError | mfOKButton, hcGenerationErrors);
 }

@@ -176,6 +176,32 @@ TEST_F(WorkbenchTest, TheErrorBoxKeepsOffTheErrorsLine) {
   Run();
 }
 
+// A box opened while the terminal is shrunk to 20x5 keeps its own size and is whole and
+// centred again when the terminal grows back: the About box, an error box.
+TEST_F(WorkbenchTest, ABoxOpenedOnAShrunkTerminalIsWholeWhenItGrows) {
+  WriteFile("BAD.GRM", "s = 'A' .\r\nt = 'B'\r\n    x ) .\r\n");
+  Check([&] { OpenGrammar("BAD.GRM"); });
+  const struct {
+    uint16_t Command;
+    const char* Shown;
+    TRect Frame;                       // on the screen, below the menu bar
+  } Cases[] = {{cmGenerate, "Line 3, column 7.", TRect(20, 8, 60, 17)},
+               {cmAbout, "Compiler's Compiler", TRect(25, 6, 55, 18)}};
+  for (const auto& C : Cases) {
+    Screen->PushResize(20, 5);
+    Command(C.Command);
+    Screen->PushResize(80, 25);
+    Check([&] {
+      EXPECT_TRUE(Shows(C.Shown)) << ScreenText();
+      EXPECT_EQ(Screen->RowText(C.Frame.A.Y).substr(static_cast<size_t>(C.Frame.A.X), 1), "\xC9") << ScreenText();
+      EXPECT_EQ(Screen->RowText(C.Frame.B.Y - 1).substr(static_cast<size_t>(C.Frame.B.X - 1), 1), "\xBC")
+          << ScreenText();
+    });
+    Key(kbEnter);
+  }
+  Run();
+}
+
 TEST_F(WorkbenchTest, AFailedRunLeavesTheEnabledCommandsAsTheyWere) {
   WriteFile("GOOD.GRM", ExprGrammar);
   WriteFile("BAD.GRM", "s = [ 'A' .\r\n");

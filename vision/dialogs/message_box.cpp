@@ -104,7 +104,8 @@ uint16_t MessageBox(const std::string& msg, uint16_t options) {
   return MessageBoxRect(CentredIn(HostOf(options), kBoxWidth, kBoxHeight), msg, options);
 }
 
-// Out of memory the box cannot be shown, and the answer is Cancel.
+// Out of memory the box cannot be shown, and the answer is Cancel. A box given the centre
+// of its host stays centred through any change of the screen's size (TWindow::CalcBounds).
 uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t options,
                         uint16_t helpCtx) {
   std::unique_ptr<TDialog> dialog;
@@ -114,6 +115,8 @@ uint16_t MessageBoxRect(const TRect& bounds, const std::string& msg, uint16_t op
   } catch (const std::bad_alloc&) {
     return cmCancel;
   }
+  const TPoint size = bounds.B - bounds.A;
+  if (bounds == CentredIn(HostOf(options), size.X, size.Y)) dialog->Options |= ofCentered;
   return RunModal(HostOf(options), *dialog);
 }
 
@@ -124,6 +127,7 @@ uint16_t InputBox(const std::string& title, const std::string& label, std::strin
   try {
     box = MakeInputBox(CentredIn(host, 60, 8), title, label, limit);
     box.Line->SetData(&value);
+    box.Dialog->Options |= ofCentered;
   } catch (const std::bad_alloc&) {
     return cmCancel;
   }

@@ -95,6 +95,30 @@ TEST_F(MessageBoxTest, MessageBoxRectPutsTheBoxWhereItIsTold) {
   EXPECT_EQ(MessageBoxRect(r, "\x03" "About", mfInformation | mfOKButton, 77), cmCancel);
 }
 
+// A box opened while the screen is smaller than the box (here from inside another one) is
+// centred again, whole, once the screen grows back.
+TEST_F(MessageBoxTest, ABoxOpenedOnAShrunkScreenIsCentredWhenItGrows) {
+  for (const bool Input : {false, true}) {
+    const TPoint Size = Input ? TPoint{60, 8} : TPoint{40, 9};
+    Screen().PushResize(20, 5);
+    Screen().PushCheck([&] {
+      Screen().PushResize(80, 25);
+      Screen().PushCheck([&] {
+        const TPoint c = DeskTop->MakeGlobal({(DeskTop->Size.X - Size.X) / 2, (DeskTop->Size.Y - Size.Y) / 2});
+        EXPECT_NE(Row(c.Y).find(Input ? " Rename " : " Error "), std::string::npos) << Area(0, 0, 80, 25);
+        EXPECT_EQ(Area(c.X, c.Y, 1, 1), "╔") << Input;
+        EXPECT_EQ(Area(c.X + Size.X - 1, c.Y + Size.Y - 1, 1, 1), "╝") << Input;
+      });
+      Screen().PushKey(kbEsc);
+      Screen().PushKey(kbEsc);
+      std::string Value;
+      if (Input) InputBox("Rename", "~N~ame", Value, 20);
+      else MessageBox("Inner", mfError | mfOKButton);
+    });
+    EXPECT_EQ(MessageBox("Outer", mfInformation | mfOKButton), cmCancel);
+  }
+}
+
 TEST_F(MessageBoxTest, InputBoxReturnsTheTypedTextOnlyAfterOK) {
   std::string value = "old";
   Screen().PushText("new");
