@@ -49,6 +49,7 @@ TEST_F(TryMode, ExitsByTheOutcome) {
   Write("NOTES.TXT", "s = 'A' .\n");
   Write("BROKEN.GRM", "s = t .\n");
   ASSERT_EQ(mkfifo((Dir / "PIPE.txt").c_str(), 0600), 0);   // open would wait for a writer
+  fs::create_directory(Dir / "dir");
   struct TCase {
     std::vector<std::string> Args;
     int Status;
@@ -66,7 +67,10 @@ TEST_F(TryMode, ExitsByTheOutcome) {
       {{"--try", "ok.txt", "NONE.GRM"}, 2,
        "veldorc: cannot read NONE.GRM: No such file or directory"},
       {{"--tokens", "G.GRM"}, 2, Usage},
-      {{"--examples", "0", "G.GRM"}, 2, Usage},
+      {{"--examples", "0", "G.GRM"}, 0, ""},
+      {{"--examples", "-1", "G.GRM"}, 2, Usage},
+      {{"--examples", "", "G.GRM"}, 2, Usage},
+      {{"--try", "dir", "G.GRM"}, 2, "veldorc: cannot read dir: Is a directory"},
       {{"--examples", "two", "G.GRM"}, 2, Usage},
       {{"--try", "ok.txt", "--examples", "2", "G.GRM"}, 2, Usage},
       {{"--try"}, 2, Usage},
@@ -84,6 +88,20 @@ TEST_F(TryMode, ExitsByTheOutcome) {
     }
   }
   EXPECT_FALSE(fs::exists(Dir / "G.PAS"));  // --try writes no parser
+}
+
+// A count larger than the grammar's sentences gives them all; none asked for, none given.
+TEST_F(TryMode, ExamplesOfAnyCount) {
+  Write("FEW.GRM", "s = 'A' | 'B' [ 'C' ] .\n");
+  struct {
+    const char* Count;
+    const char* Out;
+  } Cases[] = {{"0", ""}, {"2", "A\nB\n"}, {"99999999999999999999", "A\nB\nB C\n"}};
+  for (const auto& Case : Cases) {
+    const TChildRun Run = Veldorc({"--examples", Case.Count, "FEW.GRM"});
+    EXPECT_EQ(Run.Status, 0) << Case.Count << Run.Err;
+    EXPECT_EQ(Run.Out, Case.Out) << Case.Count;
+  }
 }
 
 TEST_F(TryMode, TakesTheTokenClassesOfTheTryFile) {

@@ -1,5 +1,6 @@
 // veldorc: generates the parser skeleton of one grammar file from the command line,
 // through the same generation run as the workbench's Generate command.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -69,14 +70,17 @@ int Misused() {
   return ExitTrouble;
 }
 
-// The N of --examples: 1 to 10,000; 0 for anything else.
+// The N of --examples: a count of digits, a larger one taken as the most a search finds
+// (MaxExampleCount); -1 for anything else.
+constexpr int MaxExampleCount = 1000000;
 int ExampleCount(std::string_view Text) {
+  if (Text.empty()) return -1;
   int N = 0;
   for (char C : Text) {
-    if (C < '0' || C > '9' || N > 10000) return 0;
-    N = N * 10 + (C - '0');
+    if (C < '0' || C > '9') return -1;
+    N = std::min(N * 10 + (C - '0'), MaxExampleCount);
   }
-  return N <= 10000 ? N : 0;
+  return N;
 }
 
 int Generate(const std::string& Path) {
@@ -110,7 +114,7 @@ int Run(int argc, char** argv) {
   std::string Diagrams;                // the page of --diagrams; empty without it
   bool Try = false;
   TTryModeOptions TryOptions;
-  int Examples = 0;                    // with --examples: how many
+  int Examples = -1;                   // with --examples: how many; -1 without it
   bool Options = true;                 // until "--": a name after it may begin with "-"
   for (int I = 1; I < argc; ++I) {
     const std::string_view Arg = argv[I];
@@ -138,7 +142,7 @@ int Run(int argc, char** argv) {
     } else if (Options && Arg == "--trace") {
       TryOptions.Trace = true;
     } else if (Options && Arg == "--examples") {
-      if (++I == argc || Examples != 0 || (Examples = ExampleCount(argv[I])) == 0) return Misused();
+      if (++I == argc || Examples >= 0 || (Examples = ExampleCount(argv[I])) < 0) return Misused();
     } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
       return Misused();
     } else {
@@ -146,13 +150,13 @@ int Run(int argc, char** argv) {
     }
   }
   const bool TryFlags = TryOptions.Tokens || TryOptions.Trace;
-  const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples > 0};
+  const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples >= 0};
   if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes > 1) return Misused();
   TryOptions.Style = OutputStyle;
   try {
     if (!Diagrams.empty()) return DiagramsMode(Diagrams, Path);
     if (Try) return TryMode(Path, TryOptions);
-    if (Examples > 0) return ExamplesMode(Path, Examples, OutputStyle);
+    if (Examples >= 0) return ExamplesMode(Path, Examples, OutputStyle);
     return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());
