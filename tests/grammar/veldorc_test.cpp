@@ -246,21 +246,25 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
 }
 
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a
-// pipe whose reader is gone (the write fails instead of the signal ending the program).
+// pipe whose reader is gone (the write fails instead of the signal ending the program); a
+// failed stdout is said on stderr with its reason.
 TEST_F(Veldorc, UnwritableStandardOutputExitsWithTwo) {
   Write(Dir / "src/WARNED.GRM", Exemple + "autre = 'C' .\r\n");   // a warning: exit 0 otherwise
   const struct {
     const char* Out;
     const char* Err;
     std::vector<std::string> Args;
-  } Cases[] = {{"/dev/full", "", {"--help"}},
-               {"|", "", {"--help"}},
-               {"", "/dev/full", {"--check", "../src/WARNED.GRM"}},
-               {"", "|", {"--check", "../src/WARNED.GRM"}}};
+    const char* Said;                  // on stderr, when it can be read
+  } Cases[] = {{"/dev/full", "", {"--help"}, "veldorc: cannot write standard output: No space left on device\n"},
+               {"|", "", {"--help"}, "veldorc: cannot write standard output: Broken pipe\n"},
+               {"", "/dev/full", {"--check", "../src/WARNED.GRM"}, ""},
+               {"", "|", {"--check", "../src/WARNED.GRM"}, ""}};
   for (const auto& C : Cases) {
     StdoutPath = C.Out;
     StderrPath = C.Err;
-    EXPECT_EQ(Run(C.Args).Status, 2) << "stdout " << C.Out << ", stderr " << C.Err << ", " << C.Args[0];
+    const TResult R = Run(C.Args);
+    EXPECT_EQ(R.Status, 2) << "stdout " << C.Out << ", stderr " << C.Err << ", " << C.Args[0];
+    EXPECT_EQ(R.Err, C.Said) << "stdout " << C.Out;
   }
   StdoutPath = StderrPath = "";
   EXPECT_EQ(Run({"--check", "../src/WARNED.GRM"}).Status, 0);

@@ -6,5 +6,6 @@
 // SIGXFSZ and SIGPIPE ignored: the write returns EFBIG or EPIPE and is reported.
 void IgnoreWriteSignals() noexcept;
 
-// Flushes stdout; false when that or any earlier write to stdout or stderr failed.
+// Flushes stdout; false when that or any earlier write to stdout or stderr failed, which is
+// then said on stderr, with the reason where the flush gave one.
 bool StandardStreamsWritten() noexcept;
