@@ -26,7 +26,8 @@ constexpr std::string_view UntitledTitle = "Untitled";
 // The fallback places, taken before any emergency; the private directory is made on first use.
 TFixedText Home;          // $HOME with a final '/', empty when unset
 TFixedText TempRoot;      // $TMPDIR, else /tmp
-TFixedText PrivateDir;    // TempRoot/veldor-PID-N/ once made
+TFixedText PrivateDir;    // TempRoot/veldor-PID-N/ (or under SystemTemp) once made
+constexpr std::string_view SystemTemp = "/tmp/";   // when no directory can be made in TempRoot
 
 void SetPlace(TFixedText& Place, const char* Dir) {
   Place.Clear();
@@ -90,7 +91,26 @@ bool CopyInto(const TFixedText& Stem, std::string_view Front, std::string_view B
   return Ok;
 }
 
-// A directory of our own under TempRoot, mode 0700: no one else's file can stand in the way.
+// A new directory veldor-PID-N under Root (which ends in '/'), mode 0700, as PrivateDir.
+bool MakePrivateDir(std::string_view Root) {
+  struct timespec Now {};
+  ::clock_gettime(CLOCK_REALTIME, &Now);
+  for (unsigned long N = 0; !Root.empty() && N < 100; ++N) {
+    PrivateDir.Clear();
+    PrivateDir << Root << "veldor-" << static_cast<unsigned long>(::getpid()) << "-"
+               << (static_cast<unsigned long>(Now.tv_nsec) + N);
+    if (PrivateDir.Whole() && ::mkdir(PrivateDir.CStr(), 0700) == 0) {
+      PrivateDir << "/";
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  PrivateDir.Clear();
+  return false;
+}
+
+// A directory of our own under TempRoot, else under /tmp, mode 0700: no one else's file can
+// stand in the way.
 const TFixedText& OwnTempDir() {
   if (!PrivateDir.Empty()) {
     struct stat St;
@@ -98,20 +118,8 @@ const TFixedText& OwnTempDir() {
       return PrivateDir;
     PrivateDir.Clear();
   }
-  if (TempRoot.Empty()) return PrivateDir;
-  struct timespec Now {};
-  ::clock_gettime(CLOCK_REALTIME, &Now);
-  for (unsigned long N = 0; N < 100; ++N) {
-    PrivateDir.Clear();
-    PrivateDir << TempRoot.View() << "veldor-" << static_cast<unsigned long>(::getpid()) << "-"
-               << (static_cast<unsigned long>(Now.tv_nsec) + N);
-    if (PrivateDir.Whole() && ::mkdir(PrivateDir.CStr(), 0700) == 0) {
-      PrivateDir << "/";
-      return PrivateDir;
-    }
-    if (errno != EEXIST) break;
-  }
-  PrivateDir.Clear();
+  if (!MakePrivateDir(TempRoot.View()) && TempRoot.View() != SystemTemp)
+    MakePrivateDir(SystemTemp);
   return PrivateDir;
 }
 

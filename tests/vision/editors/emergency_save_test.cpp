@@ -111,6 +111,20 @@ TEST_F(EmergencySave, TheLastPlaceIsAPrivateDirectoryUnderTmpdir) {
   EXPECT_TRUE(fs::is_symlink(Dir / "tmp" / "CALC.SAV"));
 }
 
+// A $TMPDIR where no directory can be made gives way to /tmp.
+TEST_F(EmergencySave, AnUnusableTmpdirGivesWayToTmp) {
+  ::setenv("HOME", (Dir / "nohome").c_str(), 1);
+  ::setenv("TMPDIR", (Dir / "notmp").c_str(), 1);
+  TEditCore Text;
+  Text.SetText("kept");
+  auto Written = SaveEmergencyCopies({{&Text, (Dir / "gone" / "CALC.GRM").string()}});
+  ASSERT_EQ(Written.size(), 1u);
+  const fs::path Copy = Written[0];
+  EXPECT_EQ(Copy.parent_path().parent_path(), "/tmp");
+  EXPECT_EQ(FileText(Copy), "kept");
+  if (Copy.parent_path().filename().string().starts_with("veldor-")) fs::remove_all(Copy.parent_path());
+}
+
 // Past the file-size limit one copy fails like a full disk: its temporary file goes, so does
 // the private directory made for it in vain, and the other text is still kept.
 TEST_F(EmergencySave, ATextPastTheFileSizeLimitStopsNoOther) {
