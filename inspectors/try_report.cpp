@@ -152,6 +152,26 @@ void SetVerdict(const TTryResult& Run, const TGrammarModel& Model, TTryReport& R
                  PlaceText(Error.Decision->Where) + " of the grammar: F4 shows it there.";
 }
 
+// How many lines of Input are each a sentence by themselves, when there are two or more
+// and no other line holds a symbol; 0 otherwise. Only a few lines are looked at.
+int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
+  constexpr int MaxLines = 50;
+  int Lines = 0;
+  for (size_t From = 0; From < Input.size();) {
+    size_t End = Input.find('\n', From);
+    if (End == std::string::npos) End = Input.size();
+    const std::string_view Line(Input.data() + From, End - From);
+    From = End + 1;
+    if (Line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    TTryResult One;
+    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false}, One) ||
+        One.Outcome != TTryOutcome::Accepted) {
+      return 0;
+    }
+  }
+  return Lines >= 2 ? Lines : 0;
+}
+
 void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
   Report.Verdict = TTryVerdict::GrammarError;
   Report.Summary = "Grammar error";
@@ -164,7 +184,7 @@ void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
 void SetEmptyInput(TTryReport& Report) {
   Report.Summary = "Empty input";
   Report.Detail = "Type a sentence of the grammar above: it runs after a pause, or at once with F9.";
-  Report.Place = "Alt+M shows the shortest sentences; Enter on one puts it in the input.";
+  Report.Place = "Alt+M shows the shortest sentences; Enter puts one, or all, in the input.";
 }
 
 }  // namespace
@@ -208,6 +228,12 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
     AddTrace(Result, Model, Table, Report);
     AddTree(Result, Table, Report);
     SetVerdict(Result, Model, Report);
+    if (Result.Error.EndExpected) {
+      if (const int Lines = SentenceLines(*Grammar, Input)) {
+        Report.Place = "Each of the " + std::to_string(Lines) +
+                       " lines is a sentence by itself; together they are not one.";
+      }
+    }
     return true;
   } catch (const std::bad_alloc&) {
     return false;

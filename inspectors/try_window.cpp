@@ -27,6 +27,7 @@ constexpr double QuickRunMs = 50;      // a run this quick may follow the typing
 constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows first
 constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
+constexpr const char* FillText = "Put these in the input, one sentence a line";
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
 constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
@@ -257,9 +258,10 @@ void TTryWindow::ShowPage(TTryPage Page) {
 
 // ---- examples -------------------------------------------------------------------------------
 
+// The page: the line that puts them all in the input, the sentences, and "more ..." when
+// there may be others.
 void TTryWindow::MoreExamples() {
-  if (!Examples.empty() && Examples.back().Text == MoreText) Examples.pop_back();
-  size_t Shown = Examples.size();
+  size_t Shown = ExampleSentences().size();
   int Wanted = static_cast<int>(Shown) + (Shown == 0 ? ExamplesAtFirst : ExamplesMore);
   Examples = Session.Examples(Wanted);
   if (Examples.empty()) {
@@ -267,7 +269,17 @@ void TTryWindow::MoreExamples() {
                         {}, 0, {}});
     return;
   }
-  if (Examples.size() == static_cast<size_t>(Wanted)) Examples.push_back({MoreText, {}, 0, {}});
+  const bool More = Examples.size() == static_cast<size_t>(Wanted);
+  Examples.insert(Examples.begin(), {FillText, {}, 0, {}});
+  if (More) Examples.push_back({MoreText, {}, 0, {}});
+}
+
+std::vector<std::string> TTryWindow::ExampleSentences() const {
+  std::vector<std::string> Sentences;
+  if (!Session.Generated()) return Sentences;
+  for (const TTryLine& Line : Examples)
+    if (Line.Text != FillText && Line.Text != MoreText) Sentences.push_back(Line.Text);
+  return Sentences;
 }
 
 void TTryWindow::UseExample(const TTryLine& Line) {
@@ -278,7 +290,13 @@ void TTryWindow::UseExample(const TTryLine& Line) {
     return;
   }
   if (!Session.Generated()) return;
-  Input->ReplaceText(Line.Text);
+  if (Line.Text == FillText) {
+    std::string Text;
+    for (const std::string& Sentence : ExampleSentences()) Text += (Text.empty() ? "" : "\r\n") + Sentence;
+    Input->ReplaceText(Text);
+  } else {
+    Input->ReplaceText(Line.Text);
+  }
   Run();
   Input->Select();
 }

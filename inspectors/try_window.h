@@ -46,7 +46,7 @@ public:
   TTryOutline* TreeView = nullptr;     // the Tree page; a subview
   TTryLineList* LineView = nullptr;    // the other pages; a subview
   TTryReport Report;                   // the last run
-  std::vector<TTryLine> Examples;      // the Examples page, shortest first
+  std::vector<TTryLine> Examples;      // the Examples page: fill line, shortest first, more
   TTokenClassChoices Classes;          // the token classes chosen for this grammar
   std::string TryPath;                 // NAME.TRY of the grammar's name; empty while untitled
   std::string UnreadablePath;          // a NAME.TRY that failed to load, never written
@@ -65,6 +65,7 @@ private:
   void ChooseClasses();
   void UseExample(const TTryLine& Line);
   void MoreExamples();
+  std::vector<std::string> ExampleSentences() const;  // those the Examples page lists
   bool HandleKey(TEvent& Event);
   bool HandleBroadcast(TEvent& Event);
   void Retitle();

@@ -3,6 +3,8 @@
 // and F4 moving the cursors, the examples, the token classes, and closing with a changed input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/try_file.h"
 #include "grammar/generation_state.h"
 #include "inspectors/try_input_editor.h"
@@ -233,11 +235,43 @@ TEST_F(TryWindowTest, ExamplesFillTheInputWithAShortestSentence) {
     EXPECT_TRUE(Shows(Try()->Examples.front().Text)) << ScreenText();
   });
   Key(kbTab);                          // to the list
+  Key(kbDown);                         // past the line that puts them all in
   Key(kbEnter);
   Check([&] {
     EXPECT_EQ(Try()->Input->Text(), AnyTry()->Input->Text());
     EXPECT_FALSE(Try()->Input->Text().empty());
     EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+  });
+  Finish();
+}
+
+// The page's first line puts every sentence it lists in the input, one a line; the run
+// then says that each line is a sentence by itself.
+TEST_F(TryWindowTest, ExamplesFillTheInputOneSentenceALine) {
+  OpenTry();
+  Key(kbAltM);
+  Key(kbTab);
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    std::string Expected;
+    for (const TTryLine& Line : Try()->Examples) {
+      if (Line.Text.starts_with("PROGRAM")) Expected += (Expected.empty() ? "" : "\r\n") + Line.Text;
+    }
+    EXPECT_EQ(Try()->Input->Text(), Expected);
+    EXPECT_EQ(std::count(Expected.begin(), Expected.end(), '\n'), 4) << "five sentences";
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::InputError);
+    EXPECT_TRUE(Shows("Error at 2:1")) << ScreenText();
+    EXPECT_TRUE(Shows("Each of the 5 lines is a sentence by itself; together they are not one."))
+        << ScreenText();
+  });
+  Key(kbTab);                          // from the input back to the list
+  Key(kbEnd);                          // "more ...", then all ten
+  Key(kbEnter);
+  Key(kbHome);
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_TRUE(Shows("Each of the 10 lines is a sentence by itself")) << ScreenText();
   });
   Finish();
 }
