@@ -340,11 +340,15 @@ void EmitCase(TCodeWriter& W) {
 void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current) {
   if (W.OutputFull) return;
   if (!IsOpening(Open)) {  // a stray bracket; a sequence written again meets it again
-    if (W.StrayErrorAt != Open || W.StrayErrorChange != GenErrorChanges) {
+    if (W.StrayErrorAt == Open && W.StrayErrorChange == GenErrorChanges) return;
+    if (W.StrayErrorAt != nullptr && W.StrayErrorChange == GenErrorChanges &&
+        W.StrayErrorAt->Name == Open->Name) {
+      MoveGenError(Open);  // the same message, standing since: only its place changes
+    } else {
       SetGenError({"Fatal Error. [ or { expected instead of ", Open->Name}, Open);
-      W.StrayErrorAt = Open;
-      W.StrayErrorChange = GenErrorChanges;
     }
+    W.StrayErrorAt = Open;
+    W.StrayErrorChange = GenErrorChanges;
     return;
   }
   const TGrammarNode* G = Open->Child;

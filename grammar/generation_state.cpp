@@ -35,6 +35,11 @@ void SetGenError(std::string_view Msg, const TGrammarNode* Node) {
   SetGenError(Msg, PlaceOf(Node));
 }
 
+void MoveGenError(const TGrammarNode* Node) {
+  ++GenErrorChanges;
+  GenErrorPos = PlaceOf(Node);
+}
+
 // The writers may set the same kind of error a great many times: the pieces go into the
 // message's own buffer, with no string made for them.
 void SetGenError(std::initializer_list<std::string_view> Msg, const TGrammarNode* Node) {

@@ -32,5 +32,7 @@ void SetGenError(std::string_view Msg, TSourcePos Where);
 // An error found while writing the symbol of Node: its place in the text. Without a node
 // (no rule at all), the place is the end of the text.
 void SetGenError(std::string_view Msg, const TGrammarNode* Node);
+// An error standing, its message unchanged, found again at Node: only its place moves.
+void MoveGenError(const TGrammarNode* Node);
 // The same with the message in pieces, joined in GenErrorMsg itself.
 void SetGenError(std::initializer_list<std::string_view> Msg, const TGrammarNode* Node);

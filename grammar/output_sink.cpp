@@ -22,7 +22,7 @@ constexpr std::string_view OutOfMemory = "Not enough memory for the output";
 std::string_view ErrnoText(int code) noexcept { return std::strerror(code); }
 
 // Bytes a line may write past its end inside the buffer (FillBlanks), later overwritten.
-constexpr std::size_t CopySlack = 16;
+constexpr std::size_t CopySlack = 64;
 
 // Size bytes, at least sizeof(T) and at most twice that, as two overlapping moves of T.
 template <class T>
@@ -51,15 +51,16 @@ inline void CopyBytes(char* To, const char* From, std::size_t Size) noexcept {
   }
 }
 
-// Count blanks at To. A usual indentation goes eight at a time, up to seven more written
-// past it inside the CopySlack bytes the buffer keeps free beyond the line.
+// Count blanks at To. A usual indentation is one fixed move of CopySlack blanks, the ones
+// past it written inside the CopySlack bytes the buffer keeps free beyond the line.
 inline void FillBlanks(char* To, std::size_t Count) noexcept {
-  if (Count > 64) {
+  static constexpr char Blanks[CopySlack + 1] =
+      "                                                                ";
+  if (Count > CopySlack) {
     std::memset(To, ' ', Count);
     return;
   }
-  constexpr uint64_t Blanks = 0x2020202020202020;
-  for (std::size_t I = 0; I < Count; I += 8) std::memcpy(To + I, &Blanks, 8);
+  std::memcpy(To, Blanks, CopySlack);
 }
 
 }  // namespace

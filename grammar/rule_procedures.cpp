@@ -13,10 +13,6 @@ TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuat
     : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation), Tree(ATree),
       Leads(ATree) {}
 
-std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where) {
-  return SymbolName(W.Ponctuation, Text, Where);
-}
-
 void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces) {
   if (W.OutputFull) return;
   if (W.Output.Written() - W.OutputStart > MaxOutputSize) {

@@ -14,9 +14,9 @@
 #include "grammar/grammar_node.h"
 #include "grammar/lead_terminals.h"
 #include "grammar/node_table.h"
+#include "grammar/symbol_tables.h"
 
 class TOutputSink;
-class TPonctCollection;
 
 // The rule procedure being written; one per EmitRule call.
 struct TRuleContext {
@@ -85,7 +85,10 @@ struct TCodeWriter {
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
-std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text, const TGrammarNode* Where);
+inline std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text,
+                                     const TGrammarNode* Where) {
+  return SymbolName(W.Ponctuation, Text, Where);
+}
 
 // One line of a rule procedure, indented by the current context, after the empty line
 // that PendingBlank asks for.

@@ -133,14 +133,8 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
 
 // ---- symbol names ----
 
-bool IsPonctChar(char C) {
-  const auto Code = static_cast<unsigned char>(C);
-  return (Code >= 32 && Code <= 64) || (Code >= 91 && Code <= 94) || (Code >= 123 && Code <= 126);
-}
-
-std::string_view SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
-                            const TGrammarNode* Where) {
-  if (Text.empty() || !IsPonctChar(Text[0])) return Text;
+std::string_view PonctuationName(const TPonctCollection& Ponctuation, std::string_view Text,
+                                 const TGrammarNode* Where) {
   if (const TPonctItem* Item = Ponctuation.FindSymbol(Text)) return Item->Name;
   SetGenError("Undefined ponctuation: " + std::string(Text), Where);
   return Text;

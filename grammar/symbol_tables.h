@@ -89,16 +89,26 @@ public:
 };
 
 // Characters that begin a punctuation symbol: codes 32..64, 91..94, 123..126.
-bool IsPonctChar(char C);
+inline bool IsPonctChar(char C) {
+  const auto Code = static_cast<unsigned char>(C);
+  return (Code >= 32 && Code <= 64) || (Code >= 91 && Code <= 94) || (Code >= 123 && Code <= 126);
+}
 
 // Fills KeyWords with the capital-initial terminals reached from First (RuleList).
 void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords);
+
+// SymbolName of a text that begins with a punctuation character.
+std::string_view PonctuationName(const TPonctCollection& Ponctuation, std::string_view Text,
+                                 const TGrammarNode* Where);
 
 // The identifier part written after Symb and Traite for a grammar symbol: the text itself,
 // or the Name of the punctuation item whose Symbol equals it. An undefined punctuation sets
 // the error "Undefined ponctuation: " + Text at the place of Where, and gives Text. The
 // result views Text or the item: no copy per symbol written.
-std::string_view SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
-                            const TGrammarNode* Where);
+inline std::string_view SymbolName(const TPonctCollection& Ponctuation, std::string_view Text,
+                                   const TGrammarNode* Where) {
+  if (Text.empty() || !IsPonctChar(Text[0])) return Text;
+  return PonctuationName(Ponctuation, Text, Where);
+}
 // The same, over the PonctuationList of CompiledWindow.
 std::string_view SymbolName(std::string_view Text, const TGrammarNode* Where);
