@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "grammar/line_bytes.h"
+
 // A line sink. Every line ends with CR LF; a failed sink drops the lines that
 // follow and keeps the reason of its first failure (an errno text).
 class TOutputSink {
@@ -20,8 +22,27 @@ class TOutputSink {
   void WriteLine(std::string_view Text, std::size_t Indent = 0) noexcept {
     WriteLine({Text}, Indent);
   }
-  // Indent blanks, the pieces one after the other, CR LF.
-  void WriteLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent = 0) noexcept;
+  // Indent blanks, the pieces one after the other, CR LF. Inline: the writers give the
+  // pieces as a list of known length, whose loops then unfold.
+  [[gnu::always_inline]] void WriteLine(std::initializer_list<std::string_view> Pieces,
+                                        std::size_t Indent = 0) noexcept {
+    if (Failed()) return;
+    std::size_t Size = Indent + 2;
+    for (std::string_view Piece : Pieces) Size += Piece.size();
+    if (Capacity - Used < Size + CopySlack && !Reserve(Size + CopySlack)) return;
+    char* Out = Buffer.get() + Used;
+    FillBlanks(Out, Indent);
+    Out += Indent;
+    for (std::string_view Piece : Pieces) {
+      CopyBytes(Out, Piece.data(), Piece.size());
+      Out += Piece.size();
+    }
+    Out[0] = '\r';
+    Out[1] = '\n';
+    Used += Size;
+    Total += Size;
+    if (Used >= FlushSize) Drain();
+  }
 
   bool Failed() const noexcept { return !Reason.empty(); }
   std::size_t Written() const noexcept { return Total; }  // bytes of every line accepted

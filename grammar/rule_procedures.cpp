@@ -13,19 +13,13 @@ TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuat
     : Output(AOutput), OutputStart(AOutput.Written()), Ponctuation(APonctuation), Tree(ATree),
       Leads(ATree) {}
 
-void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces) {
-  if (W.OutputFull) return;
-  if (W.Output.Written() - W.OutputStart > MaxOutputSize) {
-    W.OutputFull = true;
-    W.FullAt = W.Writing;
-    SetGenError(TooLargeText, W.FullAt);
-    return;
-  }
-  if (W.PendingBlank) W.Output.WriteLine("");
-  const TRuleContext& C = *W.Context;
-  int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
-  W.Output.WriteLine(Pieces, static_cast<std::size_t>(Indent));
-  W.PendingBlank = false;
+bool OutputReachesBound(TCodeWriter& W) {
+  if (W.OutputFull) return true;
+  if (W.Output.Written() - W.OutputStart <= MaxOutputSize) return false;
+  W.OutputFull = true;
+  W.FullAt = W.Writing;
+  SetGenError(TooLargeText, W.FullAt);
+  return true;
 }
 
 void WriteCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,

@@ -14,9 +14,10 @@
 #include "grammar/grammar_node.h"
 #include "grammar/lead_terminals.h"
 #include "grammar/node_table.h"
+#include "grammar/output_sink.h"
+#include "grammar/output_texts.h"
 #include "grammar/symbol_tables.h"
 
-class TOutputSink;
 
 // The rule procedure being written; one per EmitRule call.
 struct TRuleContext {
@@ -90,9 +91,23 @@ inline std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text,
   return SymbolName(W.Ponctuation, Text, Where);
 }
 
+// Whether the output is full: at the first line past MaxOutputSize that sets the error
+// "Generated code too large" at the symbol being written, and OutputFull.
+bool OutputReachesBound(TCodeWriter& W);
+
 // One line of a rule procedure, indented by the current context, after the empty line
-// that PendingBlank asks for.
-void WriteCodeLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces);
+// that PendingBlank asks for. Inline, so that the pieces' loops unfold at each writer.
+[[gnu::always_inline]] inline void WriteCodeLine(TCodeWriter& W,
+                                                std::initializer_list<std::string_view> Pieces) {
+  if (W.Output.Written() - W.OutputStart > MaxOutputSize || W.OutputFull) {
+    if (OutputReachesBound(W)) return;
+  }
+  if (W.PendingBlank) W.Output.WriteLine("");
+  const TRuleContext& C = *W.Context;
+  int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
+  W.Output.WriteLine(Pieces, static_cast<std::size_t>(Indent));
+  W.PendingBlank = false;
+}
 inline void WriteCodeLine(TCodeWriter& W, std::string_view Text) { WriteCodeLine(W, {Text}); }
 // A code line of Prefix and then Word and Text as one Pascal comment (AppendComment's
 // rules). Word is the generator's own text and holds no "}"; Text comes from the grammar.

@@ -1,0 +1,49 @@
+// The bytes of one generated line, put together in place: the fixed-width moves that copy
+// the few bytes of an indentation or of a piece without a call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// Bytes a line may write past its end inside the buffer (FillBlanks), later overwritten.
+inline constexpr std::size_t CopySlack = 64;
+
+// Size bytes, at least sizeof(T) and at most twice that, as two overlapping moves of T.
+template <class T>
+inline void CopyTwoWords(char* To, const char* From, std::size_t Size) noexcept {
+  T Head, Tail;
+  std::memcpy(&Head, From, sizeof(T));
+  std::memcpy(&Tail, From + Size - sizeof(T), sizeof(T));
+  std::memcpy(To, &Head, sizeof(T));
+  std::memcpy(To + Size - sizeof(T), &Tail, sizeof(T));
+}
+
+// Size bytes from From to To. The pieces of a line are mostly a few bytes long: two
+// overlapping moves of a fixed width copy them without a call and without reading past
+// the piece.
+inline void CopyBytes(char* To, const char* From, std::size_t Size) noexcept {
+  if (Size > 16) {
+    std::memcpy(To, From, Size);
+  } else if (Size >= 8) {
+    CopyTwoWords<uint64_t>(To, From, Size);
+  } else if (Size >= 4) {
+    CopyTwoWords<uint32_t>(To, From, Size);
+  } else if (Size > 0) {
+    To[0] = From[0];
+    To[Size / 2] = From[Size / 2];
+    To[Size - 1] = From[Size - 1];
+  }
+}
+
+// Count blanks at To. A usual indentation is one fixed move of CopySlack blanks, the ones
+// past it written inside the CopySlack bytes the buffer keeps free beyond the line.
+inline void FillBlanks(char* To, std::size_t Count) noexcept {
+  static constexpr char Blanks[CopySlack + 1] =
+      "                                                                ";
+  if (Count > CopySlack) {
+    std::memset(To, ' ', Count);
+    return;
+  }
+  std::memcpy(To, Blanks, CopySlack);
+}
