@@ -46,12 +46,15 @@ public:
   TInputPos Where() const { return {Line, Col}; }
   std::string_view Rest() const { return Text.substr(Pos); }
 
-  // Moves past one character; a line end (CR LF, CR, LF) starts the next line.
+  // Moves past one character; a line end (CR LF, CR, LF) starts the next line, a tab goes
+  // on to the column after the next multiple of 8, as the editor shows it.
   void Advance() {
     const char C = Text[Pos++];
     if (C == '\n' || (C == '\r' && Peek() != '\n')) {
       ++Line;
       Col = 1;
+    } else if (C == '\t') {
+      Col = ((Col - 1) | 7) + 2;
     } else if (C != '\r') {
       ++Col;
     }

@@ -81,7 +81,8 @@ private:
   bool ParenComment = true;
 };
 
-// A place in the input: line and column (in bytes), both from 1.
+// A place in the input: line and column, both from 1, the column as the editor shows it
+// (a tab goes on to the next multiple of 8).
 struct TInputPos {
   uint32_t Line = 0;
   uint32_t Col = 0;

@@ -1,6 +1,7 @@
 // TTryInputEditor: an editor without a file, sized to a pane of the Try window.
 #include "inspectors/try_input_editor.h"
 
+#include "vision/editors/edit_core.h"
 #include "vision/views/keys.h"
 
 TTryInputEditor::TTryInputEditor(const TRect& Bounds, TScrollBar* AVScrollBar,
@@ -27,7 +28,10 @@ void TTryInputEditor::TextChanged() {
 void TTryInputEditor::ShowPlace(TSourcePos Where, int Length) {
   if (Where.Line == 0) return;
   uint16_t Pos = LineMove(0, static_cast<int>(Where.Line) - 1);
-  for (uint32_t Col = 1; Col < Where.Col && Pos < LineEnd(Pos); ++Col) Pos = NextChar(Pos);
+  const int Column = static_cast<int>(Where.Col) - 1;
+  for (int Shown = 0; Shown < Column && Pos < LineEnd(Pos); Pos = NextChar(Pos)) {
+    Shown = ColumnAfter(BufChar(Pos), Shown);
+  }
   uint16_t End = Pos;
   for (int I = 0; I < Length && End < LineEnd(Pos); ++I) End = NextChar(End);
   SetSelect(Pos, End, true);

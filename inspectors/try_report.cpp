@@ -144,7 +144,7 @@ void SetVerdict(const TTryResult& Run, const TGrammarModel& Model, TTryReport& R
   Report.Summary = "Error at " + PlaceText(Report.ErrorInput);
   Report.Detail = Error.Message;
   if (Run.Outcome == TTryOutcome::LexicalError)
-    Report.Place = "LisSymbole reads the grammar's punctuation, its key words and the classes below.";
+    Report.Place = "LisSymbole reads the grammar's punctuation, key words and the classes below.";
   if (Error.Decision == nullptr) return;
   Report.ErrorGrammar = Error.Decision->Where;
   const TGrammarNode* Rule = RuleAround(Model, Error.Decision->Where);

@@ -49,7 +49,8 @@ TEST(TryTokens, ReadsTheGrammarsSymbols) {
       // the longest punctuation wins, blanks or not
       {":=:<><=<(", {}, "SymbAffecte := 1:1 | SymbDeuxPoints : 1:3 | SymbDiff <> 1:4 | SymbInfEgal <= 1:6 | SymbInf < 1:8 | SymbParG ( 1:9", ""},
       // numbers, strings with a doubled apostrophe, places over CR LF and LF lines
-      {"12\r\n 'it''s'\n\t007", {}, "SymbNUMBER 12 1:1 | SymbSTRING 'it''s' 2:2 | SymbNUMBER 007 3:2", ""},
+      {"12\r\n 'it''s'\n\t007", {}, "SymbNUMBER 12 1:1 | SymbSTRING 'it''s' 2:2 | SymbNUMBER 007 3:9", ""},
+      {"1 \t2\t\t3      \t4", {}, "SymbNUMBER 1 1:1 | SymbNUMBER 2 1:9 | SymbNUMBER 3 1:25 | SymbNUMBER 4 1:33", ""},
       // both kinds of comment are skipped, across lines
       {"{ one\r\n } x (* two *) 3", {}, "SymbIDENT x 2:4 | SymbNUMBER 3 2:16", ""},
       // a number followed by letters is two symbols

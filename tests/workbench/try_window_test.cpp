@@ -194,6 +194,28 @@ TEST_F(TryWindowTest, NameTryIsReadWhenTheWindowOpensAndWrittenWithTheGrammarsSa
   Finish();
 }
 
+// A tab, which a NAME.TRY may hold, counts as the editor shows it: in the error's place
+// and in the symbol that Enter selects.
+TEST_F(TryWindowTest, ColumnsAfterATabAreTheEditorsColumns) {
+  OpenTry();
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    Try()->Input->ReplaceText("\tPROGRAM p ; BEGIN\t#");
+  });
+  Key(kbF9);
+  Check([&] { EXPECT_TRUE(Shows("Error at 1:33")) << ScreenText(); });
+  Key(kbTab);                          // to the tree
+  Key(kbHome);
+  Key(kbDown);
+  Key(kbDown);                         // program, PROGRAM, IDENT p
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(Try()->Input->SelStart, 9);
+    EXPECT_EQ(Try()->Input->SelEnd, 10) << "the p, in column 17 after the tab";
+  });
+  Finish();
+}
+
 TEST_F(TryWindowTest, EnterShowsASymbolInTheInputAndF4ItsElementInTheGrammar) {
   OpenTry();
   Type(Accepted);
