@@ -16,6 +16,7 @@ size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infini
 
 TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) {
   FindShortest();
+  IndexSequences();
   FindPrefixes();
   Prefixes.resize(Shape.Rules.size());
   PrefixKnown.assign(Shape.Rules.size(), false);
@@ -60,6 +61,22 @@ void TWitness::FindShortest() {
   }
 }
 
+void TWitness::IndexSequences() {
+  for (const TListShape& List : Shape.Lists) {
+    for (const TSequenceShape& S : List.Ways) {
+      TSequenceIndex& Index = Sequences[&S];
+      size_t N = 0;
+      for (size_t I = 0; I < S.Elements.size(); ++I) {
+        Index.Before.push_back(N);
+        const size_t Length = ElementLength(S.Elements[I]);
+        if (Length != 0 && Length != Infinite) Index.Solid.push_back(I);
+        N = Plus(N, Length);
+      }
+      Index.Before.push_back(N);
+    }
+  }
+}
+
 void TWitness::FindPrefixes() {
   ListPlace.assign(Shape.Lists.size(), TPlace{});
   std::vector<std::vector<std::pair<TPlace, int>>> Calls(Shape.Rules.size());  // place, rule called
@@ -85,7 +102,7 @@ void TWitness::FindPrefixes() {
     size_t N = 0;
     while (P.List >= 0) {
       const TListShape& List = Shape.Lists[static_cast<size_t>(P.List)];
-      N = Plus(N, SequenceLength(List.Ways[P.Way], 0, P.Index));
+      N = Plus(N, Sequences.at(&List.Ways[P.Way]).Before[P.Index]);
       P = ListPlace[static_cast<size_t>(P.List)];
     }
     return N;
@@ -126,7 +143,11 @@ void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) 
 
 void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
                            int Depth) const {
-  for (size_t I = From; I < To && Out.size() <= MaxWitness; ++I) AddShortest(S.Elements[I], Out, Depth);
+  const std::vector<size_t>& Solid = Sequences.at(&S).Solid;
+  for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From);
+       I != Solid.end() && *I < To && Out.size() <= MaxWitness; ++I) {
+    AddShortest(S.Elements[*I], Out, Depth);
+  }
 }
 
 // What comes before Place inside its rule: the elements before it in each enclosing

@@ -37,7 +37,14 @@ private:
     size_t Way = 0;
     size_t Index = 0;                  // of the element in that alternative
   };
+  // Per alternative, built once the rules' shortest lengths are known, so that an example
+  // spends no time on elements that add no terminal to it.
+  struct TSequenceIndex {
+    std::vector<size_t> Before;        // by element: length of the shortest string before it
+    std::vector<size_t> Solid;         // the elements whose shortest string is not empty
+  };
   void FindShortest();
+  void IndexSequences();
   void FindPrefixes();
   void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
   void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
@@ -55,6 +62,7 @@ private:
   const TGrammarShape& Shape;
   std::vector<size_t> RuleLength;      // by rule: length of its shortest string (SIZE_MAX: none)
   std::vector<int> RuleWay;            // by rule: the alternative that gives it
+  std::unordered_map<const TSequenceShape*, TSequenceIndex> Sequences;
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
   std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it

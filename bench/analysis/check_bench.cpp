@@ -67,6 +67,22 @@ std::string DeepGroups() {
   });
 }
 
+// One alternative of thousands of options that all begin with the same terminal: each is
+// a conflict whose examples walk the alternative before and after it.
+std::string OptionRun() {
+  std::string Text = "s =";
+  while (Text.size() < HardBytes - 16) Text += " [ 'A' ]";
+  return Text + " 'A' .\r\n";
+}
+
+// One alternative of thousands of calls: the shortest input to each called rule is
+// measured from the start of the alternative.
+std::string CallRun() {
+  std::string Text = "s =";
+  while (Text.size() < HardBytes - 32) Text += " n";
+  return Text + " 'A' .\r\nn = [ 'A' ] .\r\n";
+}
+
 // The checks of a model built once.
 void CheckText(benchmark::State& State, const std::string& Text) {
   TGrammarModel Model;
@@ -85,12 +101,16 @@ void HardWideRule(benchmark::State& State) { CheckText(State, WideRule()); }
 void HardLeftCycle(benchmark::State& State) { CheckText(State, LeftCycle()); }
 void HardUndefined(benchmark::State& State) { CheckText(State, Undefined()); }
 void HardDeepGroups(benchmark::State& State) { CheckText(State, DeepGroups()); }
+void HardOptionRun(benchmark::State& State) { CheckText(State, OptionRun()); }
+void HardCallRun(benchmark::State& State) { CheckText(State, CallRun()); }
 
 BENCHMARK(HardBackChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardWideRule)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardLeftCycle)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardUndefined)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardDeepGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardOptionRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardCallRun)->Unit(benchmark::kMillisecond);
 
 std::string Grammar(const benchmark::State& State, TGrammarKind Kind) {
   std::size_t Bytes = static_cast<std::size_t>(State.range(0)) * 1024;
