@@ -403,8 +403,8 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
     EXPECT_FALSE(Entry.path().filename().string().starts_with(".EXEMPLE")) << Entry.path();
 }
 
-// A dialog, a message box and the help window keep their size through a terminal shrunk to
-// 20x5 and are whole again, centred as before, when it grows back.
+// A dialog, a message box, the help window and a menu keep their size through a terminal
+// shrunk to 20x5 and are whole again, where they were, when it grows back.
 TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
   ASSERT_EQ(mkfifo((Dir / "PIPE.GRM").c_str(), 0600), 0);
   Start();
@@ -414,7 +414,8 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
   };
   for (const TCase& C : std::vector<TCase>{{{"F3"}, "Open Grammar File"},
                                            {{"F3", "type:PIPE.GRM", "Enter"}, "Error reading file"},
-                                           {{"F1"}, "VELDOR Help Contents"}}) {
+                                           {{"F1"}, "VELDOR Help Contents"},
+                                           {{"M-f"}, "Change dir..."}}) {
     for (const std::string& Key : C.Open) {
       if (Key.starts_with("type:")) Session->Type(Key.substr(5));
       else Session->Keys(Key);
@@ -426,7 +427,7 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
     ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
     Session->Resize(80, 25);
     ASSERT_TRUE(Session->WaitFor("Window")) << Session->Screen();
-    usleep(200000);
+    for (int Waited = 0; Session->Screen() != Before && Waited < 2000; Waited += 50) usleep(50000);
     EXPECT_EQ(Session->Screen(), Before) << C.Shown;
     Session->Keys("Escape");
     ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
