@@ -1,9 +1,12 @@
 // ExampleSentences: a breadth-first search over inputs, led by the run itself: a run that
 // stops at the end of its input names the symbols its tests there would have taken, and
-// each of them makes one longer input to try.
+// each of them makes one longer input to try. Inputs that leave the parser in the same
+// state go on alike, so only the first Count of them, the shortest, are taken further:
+// each of the Count shortest sentences goes through one of those.
 #include "analysis/example_sentences.h"
 
 #include <deque>
+#include <map>
 #include <new>
 #include <set>
 
@@ -67,8 +70,10 @@ std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count)
     if (!Grammar.Generated()) return Found;
     const TTokenTable& Table = Grammar.Tokens();
     const TTryOptions Quick{false, false};
+    const TTryOptions Searching{false, false, true};
     std::deque<std::vector<int>> Pending(1);
     std::set<std::string> Seen;
+    std::map<std::vector<int>, int> Arrivals;  // by the parser's state at the end: inputs met
     TTryResult Result;
     for (size_t Runs = 0; !Pending.empty() && static_cast<int>(Found.size()) < Count &&
                           Runs < MaxRuns;
@@ -77,7 +82,8 @@ std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count)
       Pending.pop_front();
       TTokenized Symbols = SymbolsOf(Table, Input);
       const std::string Text = TextOf(Symbols);
-      if (!TryRunSymbols(Grammar, std::move(Symbols), Quick, Result)) break;
+      if (!TryRunSymbols(Grammar, std::move(Symbols), Searching, Result)) break;
+      if (!Result.EndState.empty() && ++Arrivals[Result.EndState] > Count) continue;
       const bool AtEnd = Result.Error.Found == static_cast<int>(Input.size());
       if (Result.Outcome == TTryOutcome::Accepted) {
         TTryResult Check;  // the text must read back as these symbols

@@ -82,7 +82,7 @@ private:
       case TTryOp::Fail:
         return Stop(TTryOutcome::SyntaxError, S.Node, Plan.Texts[static_cast<size_t>(S.Arg)]);
       case TTryOp::Read:
-        return Read(S) ? Pc + 1 : -1;
+        return Read(S, Pc) ? Pc + 1 : -1;
       case TTryOp::Call:
         return Call(S, Pc);
       case TTryOp::Return:
@@ -132,8 +132,8 @@ private:
     return Pc + 1;
   }
 
-  // LisSymbole: the symbol read past goes into the tree, the next becomes current.
-  bool Read(const TTryStep& S) {
+  // LisSymbole at step Pc: the symbol read past goes into the tree, the next becomes current.
+  bool Read(const TTryStep& S, int Pc) {
     if (Options.Tree && S.Node != nullptr) {
       TParseNode Leaf;
       Leaf.Grammar = S.Node;
@@ -144,6 +144,10 @@ private:
     }
     ++R.Reads;
     Cur = static_cast<int>(std::min<uint32_t>(R.Reads - 1, static_cast<uint32_t>(Count)));
+    if (Options.EndState && R.Reads == static_cast<uint32_t>(Count) + 1) {
+      R.EndState.push_back(Pc + 1);
+      for (const TFrame& F : Frames) R.EndState.push_back(F.Return);
+    }
     if (Options.Trace) {
       R.Trace.push_back({TTraceKind::Read, S.Node, std::min(Cur, Count),
                          static_cast<int>(Frames.size())});

@@ -101,11 +101,16 @@ struct TTryResult {
   std::vector<TTraceStep> Trace;       // filled when asked for
   TTryError Error;                     // all but Accepted
   uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
+  // With TTryOptions::EndState: the parser's state right after the LisSymbole that met the
+  // end of the input (the step it goes on with, then the step each open call returns to);
+  // the run from there depends on nothing else. Empty when the run stopped before.
+  std::vector<int> EndState;
 };
 
 struct TTryOptions {
   bool Trace = false;                  // record the trace
   bool Tree = true;                    // record the parse tree
+  bool EndState = false;               // record TTryResult::EndState
 };
 
 // Nested rule calls a run keeps; one more ends it (TooDeep).

@@ -33,4 +33,21 @@ TEST(ExampleSentences, ShortestFirstThroughTheParsersDecisions) {
   EXPECT_TRUE(Sentences("s = 'A' s .\r\n", 3).empty());      // no finite sentence
 }
 
+// Twelve key words, each with an option of four after it: the prefixes before the first
+// sentence are far more than a search may try, the parser's states are few.
+TEST(ExampleSentences, ALongSentenceBehindManyOptionsIsFound) {
+  std::string Grammar = "s =";
+  std::string Shortest;
+  for (char K = 'A'; K <= 'L'; ++K) {
+    Grammar += std::string(" K") + K + " [ 'P' | 'Q' | 'R' | 'T' ]";
+    Shortest += std::string(Shortest.empty() ? "" : " ") + "K" + K;
+  }
+  Grammar += " .\r\n";
+  const TList Found = Sentences(Grammar.c_str(), 3);
+  ASSERT_EQ(Found.size(), 3u);
+  EXPECT_EQ(Found[0], Shortest);
+  EXPECT_EQ(Found[1], "KA P" + Shortest.substr(2));
+  EXPECT_EQ(Found[2], "KA Q" + Shortest.substr(2));
+}
+
 }  // namespace
