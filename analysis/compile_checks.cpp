@@ -3,6 +3,7 @@
 // a name in the bodies, each case statement and loop set, and each grammar text written.
 #include "analysis/compile_checks.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,7 +53,7 @@ private:
     std::string Dir, Ext;
     FSplit(Model.Source->GrammarTitle(), Dir, ProgramName, Ext);
     const std::string Heading = (Unit ? "Unit " : "Program ") + ProgramName + ";";
-    if (!IsPascalIdentifier(ProgramName) || IsReservedWord(ProgramName)) {
+    if (!IsHeadingName(ProgramName)) {
       TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, FileStart,
                              "the grammar's file name " + Quoted(ProgramName) + " makes the "
                              "heading " + Quoted(Heading) + ", which Pascal refuses");
@@ -73,11 +74,21 @@ private:
       Globals.emplace("crt", TDeclared{"Crt", Frame, {}});
       Globals.emplace("interprete", TDeclared{"Interprete", Frame, {}});
     }
-    if (IsPascalIdentifier(ProgramName) && !IsReservedWord(ProgramName)) {
+    if (!IsHeadingName(ProgramName)) return;
+    const size_t Dot = ProgramName.find('.');
+    if (Dot == std::string::npos) {
       const TDeclared Name{ProgramName, "the grammar's file name", FileStart};
       if (!Globals.emplace(PascalKey(ProgramName), Name).second) {
         Collide(Globals.at(PascalKey(ProgramName)), Name, "the file's own name");
       }
+      return;
+    }
+    // A dotted name's first part meets only the procedures of the outermost block.
+    DottedHead = TDeclared{ProgramName.substr(0, Dot), "the first part of the grammar's file name",
+                           FileStart};
+    const std::string Key = PascalKey(DottedHead->Name);
+    if (Key == "lissymbole" || Key == "afficheerreur" || (Unit && Key == "interprete")) {
+      Collide(Globals.at(Key), *DottedHead, "the file's own name");
     }
   }
 
@@ -179,6 +190,9 @@ private:
         const TDeclared What{Name, "the procedure of rule " + Named(Proc.Rule->Name), Proc.Rule->Where};
         auto [G, Fresh] = Globals.emplace(PascalKey(Name), What);
         if (!Fresh) Collide(G->second, What, "the program");
+        if (DottedHead && PascalKey(DottedHead->Name) == PascalKey(Name)) {
+          Collide(*DottedHead, What, "the program");
+        }
       }
       if (Proc.Depth > Limit && !TooDeepSaid) {
         TooDeepSaid = true;
@@ -345,6 +359,7 @@ private:
   std::vector<TDiagnostic>& Out;
   const bool Unit;                     // the file is a unit
   std::string ProgramName;             // the grammar's name, the file's heading
+  std::optional<TDeclared> DottedHead; // the first part of a dotted ProgramName
   std::unordered_map<std::string, TDeclared> Globals;  // by PascalKey: names of the outer block
   std::unordered_map<std::string, int> Ordinals;       // by PascalKey: TSymbole's, first first
   std::unordered_map<const TGrammarNode*, int> ProcedureOf;  // by rule node

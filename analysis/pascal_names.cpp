@@ -29,6 +29,16 @@ bool IsReservedWord(std::string_view Name) {
   return std::find(Words.begin(), Words.end(), PascalKey(Name)) != Words.end();
 }
 
+bool IsHeadingName(std::string_view Name) {
+  for (size_t From = 0;;) {
+    const size_t Dot = std::min(Name.find('.', From), Name.size());
+    const std::string_view Part = Name.substr(From, Dot - From);
+    if (!IsPascalIdentifier(Part) || IsReservedWord(Part)) return false;
+    if (Dot == Name.size()) return true;
+    From = Dot + 1;
+  }
+}
+
 std::string PascalKey(std::string_view Name) {
   std::string Key(Name);
   for (char& C : Key) {

@@ -9,5 +9,8 @@
 bool IsPascalIdentifier(std::string_view Name);
 // A reserved word of Free Pascal in Turbo Pascal mode.
 bool IsReservedWord(std::string_view Name);
+// A name Free Pascal takes as a program's or unit's heading: an identifier that is no
+// reserved word, or several such joined by "." (a dotted name, such as CALC.V2).
+bool IsHeadingName(std::string_view Name);
 // The name with its ASCII capitals made small.
 std::string PascalKey(std::string_view Name);
