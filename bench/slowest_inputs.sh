@@ -32,6 +32,7 @@ best_of_three() {
 
 inputs=()
 for arg in "$@"; do
+  arg=$(realpath "$arg")  # the runs take place in $work
   if [ -d "$arg" ]; then
     while IFS= read -r -d '' f; do inputs+=("$f"); done < <(find "$arg" -type f -print0)
   else
