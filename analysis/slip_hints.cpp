@@ -90,7 +90,10 @@ public:
     }
     if (M.Outcome != TModelOutcome::TreeError) return;
     if (Msg == "Invalid metasymbol. [ or { expected" && ErrorChar == '=') return MissingStop();
-    if (Msg == "'=' expected after ponctuation") return SwallowedStop();
+    if (Msg == "'=' expected after ponctuation") {
+      if (!SwallowedStop()) EarlyStop();
+      return;
+    }
     if (ErrorChar == '\'' || Msg == "String Symbol too long") return UnclosedQuote();
     if (Msg.starts_with("] or } expected instead of ")) return UnclosedGroup();
     if (Msg == "] expected" || Msg == "} expected") {
@@ -121,20 +124,41 @@ private:
 
   // A punctuation definition took the next definition's first symbol for its "."; the
   // "=" after that began a definition of "=". The note goes on the symbol taken.
-  void SwallowedStop() {
+  bool SwallowedStop() {
     size_t At = OffsetOf(Text, M.ErrorPos);
-    if (At == std::string::npos) return;
-    auto Blank = [&](size_t P) { return Text[P] == ' ' || Text[P] == '\t' || Text[P] == '\r' || Text[P] == '\n'; };
+    if (At == std::string::npos) return false;
     while (At > 0 && Blank(At - 1)) --At;
-    if (At == 0 || Text[At - 1] != '=') return;
+    if (At == 0 || Text[At - 1] != '=') return false;
     --At;
     while (At > 0 && Blank(At - 1)) --At;
     size_t Start = At;
     while (Start > 0 && !Blank(Start - 1)) --Start;
-    if (Start == At) return;
+    if (Start == At) return false;
     Hint(TLineCounter(Text).At(static_cast<uint32_t>(Start)),
          "a \".\" is most likely missing before this: the definition before it took it for its "
          "end, and the \"=\" after it began a new one");
+    return true;
+  }
+
+  // A "." written before the rule's last "|", "]" or "}": the rule ended there, and the
+  // bracket or bar began a punctuation definition. The note goes on the "." too early.
+  void EarlyStop() {
+    size_t At = OffsetOf(Text, M.ErrorPos);
+    if (At == std::string::npos) return;
+    while (At > 0 && Blank(At - 1)) --At;
+    if (At == 0 || (Text[At - 1] != '|' && Text[At - 1] != ']' && Text[At - 1] != '}')) return;
+    const char Meta = Text[At - 1];
+    --At;
+    while (At > 0 && Blank(At - 1)) --At;
+    if (At == 0 || Text[At - 1] != '.' || LastRule == nullptr) return;
+    Hint(TLineCounter(Text).At(static_cast<uint32_t>(At - 1)),
+         "this \".\" ends rule " + Named(LastRule->Name) + " before the " + std::string(1, Meta) +
+             " after it, which then begins a definition; delete it, and end the rule after its "
+             "last alternative");
+  }
+
+  bool Blank(size_t P) const {
+    return Text[P] == ' ' || Text[P] == '\t' || Text[P] == '\r' || Text[P] == '\n';
   }
 
   // The first quoted text that runs over a line end: most likely its quote was never
