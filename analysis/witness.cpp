@@ -20,6 +20,7 @@ TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) 
   FindPrefixes();
   Prefixes.resize(Shape.Rules.size());
   PrefixKnown.assign(Shape.Rules.size(), false);
+  FailedIn.assign(Shape.Rules.size(), 0);
 }
 
 size_t TWitness::ElementLength(const TElement& E) const {
@@ -197,10 +198,13 @@ bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<
     Out.push_back(Terminal);
     return true;
   }
-  if (Depth > MaxDepth || Out.size() > MaxWitness) return false;
+  if (Depth > MaxDepth || Out.size() > MaxWitness || ++Steps > MaxWitnessSteps) return false;
   int List = E.Index;
   if (E.Kind == TElementKind::Reference) {
-    if (E.Index < 0 || Open[static_cast<size_t>(E.Index)]) return false;
+    if (E.Index < 0 || Open[static_cast<size_t>(E.Index)] ||
+        FailedIn[static_cast<size_t>(E.Index)] == Search) {
+      return false;
+    }
     List = Shape.Rules[static_cast<size_t>(E.Index)].Body;
   }
   const TListShape& L = Shape.Lists[static_cast<size_t>(List)];
@@ -212,7 +216,10 @@ bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<
     Found = AddBeginning(L.Ways[W], 0, Terminal, Out, Open, Depth + 1);
     if (!Found) Out.resize(Mark);
   }
-  if (E.Kind == TElementKind::Reference) Open[static_cast<size_t>(E.Index)] = false;
+  if (E.Kind == TElementKind::Reference) {
+    Open[static_cast<size_t>(E.Index)] = false;
+    if (!Found) FailedIn[static_cast<size_t>(E.Index)] = Search;
+  }
   return Found;
 }
 
@@ -237,6 +244,8 @@ bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
 std::vector<int> TWitness::Beginning(int List, size_t Way, int Terminal) const {
   std::vector<int> Out;
   std::vector<bool> Open(Shape.Rules.size(), false);
+  Steps = 0;
+  ++Search;
   const TSequenceShape& S = Shape.Lists[static_cast<size_t>(List)].Ways[Way];
   if (!AddBeginning(S, 0, Terminal, Out, Open, 0)) Out.assign(1, Terminal);
   return Out;
@@ -245,6 +254,8 @@ std::vector<int> TWitness::Beginning(int List, size_t Way, int Terminal) const {
 std::vector<int> TWitness::After(int List, int Terminal) const {
   std::vector<int> Out;
   std::vector<bool> Open(Shape.Rules.size(), false);
+  Steps = 0;
+  ++Search;
   const TPlace P = ListPlace[static_cast<size_t>(List)];
   if (P.List < 0) return {};
   const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];

@@ -10,6 +10,10 @@
 #include "analysis/grammar_sets.h"
 
 inline constexpr size_t MaxWitness = 24;
+// Rules expanded by one search for an input that begins with a given terminal: past it
+// the search gives up. A rule that gave no such input is not tried again in the same
+// search, so the alternatives tried do not grow exponentially with the depth.
+inline constexpr size_t MaxWitnessSteps = 4096;
 
 class TWitness {
 public:
@@ -68,4 +72,7 @@ private:
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
   mutable std::vector<std::vector<int>> Prefixes;  // by rule: RulePrefix, once known
   mutable std::vector<bool> PrefixKnown;
+  mutable size_t Steps = 0;            // groups and rules expanded by the present search
+  mutable size_t Search = 0;           // number of the present search
+  mutable std::vector<size_t> FailedIn;  // by rule: the search in which it gave no beginning
 };

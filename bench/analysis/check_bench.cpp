@@ -83,6 +83,17 @@ std::string CallRun() {
   return Text + " 'A' .\r\nn = [ 'A' ] .\r\n";
 }
 
+// A chain of rules each with two ways to the rule below it, deeper than the example search
+// goes: every rule is a conflict whose example is searched for.
+std::string TwoWayChain() {
+  std::size_t I = 0;
+  std::string Text = "s = r" + Letters(0) + " | 'A' 'Z' .\r\n";
+  for (; Text.size() < HardBytes - 64; ++I) {
+    Text += "r" + Letters(I) + " = r" + Letters(I + 1) + " 'B' | r" + Letters(I + 1) + " 'C' .\r\n";
+  }
+  return Text + "r" + Letters(I) + " = 'A' .\r\n";
+}
+
 // The checks of a model built once.
 void CheckText(benchmark::State& State, const std::string& Text) {
   TGrammarModel Model;
@@ -103,6 +114,7 @@ void HardUndefined(benchmark::State& State) { CheckText(State, Undefined()); }
 void HardDeepGroups(benchmark::State& State) { CheckText(State, DeepGroups()); }
 void HardOptionRun(benchmark::State& State) { CheckText(State, OptionRun()); }
 void HardCallRun(benchmark::State& State) { CheckText(State, CallRun()); }
+void HardTwoWayChain(benchmark::State& State) { CheckText(State, TwoWayChain()); }
 
 BENCHMARK(HardBackChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardWideRule)->Unit(benchmark::kMillisecond);
@@ -111,6 +123,7 @@ BENCHMARK(HardUndefined)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardDeepGroups)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardOptionRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardCallRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardTwoWayChain)->Unit(benchmark::kMillisecond);
 
 std::string Grammar(const benchmark::State& State, TGrammarKind Kind) {
   std::size_t Bytes = static_cast<std::size_t>(State.range(0)) * 1024;

@@ -1,5 +1,5 @@
-// CheckGrammar's edges: a model that read nothing, texts without rules, and the order of
-// the findings when checks report at one place.
+// CheckGrammar's edges: a model that read nothing, texts without rules, the order of the
+// findings when checks report at one place, and an example search that must give up.
 #include "analysis/grammar_checks.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,30 @@ TEST(GrammarChecks, FindingsComeInTheOrderOfTheirPlaces) {
         << FormatDiagnostic("T.GRM", Findings[I - 1]) << FormatDiagnostic("T.GRM", Findings[I]);
   }
   for (const TDiagnostic& D : Findings) EXPECT_NE(D.HelpContext, 0) << D.Message;
+}
+
+// Each rule of a chain deeper than the example search goes offers two ways to the same
+// rule below it: the search for an input beginning A gives up at each rule once, instead of
+// trying every combination of the ways, and the conflict still has its example.
+TEST(GrammarChecks, TheExampleSearchEndsOnAChainOfTwoWayRules) {
+  auto Name = [](int I) {
+    std::string N = "r";
+    for (char D : std::to_string(I)) N += static_cast<char>('a' + (D - '0'));
+    return N;
+  };
+  const int Count = 100;
+  std::string Text = "s = " + Name(0) + " | 'A' 'Z' .\r\n";
+  for (int I = 0; I < Count; ++I) {
+    Text += Name(I) + " = " + Name(I + 1) + " 'B' | " + Name(I + 1) + " 'C' .\r\n";
+  }
+  Text += Name(Count) + " = 'A' .\r\n";
+  const std::vector<TDiagnostic> Findings = Check(Text);
+  ASSERT_GE(Findings.size(), 2u);
+  EXPECT_EQ(Findings[1].Message,
+            "alternatives 1 and 2 of rule `s` can both begin with A (LL(1) conflict)");
+  ASSERT_GE(Findings[1].Details.size(), 3u);
+  EXPECT_EQ(Findings[1].Details[2], "on A the generated parser takes alternative 1, so an input "
+                                    "beginning A Z (by alternative 2) is rejected");
 }
 
 }  // namespace
