@@ -15,6 +15,20 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The shared state of a generation as the program starts with it: no run, no error, the
+// program style. A test's generation must not be the next test's "last run".
+void ForgetLastRun() {
+  CompiledWindow = nullptr;
+  RuleList = nullptr;
+  CurrentTree.reset();
+  ClearGenError();
+  OutputStyle = 0;
+}
+
+}  // namespace
+
 void WorkbenchTest::SetUp() {
   static int Tests = 0;
   OldDir = fs::current_path();
@@ -22,15 +36,13 @@ void WorkbenchTest::SetUp() {
   fs::remove_all(Dir);
   fs::create_directories(Dir);
   fs::current_path(Dir);
-  CompiledWindow = nullptr;
-  OutputStyle = 0;
+  ForgetLastRun();
   MakeApp();
 }
 
 void WorkbenchTest::TearDown() {
   Application_.reset();
-  CompiledWindow = nullptr;
-  OutputStyle = 0;
+  ForgetLastRun();
   fs::current_path(OldDir);
   fs::remove_all(Dir);
 }
