@@ -59,18 +59,34 @@ void TTmuxSession::Resize(int Width, int Height) {
   Run("resize-window -t main -x " + std::to_string(Width) + " -y " + std::to_string(Height));
 }
 
-bool TTmuxSession::WaitFor(const std::string& Text, int TimeoutMs) {
-  return WaitUntilShown(Text, true, TimeoutMs);
-}
-
-bool TTmuxSession::WaitUntilGone(const std::string& Text, int TimeoutMs) {
-  return WaitUntilShown(Text, false, TimeoutMs);
-}
-
-bool TTmuxSession::WaitUntilShown(const std::string& Text, bool Shown, int TimeoutMs) {
+template <class TWanted>
+bool TTmuxSession::Poll(TWanted Wanted, int TimeoutMs) {
   for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
-    if ((Screen().find(Text) != std::string::npos) == Shown) return true;
+    if (Wanted(Screen())) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+bool TTmuxSession::WaitFor(const std::string& Text, int TimeoutMs) {
+  return Poll([&](const std::string& Shown) { return Shown.find(Text) != std::string::npos; }, TimeoutMs);
+}
+
+bool TTmuxSession::WaitUntilGone(const std::string& Text, int TimeoutMs) {
+  return Poll([&](const std::string& Shown) { return Shown.find(Text) == std::string::npos; }, TimeoutMs);
+}
+
+bool TTmuxSession::WaitForScreen(const std::string& Expected, int TimeoutMs) {
+  return Poll([&](const std::string& Shown) { return Shown == Expected; }, TimeoutMs);
+}
+
+std::string TTmuxSession::SteadyScreen(int TimeoutMs) {
+  std::string Last;
+  int Same = 0;
+  Poll([&](const std::string& Shown) {
+    Same = Shown == Last ? Same + 1 : 0;
+    Last = Shown;
+    return Same == 2;
+  }, TimeoutMs);
+  return Last;
 }

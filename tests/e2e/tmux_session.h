@@ -23,10 +23,16 @@ public:
   bool WaitFor(const std::string& Text, int TimeoutMs = 10000);
   // Waits until the screen no longer holds Text; false after TimeoutMs milliseconds.
   bool WaitUntilGone(const std::string& Text, int TimeoutMs = 10000);
+  // Waits until the screen is exactly Expected; false after TimeoutMs milliseconds.
+  bool WaitForScreen(const std::string& Expected, int TimeoutMs = 10000);
+  // The screen once the program has finished drawing it: the same in three polls in a row,
+  // so that a redraw that tmux has taken in only in part is never the one returned.
+  std::string SteadyScreen(int TimeoutMs = 10000);
 
 private:
   std::string Run(const std::string& Arguments);
-  // Polls the screen every 50 ms until it holds Text (Shown) or does not (!Shown).
-  bool WaitUntilShown(const std::string& Text, bool Shown, int TimeoutMs);
+  // Polls the screen every 50 ms until Wanted says yes; false after TimeoutMs.
+  template <class TWanted>
+  bool Poll(TWanted Wanted, int TimeoutMs);
   std::string Server;                  // the -L socket name, private to this session
 };

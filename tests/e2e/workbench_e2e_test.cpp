@@ -421,14 +421,12 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
       else Session->Keys(Key);
     }
     ASSERT_TRUE(Session->WaitFor(C.Shown)) << C.Shown << "\n" << Session->Screen();
-    usleep(200000);
-    const std::string Before = Session->Screen();
+    const std::string Before = Session->SteadyScreen();
     Session->Resize(20, 5);
     ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
     Session->Resize(80, 25);
-    ASSERT_TRUE(Session->WaitFor("Window")) << Session->Screen();
-    for (int Waited = 0; Session->Screen() != Before && Waited < 2000; Waited += 50) usleep(50000);
-    EXPECT_EQ(Session->Screen(), Before) << C.Shown;
+    EXPECT_TRUE(Session->WaitForScreen(Before)) << C.Shown << "\nbefore:\n" << Before << "after:\n"
+                                                << Session->Screen();
     Session->Keys("Escape");
     ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
     if (C.Shown == "Error reading file") {                 // back to the dialog that asked
