@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times whole runs of BUILD_DIR/veldorc, as a program and as a unit, on every grammar
 # given (files, or folders whose files are all taken) and lists the slowest: the best of
-# three runs each, in milliseconds. Exit status 1 when one takes longer than LIMIT_MS
-# (default 100), so a release build can replay a corpus against the time bound; with
-# KEEP_DIR set, the grammars over it are copied there.
+# three runs each, in milliseconds of CPU time (user and system), which other programs on
+# a busy machine do not stretch as they do the wall clock. Exit status 1 when one takes
+# longer than LIMIT_MS (default 100), so a release build can replay a corpus against the
+# time bound; with KEEP_DIR set, the grammars over it are copied there.
 # Usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...
 set -euo pipefail
 build_dir=${1:?usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...}
@@ -17,15 +18,16 @@ veldorc=$(cd "$build_dir" && pwd)/veldorc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Nanoseconds of the fastest of three runs of veldorc with the given options on IN.GRM.
+# CPU nanoseconds (to the millisecond) of the cheapest of three runs of veldorc with the
+# given options on IN.GRM.
 best_of_three() {
-  local best=0 start end took
+  local best=-1 times user system took
   for _ in 1 2 3; do
-    start=$(date +%s%N)
-    "$veldorc" "$@" IN.GRM >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    took=$((end - start))
-    if [ "$best" -eq 0 ] || [ "$took" -lt "$best" ]; then best=$took; fi
+    times=$( { TIMEFORMAT='%3U %3S'; time "$veldorc" "$@" IN.GRM >/dev/null 2>&1 || true; } 2>&1 )
+    times=${times##*$'\n'}   # the figures come last, after any word of the shell on a crash
+    user=${times% *} system=${times#* }
+    took=$(( (10#${user/./} + 10#${system/./}) * 1000000 ))
+    if [ "$best" -lt 0 ] || [ "$took" -lt "$best" ]; then best=$took; fi
   done
   echo "$best"
 }
@@ -50,7 +52,7 @@ for input in "${inputs[@]}"; do
   done
 done | sort -rn >times.txt
 
-echo "slowest of $(wc -l <times.txt) runs over ${#inputs[@]} grammars (best of three, ms):"
+echo "slowest of $(wc -l <times.txt) runs over ${#inputs[@]} grammars (best of three, CPU ms):"
 head -n "$count" times.txt | awk '{ printf "%8.1f  %-7s %s\n", $1 / 1e6, $2, $3 }'
 worst=$(head -n 1 times.txt | awk '{ print $1 }')
 if [ "${worst:-0}" -gt $((limit_ms * 1000000)) ]; then
