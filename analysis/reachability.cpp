@@ -11,14 +11,35 @@ namespace {
 
 class TProductivity {
 public:
+  // A work list: each alternative counts the calls it waits for, and a rule found productive
+  // counts down the alternatives that call it, so a long chain takes one pass, not one a rule.
   explicit TProductivity(const TGrammarShape& AShape)
       : Shape(AShape), Productive(AShape.Rules.size(), false) {
-    for (bool Changed = true; Changed;) {
-      Changed = false;
-      for (size_t R = 0; R < Shape.Rules.size(); ++R) {
-        if (!Productive[R] && ListProductive(Shape.Rules[R].Body)) {
+    std::vector<size_t> Waiting;       // by alternative of a rule body: calls not yet productive
+    std::vector<std::vector<std::pair<size_t, size_t>>> Callers(Shape.Rules.size());  // rule, way
+    std::vector<size_t> Found;
+    for (size_t R = 0; R < Shape.Rules.size(); ++R) {
+      for (const TSequenceShape& Way : Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)].Ways) {
+        size_t Calls = 0;
+        for (const TElement& E : Way.Elements) {
+          if (E.Kind != TElementKind::Reference || E.Index < 0) continue;
+          Callers[static_cast<size_t>(E.Index)].push_back({R, Waiting.size()});
+          ++Calls;
+        }
+        Waiting.push_back(Calls);
+        if (Calls == 0 && !Productive[R]) {
           Productive[R] = true;
-          Changed = true;
+          Found.push_back(R);
+        }
+      }
+    }
+    while (!Found.empty()) {
+      const size_t Rule = Found.back();
+      Found.pop_back();
+      for (const auto& [R, Way] : Callers[Rule]) {
+        if (--Waiting[Way] == 0 && !Productive[R]) {
+          Productive[R] = true;
+          Found.push_back(R);
         }
       }
     }
@@ -39,15 +60,6 @@ public:
   }
 
 private:
-  bool ListProductive(int List) const {
-    const auto& Ways = Shape.Lists[static_cast<size_t>(List)].Ways;
-    return std::any_of(Ways.begin(), Ways.end(), [&](const TSequenceShape& Way) {
-      return std::all_of(Way.Elements.begin(), Way.Elements.end(), [&](const TElement& E) {
-        return E.Kind != TElementKind::Reference || E.Index < 0 || Of(E.Index);
-      });
-    });
-  }
-
   const TGrammarShape& Shape;
   std::vector<bool> Productive;        // by rule number
 };
