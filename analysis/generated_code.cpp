@@ -13,27 +13,6 @@
 
 namespace {
 
-bool IsClosing(const TGrammarNode* N) {
-  return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
-}
-
-// The group's closing node: the first closing node along the Child chain from Open that
-// no nested opening node claims.
-const TGrammarNode* CloserOf(const TGrammarNode* Open) {
-  int Nested = 0;
-  const TGrammarNode* Last = Open;
-  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
-    Last = N;
-    if (IsOpeningNode(N)) {
-      ++Nested;
-    } else if (IsClosing(N)) {
-      if (Nested == 0) return N;
-      --Nested;
-    }
-  }
-  return Last;
-}
-
 class TCodeReader {
 public:
   TCodeReader(const TGrammarModel& AModel, TGeneratedCode& ACode)
@@ -135,7 +114,7 @@ private:
         const TGrammarNode* G = P->Child;
         const bool Repeat = P->Name[0] == '{';
         ReadGroup(P, G, Repeat ? "}" : "]", Repeat ? 2 : 1);
-        P = CloserOf(P);
+        P = GroupCloser(P);
       } else if (!P->IsTerminal) {
         Code.Calls.push_back({Current, P});
       } else {

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool IsClosingNode(const TGrammarNode* Node) {
-  return Node->IsMeta && !Node->Name.empty() && (Node->Name[0] == ']' || Node->Name[0] == '}');
-}
-
 class TShapeBuilder {
 public:
   explicit TShapeBuilder(TGrammarShape& AShape) : Shape(AShape) {}
@@ -99,6 +95,25 @@ private:
 
 bool IsOpeningNode(const TGrammarNode* Node) {
   return Node->IsMeta && !Node->Name.empty() && (Node->Name[0] == '[' || Node->Name[0] == '{');
+}
+
+bool IsClosingNode(const TGrammarNode* Node) {
+  return Node->IsMeta && !Node->Name.empty() && (Node->Name[0] == ']' || Node->Name[0] == '}');
+}
+
+const TGrammarNode* GroupCloser(const TGrammarNode* Open) {
+  int Nested = 0;
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+    Last = N;
+    if (IsOpeningNode(N)) {
+      ++Nested;
+    } else if (IsClosingNode(N)) {
+      if (Nested == 0) return N;
+      --Nested;
+    }
+  }
+  return Last;
 }
 
 void BuildShape(const TGrammarNode* First, TGrammarShape& Shape) {

@@ -63,6 +63,11 @@ void BuildShape(const TGrammarNode* First, TGrammarShape& Shape);
 
 // Whether Node opens a group.
 bool IsOpeningNode(const TGrammarNode* Node);
+// Whether Node closes a group.
+bool IsClosingNode(const TGrammarNode* Node);
+// The group's closing bracket node, as the writers find it: the first closing node along
+// the Child chain from Open that no nested opening node claims (the last node when none).
+const TGrammarNode* GroupCloser(const TGrammarNode* Open);
 
 // Per rule number: whether the first rule reaches it through references (itself included).
 std::vector<bool> ReachedRules(const TGrammarShape& Shape);

@@ -4,35 +4,11 @@
 #include "analysis/try_plan.h"
 
 #include "analysis/grammar_model.h"
+#include "analysis/grammar_shape.h"
 #include "grammar/lead_terminals.h"
 #include "grammar/symbol_tables.h"
 
 namespace {
-
-bool IsOpening(const TGrammarNode* N) {
-  return N->IsMeta && !N->Name.empty() && (N->Name[0] == '[' || N->Name[0] == '{');
-}
-
-bool IsClosing(const TGrammarNode* N) {
-  return N->IsMeta && !N->Name.empty() && (N->Name[0] == ']' || N->Name[0] == '}');
-}
-
-// The group's closing bracket node: the first closing node along the Child chain from
-// Open that no nested opening node claims (the last node when there is none).
-const TGrammarNode* CloserOf(const TGrammarNode* Open) {
-  int Nested = 0;
-  const TGrammarNode* Last = Open;
-  for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
-    Last = N;
-    if (IsOpening(N)) {
-      ++Nested;
-    } else if (IsClosing(N)) {
-      if (Nested == 0) return N;
-      --Nested;
-    }
-  }
-  return Last;
-}
 
 // A list of alternatives being planned, as EmitGroup's arguments.
 struct TPlanGroup {
@@ -218,7 +194,7 @@ private:
     } else {
       WriteGroup({G, "]", 1, false});
     }
-    Current = CloserOf(Open);
+    Current = GroupCloser(Open);
   }
 
   TTryPlan& Plan;
