@@ -71,6 +71,16 @@ protected:
     ASSERT_TRUE(Session->WaitFor((Dir / FileName).string())) << Session->Screen();
   }
 
+  // A copy of the example FileName, opened through File/Open as a user would.
+  void OpenExample(const std::string& FileName) {
+    fs::copy_file(fs::path(VELDOR_SOURCE_DIR "/examples") / FileName, Dir / FileName);
+    Session->Keys("F3");
+    ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+    Session->Type(FileName);
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitFor(FileName)) << Session->Screen();
+  }
+
   void Generate() {
     Session->Keys("F9");
     ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
@@ -267,13 +277,8 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
 }
 
 TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) {
-  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
   Start();
-  Session->Keys("F3");
-  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("STATEMNT.GRM");
-  Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
+  OpenExample("STATEMNT.GRM");
   Session->Keys("M-d");
   Session->Keys("t");
   ASSERT_TRUE(Session->WaitFor("Try [STATEMNT]")) << Session->Screen();
@@ -295,13 +300,8 @@ TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) 
 }
 
 TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
-  fs::copy_file(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM", Dir / "STATEMNT.GRM");
   Start();
-  Session->Keys("F3");
-  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("STATEMNT.GRM");
-  Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("STATEMNT.GRM")) << Session->Screen();
+  OpenExample("STATEMNT.GRM");
   Session->Keys("M-d");
   Session->Keys("y");
   ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
