@@ -1,4 +1,4 @@
-// TPtySession over forkpty: the parent keeps the master side and reads it without blocking.
+// TPtySession over openpty and login_tty: the parent keeps the master side and reads it without blocking.
 #include "pty_session.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -25,8 +26,14 @@ TPtySession::TPtySession(const std::string& Program, const std::string& Dir) {
   struct winsize Size {};
   Size.ws_col = 80;
   Size.ws_row = 25;
-  Child = forkpty(&Master, nullptr, nullptr, &Size);
+  // The settings are read from the fresh terminal before the program can change them.
+  int Slave = -1;
+  if (openpty(&Master, &Slave, nullptr, nullptr, &Size) != 0) return;
+  tcgetattr(Slave, &Before);
+  Child = fork();
   if (Child == 0) {
+    close(Master);
+    if (login_tty(Slave) != 0) _exit(125);
     if (chdir(Dir.c_str()) != 0) _exit(126);
     setenv("TERM", "xterm-256color", 1);
     const rlimit NoCore{0, 0};   // a crash leaves no core file
@@ -38,8 +45,8 @@ TPtySession::TPtySession(const std::string& Program, const std::string& Dir) {
     execl(Program.c_str(), Program.c_str(), nullptr);
     _exit(127);
   }
+  close(Slave);
   fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
-  tcgetattr(Master, &Before);
 }
 
 TPtySession::~TPtySession() {
