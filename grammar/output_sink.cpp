@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <limits>
 #include <new>
 #include <unistd.h>
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr std::size_t FileBufferSize = 64 * 1024;
-constexpr std::size_t FileBufferSlack = 4 * 1024;  // for the line that passes FileBufferSize
+constexpr std::size_t FileBufferSlack = 8 * 1024;  // the part page kept, and the line that passes FileBufferSize
+constexpr std::size_t PageSize = 4096;
 constexpr std::string_view OutOfMemory = "Not enough memory for the output";
 
 std::string_view ErrnoText(int code) noexcept { return std::strerror(code); }
@@ -37,6 +39,11 @@ bool TOutputSink::Reserve(std::size_t Extra) noexcept {
   return true;
 }
 
+void TOutputSink::ConsumePending(std::size_t Count) noexcept {
+  std::memmove(Buffer.get(), Buffer.get() + Count, Used - Count);
+  Used -= Count;
+}
+
 void TOutputSink::Fail(std::string_view Why) noexcept {
   if (Failed()) return;
   try {
@@ -51,33 +58,48 @@ void TOutputSink::Fail(std::string_view Why) noexcept {
 // TFileSink
 
 TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferSize) {
-  Descriptor = OpenRegularFile(Path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (Descriptor < 0) {
+  Descriptor = OpenRegularFile(Path, O_WRONLY | O_CREAT);
+  struct stat Status {};
+  if (Descriptor < 0 || ::fstat(Descriptor, &Status) != 0) {
     Fail(OpenFailureText(errno));
     return;
   }
+  OldSize = static_cast<std::size_t>(Status.st_size);
   Reserve(FileBufferSize + FileBufferSlack);  // at once, not doubling up from 4 KiB
 }
 
 TFileSink::~TFileSink() { Close(); }
 
+// The whole pages pending; the rest waits for the lines that follow.
 void TFileSink::Drain() noexcept {
-  std::string_view Bytes = Pending();
+  const std::size_t Whole = Pending().size() / PageSize * PageSize;
+  WriteOut(Pending().substr(0, Whole));
+  if (Failed()) {
+    ClearPending();
+  } else {
+    ConsumePending(Whole);
+  }
+}
+
+void TFileSink::WriteOut(std::string_view Bytes) noexcept {
   while (!Bytes.empty()) {
     ssize_t N = ::write(Descriptor, Bytes.data(), Bytes.size());
     if (N < 0 && errno == EINTR) continue;
     if (N <= 0) {
       Fail(ErrnoText(N < 0 ? errno : ENOSPC));
-      break;
+      return;
     }
     Bytes.remove_prefix(static_cast<std::size_t>(N));
+    Landed += static_cast<std::size_t>(N);
   }
-  ClearPending();
 }
 
 bool TFileSink::Close() noexcept {
   if (Descriptor < 0) return !Failed();
-  if (!Failed() && !Pending().empty()) Drain();
+  if (!Failed()) WriteOut(Pending());
+  ClearPending();
+  if (OldSize > Landed && ::ftruncate(Descriptor, static_cast<off_t>(Landed)) != 0)
+    Fail(ErrnoText(errno));
   if (::close(Descriptor) != 0) Fail(ErrnoText(errno));
   Descriptor = -1;
   return !Failed();

@@ -57,6 +57,8 @@ class TOutputSink {
 
   std::string_view Pending() const noexcept { return {Buffer.get(), Used}; }
   void ClearPending() noexcept { Used = 0; }
+  // Drops the first Count pending bytes and keeps the rest.
+  void ConsumePending(std::size_t Count) noexcept;
   std::size_t Total = 0;  // bytes accepted so far
   bool Reserve(std::size_t Extra) noexcept;  // room for Extra more bytes, or a failure
 
@@ -69,20 +71,28 @@ class TOutputSink {
   std::string Reason;              // first failure, empty while all is well
 };
 
-// Creates the file, or empties it when it exists, and writes through a buffer.
+// Creates the file, or replaces what it holds, and writes through a buffer. An existing
+// file is overwritten in place and cut to the new length when it is closed: the pages it
+// already has are reused, where emptying it first would free them only to allocate them
+// again (and would make the file system flush the file at close). Whole pages are written
+// at page offsets, so none of the old pages has to be read back. Whatever happens, the file
+// ends up holding exactly the bytes written, as if it had been emptied first.
 class TFileSink final : public TOutputSink {
  public:
   explicit TFileSink(const std::string& Path) noexcept;
   ~TFileSink() override;
 
-  // Writes what is buffered and closes the file; false when that or any
-  // earlier step failed (FailureReason says why).
+  // Writes what is buffered, cuts off what is left of the old contents and closes the
+  // file; false when that or any earlier step failed (FailureReason says why).
   bool Close() noexcept;
 
  private:
   void Drain() noexcept override;
+  void WriteOut(std::string_view Bytes) noexcept;
 
-  int Descriptor = -1;  // the open file, -1 once closed or never opened
+  int Descriptor = -1;      // the open file, -1 once closed or never opened
+  std::size_t Landed = 0;   // bytes now in the file from its start
+  std::size_t OldSize = 0;  // the file's size when it was opened
 };
 
 // Keeps the whole output in memory: tests, fuzzing, benchmarks.

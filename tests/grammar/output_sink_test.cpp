@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -25,20 +26,33 @@ TEST(OutputSink, MemoryLinesEndWithCrLfAfterTheirIndent) {
   EXPECT_FALSE(Sink.Failed());
 }
 
-TEST(OutputSink, FileIsCreatedOrEmptiedAndHoldsEveryLine) {
-  fs::path Path = fs::temp_directory_path() / ("veldor_sink_" + std::to_string(::getpid()));
-  std::ofstream(Path) << "an earlier, longer content";
-  std::string Expected;
-  {
+// Whatever the file held before, longer or shorter than the new output or as long, it ends
+// up holding the new lines and nothing else.
+TEST(OutputSink, FileIsCreatedOrReplacedAndHoldsEveryLine) {
+  const fs::path Path = fs::temp_directory_path() / ("veldor_sink_" + std::to_string(::getpid()));
+  std::string Long;
+  for (int I = 0; I < 20000; ++I)  // more than the buffer holds, and not whole pages
+    Long += std::string(static_cast<std::size_t>(I % 7), ' ') + "line " + std::to_string(I) + "\r\n";
+  const std::string Short = "begin\r\nend.\r\n";
+  struct TCase {
+    const char* Before;  // nullptr: no file yet
+    const std::string& Lines;
+  };
+  const std::string Longer(Long.size() + 5000, 'o'), Same(Long.size(), 'o'), Shorter(3, 'o');
+  for (const TCase& C : {TCase{nullptr, Long}, TCase{Shorter.c_str(), Long}, TCase{Same.c_str(), Long},
+                         TCase{Longer.c_str(), Long}, TCase{Longer.c_str(), Short}}) {
+    fs::remove(Path);
+    if (C.Before) std::ofstream(Path, std::ios::binary) << C.Before;
     TFileSink Sink(Path.string());
-    for (int I = 0; I < 20000; ++I) {  // more than the buffer holds
-      Sink.WriteLine("line " + std::to_string(I), static_cast<std::size_t>(I % 7));
-      Expected += std::string(static_cast<std::size_t>(I % 7), ' ') + "line " +
-                  std::to_string(I) + "\r\n";
+    for (size_t From = 0; From < C.Lines.size();) {
+      const size_t End = C.Lines.find("\r\n", From);
+      const size_t Blanks = C.Lines.find_first_not_of(' ', From) - From;
+      Sink.WriteLine(std::string_view(C.Lines).substr(From + Blanks, End - From - Blanks), Blanks);
+      From = End + 2;
     }
     EXPECT_TRUE(Sink.Close());
+    EXPECT_EQ(ReadBytes(Path), C.Lines) << (C.Before ? std::strlen(C.Before) : 0) << " bytes before";
   }
-  EXPECT_EQ(ReadBytes(Path), Expected);
   fs::remove(Path);
 }
 
@@ -61,6 +75,7 @@ TEST(OutputSink, FailuresKeepTheirReason) {
   const auto OldHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit Limit = Saved;
   Limit.rlim_cur = 1000;
+  std::ofstream(Path, std::ios::binary) << std::string(5000, 'o');  // an earlier, longer file
   ::setrlimit(RLIMIT_FSIZE, &Limit);
   TFileSink Limited(Path.string());
   for (int I = 0; I < 20000; ++I) Limited.WriteLine("past the limit");
@@ -68,6 +83,10 @@ TEST(OutputSink, FailuresKeepTheirReason) {
   ::setrlimit(RLIMIT_FSIZE, &Saved);
   ::signal(SIGXFSZ, OldHandler);
   EXPECT_EQ(Limited.FailureReason(), "File too large");
+  // What was written before the failure, and nothing of the earlier file after it.
+  std::string Lines;
+  while (Lines.size() < 1000) Lines += "past the limit\r\n";
+  EXPECT_EQ(ReadBytes(Path), Lines.substr(0, 1000));
   fs::remove(Path);
 }
 

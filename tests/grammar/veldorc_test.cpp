@@ -239,10 +239,14 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
 // A file-size limit fails the write as a full disk does, instead of killing the program.
 TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
   Write(Dir / "src/LIMIT.GRM", Exemple);
+  ASSERT_EQ(Run({"../src/LIMIT.GRM"}).Status, 0);
+  const std::string Whole = ReadBytes(Dir / "out/LIMIT.PAS");
+  Write(Dir / "out/LIMIT.PAS", Whole + std::string(10000, 'o'));   // an earlier, longer output
   FileSizeLimit = 100;
   const TResult R = Run({"../src/LIMIT.GRM"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
+  EXPECT_EQ(ReadBytes(Dir / "out/LIMIT.PAS"), Whole.substr(0, 100));  // the part written, alone
 }
 
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a
