@@ -1,8 +1,6 @@
 // The workbench test fixture: a fresh directory, a fresh application, fresh shared state.
 #include "workbench_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -30,11 +28,11 @@ void ForgetLastRun() {
 }  // namespace
 
 void WorkbenchTest::SetUp() {
-  static int Tests = 0;
   OldDir = fs::current_path();
-  Dir = fs::temp_directory_path() / ("workbench_test_" + std::to_string(::getpid()) + "_" + std::to_string(++Tests));
-  fs::remove_all(Dir);
-  fs::create_directories(Dir);
+  // Under /tmp whatever $TMPDIR says, and of one length whatever the process id: the boxes
+  // and titles that show the path are checked whole.
+  Temp = std::make_unique<TempDir>("wb");
+  Dir = Temp->Path();
   fs::current_path(Dir);
   ForgetLastRun();
   MakeApp();
@@ -44,7 +42,7 @@ void WorkbenchTest::TearDown() {
   Application_.reset();
   ForgetLastRun();
   fs::current_path(OldDir);
-  fs::remove_all(Dir);
+  Temp.reset();
 }
 
 void WorkbenchTest::MakeApp(int Width, int Height) {

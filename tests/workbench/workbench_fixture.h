@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/expr_grammar.h"
+#include "tests/support/test_files.h"
 #include "vision/platform/memory_backend.h"
 #include "workbench/grammar_app.h"
 
@@ -46,6 +47,7 @@ protected:
   // Generated once the script has opened it.
   void OpenAndGenerate(const std::string& Name, const std::string& Text);
 
+  std::unique_ptr<TempDir> Temp;
   std::filesystem::path Dir;
   std::filesystem::path OldDir;
   MemoryBackend* Screen = nullptr;

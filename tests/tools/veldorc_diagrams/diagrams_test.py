@@ -159,16 +159,20 @@ def check_rendering(page, work):
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
     if browser is None:
         return False
-    shot = os.path.join(work, "page.png")
-    profile = tempfile.mkdtemp(dir=work)
-    subprocess.run([browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                    f"--user-data-dir={profile}", "--window-size=1000,1400",
-                    f"--screenshot={shot}", "file://" + page],
-                   capture_output=True, timeout=120)
-    check(os.path.exists(shot), "chromium made a screenshot")
-    if not os.path.exists(shot):
-        return True
-    width, height, rows, step = png_pixels(shot)
+    # Chromium's profile and its own temporary files (the socket of its single instance among
+    # them, whose path must stay short) in a short directory of its own, whatever $TMPDIR is.
+    with tempfile.TemporaryDirectory(prefix="veldor-chromium-", dir="/tmp") as profile:
+        shot = os.path.join(profile, "page.png")
+        result = subprocess.run([browser, "--headless", "--no-sandbox", "--disable-gpu",
+                                 "--disable-dev-shm-usage", "--hide-scrollbars",
+                                 f"--user-data-dir={profile}/user", "--window-size=1000,1400",
+                                 f"--screenshot={shot}", "file://" + page],
+                                capture_output=True, timeout=120,
+                                env=dict(os.environ, TMPDIR=profile))
+        check(os.path.exists(shot), f"chromium made a screenshot, {result.stderr[-2000:]!r}")
+        if not os.path.exists(shot):
+            return True
+        width, height, rows, step = png_pixels(shot)
     top, bottom, left, right = height, -1, width, -1
     terminals = rules = 0
     for y, row in enumerate(rows):
