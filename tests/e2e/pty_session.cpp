@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 
@@ -66,11 +67,13 @@ void TPtySession::Type(const std::string& Text) {
   }
 }
 
-void TPtySession::ReadSome(int TimeoutMs) {
+bool TPtySession::ReadSome(int TimeoutMs) {
   pollfd P{Master, POLLIN, 0};
-  if (poll(&P, 1, TimeoutMs) <= 0) return;
+  if (poll(&P, 1, TimeoutMs) <= 0) return true;
   char Buffer[8192];
-  for (ssize_t N; (N = read(Master, Buffer, sizeof Buffer)) > 0;) Bytes.append(Buffer, static_cast<size_t>(N));
+  ssize_t N;
+  while ((N = read(Master, Buffer, sizeof Buffer)) > 0) Bytes.append(Buffer, static_cast<size_t>(N));
+  return N < 0 && errno == EAGAIN;
 }
 
 bool TPtySession::WaitFor(const std::string& Text, int TimeoutMs, size_t From) {
@@ -94,7 +97,11 @@ int TPtySession::WaitForExit(int TimeoutMs) {
     if (NowMs() >= End) return -1;
     ReadSome(20);
   }
-  ReadSome(50);   // what was written just before the end
+  // What was written just before the end: the terminal hands it over on its own time, and
+  // says EIO once all of it is read and no process holds the other side any more.
+  const long long Drained = NowMs() + 5000;
+  while (ReadSome(20) && NowMs() < Drained) {
+  }
   return Status;
 }
 

@@ -31,7 +31,9 @@ public:
   const struct termios& SettingsBefore() const { return Before; }
 
 private:
-  void ReadSome(int TimeoutMs);
+  // Reads what there is, waiting TimeoutMs for the first byte; false once the other side is
+  // closed and all of it read.
+  bool ReadSome(int TimeoutMs);
   int Master = -1;
   pid_t Child = -1;
   int Status = -1;

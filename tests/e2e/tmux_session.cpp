@@ -27,10 +27,18 @@ std::string Output(const std::string& Line) {
   return Text;
 }
 
+// A socket name no other server has: the process id tells apart the tests running at the same
+// time, the clock a server left behind by an earlier process of the same id.
+std::string UniqueServerName() {
+  const auto Now = std::chrono::steady_clock::now().time_since_epoch();
+  return "veldor-e2e-" + std::to_string(::getpid()) + "-" +
+         std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(Now).count());
+}
+
 }  // namespace
 
 TTmuxSession::TTmuxSession(const std::string& Command, const std::string& Dir, int Width, int Height)
-    : Server("veldor-e2e-" + std::to_string(::getpid())) {
+    : Server(UniqueServerName()) {
   Run("-f /dev/null new-session -d -s main -x " + std::to_string(Width) + " -y " + std::to_string(Height) +
       " -c " + Quote(Dir) + " -e TERM=xterm-256color " + Quote(Command));
 }
@@ -86,7 +94,7 @@ std::string TTmuxSession::SteadyScreen(int TimeoutMs) {
   Poll([&](const std::string& Shown) {
     Same = Shown == Last ? Same + 1 : 0;
     Last = Shown;
-    return Same == 2;
+    return Same == SteadyPolls;
   }, TimeoutMs);
   return Last;
 }

@@ -25,9 +25,11 @@ public:
   bool WaitUntilGone(const std::string& Text, int TimeoutMs = 10000);
   // Waits until the screen is exactly Expected; false after TimeoutMs milliseconds.
   bool WaitForScreen(const std::string& Expected, int TimeoutMs = 10000);
-  // The screen once the program has finished drawing it: the same in three polls in a row,
-  // so that a redraw that tmux has taken in only in part is never the one returned.
+  // The screen once the program has finished drawing it: the same in SteadyPolls + 1 polls in
+  // a row (a third of a second), so that a redraw that tmux has taken in only in part, the
+  // program held up in the middle of it on a busy machine, is never the one returned.
   std::string SteadyScreen(int TimeoutMs = 10000);
+  static constexpr int SteadyPolls = 6;
 
 private:
   std::string Run(const std::string& Arguments);

@@ -32,15 +32,15 @@ class WorkbenchSession : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!TTmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    static int Sessions = 0;
-    Dir = fs::temp_directory_path() /
-          ("ve2e" + std::to_string(::getpid()) + "_" + std::to_string(++Sessions));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
+    // Under /tmp whatever $TMPDIR says, and of one length whatever the process id: the
+    // window titles and boxes show the whole path.
+    char Template[] = "/tmp/veldor-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    Dir = Template;
   }
   void TearDown() override {
     Session.reset();
-    fs::remove_all(Dir);
+    if (!Dir.empty()) fs::remove_all(Dir);
   }
 
   // Program (the workbench, or a command that runs it) in the pane; the shell stays after it,
@@ -78,7 +78,8 @@ protected:
     ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
     Session->Type(FileName);
     Session->Keys("Enter");
-    ASSERT_TRUE(Session->WaitFor(FileName)) << Session->Screen();
+    // The window's title: the name alone is in the dialog's input line and list already.
+    ASSERT_TRUE(Session->WaitFor((Dir / FileName).string())) << Session->Screen();
   }
 
   void Generate() {
@@ -222,10 +223,10 @@ TEST_F(WorkbenchSession, MakeListsTheCompilersMessagesAndLeadsToTheirPlaces) {
   ASSERT_TRUE(Session->WaitFor("Press Enter to return to VELDOR", 60000)) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitFor("EXPR.PAS not compiled: 1 error")) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("EXPR.PAS:" + Line + ":7: error: Identifier not found \"Traiteexpr\""),
-            std::string::npos) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("in the code of rule term, EXPR.GRM:5:1"), std::string::npos)
+  // Waited for too: the window's lines may still be on their way to the screen.
+  EXPECT_TRUE(Session->WaitFor("EXPR.PAS:" + Line + ":7: error: Identifier not found \"Traiteexpr\""))
       << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("in the code of rule term, EXPR.GRM:5:1")) << Session->Screen();
   Session->Keys("Enter");              // the first message: the .PAS at its place
   ASSERT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor(" " + Line + ":7 ")) << "the cursor on the place\n" << Session->Screen();
@@ -248,7 +249,7 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("Messages")) << Session->Screen();
   ASSERT_TRUE(Session->WaitFor(" in FAUTES.GRM")) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("1 error"), std::string::npos) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 error")) << Session->Screen();
   // The messages in the order of their places; Enter on each puts the cursor there, which
   // the grammar window's indicator shows; F6 goes back to Messages.
   for (const char* Place : {" 3:1 ", " 3:19 ", " 4:1 "}) {
@@ -342,14 +343,14 @@ TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
   Session->Type("PIPE.GRM");
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitFor("Error reading file")) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("PIPE.GRM"), std::string::npos) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("PIPE.GRM")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("Error reading file")) << Session->Screen();
   NewGrammar("EXEMPLE.GRM");
   ASSERT_EQ(mkfifo((Dir / "EXEMPLE.PAS").c_str(), 0600), 0);
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor("Not a regular file")) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("Cannot write"), std::string::npos) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("Not a regular file")) << Session->Screen();
   Quit();
@@ -368,7 +369,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   const std::string Saved = ReadFile(Dir / "EXEMPLE.GRM");
   Session->Keys("F9");                            // the program is 1,062 bytes
   ASSERT_TRUE(Session->WaitFor("File too large")) << Session->Screen();
-  EXPECT_NE(Session->Screen().find("Cannot write"), std::string::npos) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
   Session->Type("{" + std::string(1200, 'x') + "}");
@@ -427,13 +428,11 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
     Session->Resize(80, 25);
     EXPECT_TRUE(Session->WaitForScreen(Before)) << C.Shown << "\nbefore:\n" << Before << "after:\n"
                                                 << Session->Screen();
+    // Once its effect shows, the lone Esc has been read: the next key cannot join it. The
+    // file dialog closed before the error box came up, so one Esc each.
     Session->Keys("Escape");
     ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
-    if (C.Shown == "Error reading file") {                 // back to the dialog that asked
-      Session->Keys("Escape");
-      ASSERT_TRUE(Session->WaitUntilGone("Open Grammar File")) << Session->Screen();
-    }
-    usleep(100000);   // a lone Esc, then the next key on its own
+    EXPECT_EQ(Session->Screen().find("Open Grammar File"), std::string::npos) << Session->Screen();
   }
   Quit();
 }
