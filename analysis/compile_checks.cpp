@@ -165,7 +165,7 @@ private:
     const int Limit = Unit ? MaxProcedureDepth - 1 : MaxProcedureDepth;
     for (size_t P = 1; P < Code.Procedures.size(); ++P) {
       const TGeneratedProcedure& Proc = Code.Procedures[P];
-      const std::string Name = "Traite" + Proc.Rule->Name;
+      const std::string Name = "Traite" + std::string(Proc.Rule->Name);
       const TSourcePos Where = Proc.Reference->Where;
       ProcedureOf.emplace(Proc.Rule, static_cast<int>(P));
       if (!IsPascalIdentifier(Name)) {
@@ -231,8 +231,8 @@ private:
                                    Named(Rule->Name) + ", which has no procedure to call");
         D.Details.push_back(std::string("the first rule's code is the ") +
                             (Unit ? "body of Interprete" : "main program") +
-                            ", so Free Pascal finds no Traite" + Rule->Name);
-        D.Details.push_back("put a new first rule before it, such as start = " + Rule->Name +
+                            ", so Free Pascal finds no Traite" + std::string(Rule->Name));
+        D.Details.push_back("put a new first rule before it, such as start = " + std::string(Rule->Name) +
                             " .");
         continue;
       }
@@ -330,7 +330,7 @@ private:
       for (const TGeneratedTest& T : Code.Tests) EnumeratorOfTerminal.emplace(T.Terminal, T.Enumerator);
     }
     auto It = EnumeratorOfTerminal.find(Terminal);
-    return It == EnumeratorOfTerminal.end() ? "Symb" + Terminal->Name : It->second;
+    return It == EnumeratorOfTerminal.end() ? "Symb" + std::string(Terminal->Name) : It->second;
   }
 
   // Grammar texts in comments and strings: no line end in a string, no ^Z anywhere.

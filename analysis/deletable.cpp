@@ -41,7 +41,7 @@ void ReportGroups(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
     const TListShape& List = Shape.Lists[L];
     if (List.Kind == TListKind::RuleBody || !Sets.Lists[L].Deletable) continue;
     const int Way = EmptyWay(Sets, static_cast<int>(L));
-    const std::string& Rule = Shape.Rules[static_cast<size_t>(List.Rule)].Node->Name;
+    const std::string Rule(Shape.Rules[static_cast<size_t>(List.Rule)].Node->Name);
     if (List.Kind == TListKind::Option) {
       TDiagnostic& D = AddFinding(Out, TFindingKind::DeletableRule, TSeverity::Note,
                                   List.At->Where,

@@ -119,7 +119,7 @@ TPart ReadAlternatives(const TGrammarNode* First, const TGrammarNode*& Closing, 
 
 std::string BoxText(const TGrammarNode& Node) {
   if (IsOpening(&Node)) return TooDeepText;
-  std::string Text = Node.Name;
+  std::string Text(Node.Name);
   for (char& C : Text)
     if (static_cast<unsigned char>(C) < ' ') C = Unprintable;
   return Text;

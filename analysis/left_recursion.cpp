@@ -39,7 +39,7 @@ void CheckLeftRecursion(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
     const std::vector<TRuleStep> Cycle = ShortestCycle(Graph, Part, static_cast<int>(R));
     if (Cycle.empty()) continue;
     // Each call of the cycle is made by the rule the previous call reached.
-    const std::string& Name = Shape.Rules[R].Node->Name;
+    const std::string Name(Shape.Rules[R].Node->Name);
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::LeftRecursion, TSeverity::Warning, Cycle[0].At->Where,
         Cycle.size() == 1
@@ -51,8 +51,8 @@ void CheckLeftRecursion(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
       const TRuleStep& Call = Cycle[Step];
       Reported[static_cast<size_t>(Caller)] = true;
       AddChainStep(D, Step, Cycle.size(),
-                   Shape.Rules[static_cast<size_t>(Caller)].Node->Name + " calls " +
-                       Shape.Rules[static_cast<size_t>(Call.Rule)].Node->Name + " first at " +
+                   std::string(Shape.Rules[static_cast<size_t>(Caller)].Node->Name) + " calls " +
+                       std::string(Shape.Rules[static_cast<size_t>(Call.Rule)].Node->Name) + " first at " +
                        PlaceText(Call.At->Where));
       Caller = Call.Rule;
     }

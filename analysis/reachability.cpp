@@ -82,7 +82,7 @@ void AddUnitSteps(const TGrammarSets& Sets, int List, std::vector<TRuleStep>& St
 
 void ReportUnreachable(const TGrammarShape& Shape, std::vector<TDiagnostic>& Out) {
   const std::vector<bool> Reached = ReachedRules(Shape);
-  const std::string& First = Shape.Rules[0].Node->Name;
+  const std::string First(Shape.Rules[0].Node->Name);
   for (size_t R = 1; R < Shape.Rules.size(); ++R) {
     if (Reached[R]) continue;
     const TGrammarNode* Rule = Shape.Rules[R].Node;
@@ -91,7 +91,7 @@ void ReportUnreachable(const TGrammarShape& Shape, std::vector<TDiagnostic>& Out
                                 "rule " + Named(Rule->Name) + " is never reached from the first "
                                 "rule " + Named(First) + "; no procedure is written for it");
     if (Rule->IsTerminal) {
-      D.Details.push_back("its name begins with a capital letter, so every " + Rule->Name +
+      D.Details.push_back("its name begins with a capital letter, so every " + std::string(Rule->Name) +
                           " in a rule is a terminal, never a call of this rule");
       D.Details.push_back("give rule names a small initial letter");
     } else {
@@ -123,8 +123,8 @@ void ReportUnproductive(const TGrammarShape& Shape, std::vector<TDiagnostic>& Ou
          At = Next[static_cast<size_t>(At)].Rule, ++Step) {
       Seen[static_cast<size_t>(At)] = R + 1;
       const TRuleStep& N = Next[static_cast<size_t>(At)];
-      D.Details.push_back(Shape.Rules[static_cast<size_t>(At)].Node->Name + " needs " +
-                          Shape.Rules[static_cast<size_t>(N.Rule)].Node->Name + " at " +
+      D.Details.push_back(std::string(Shape.Rules[static_cast<size_t>(At)].Node->Name) + " needs " +
+                          std::string(Shape.Rules[static_cast<size_t>(N.Rule)].Node->Name) + " at " +
                           PlaceText(N.At->Where));
     }
     if (Step == MaxChainSteps) D.Details.push_back("... and so on");
@@ -156,8 +156,8 @@ void ReportCircular(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
       const TRuleStep& Step = Cycle[I];
       Reported[static_cast<size_t>(From)] = true;
       AddChainStep(D, I, Cycle.size(),
-                   Shape.Rules[static_cast<size_t>(From)].Node->Name + " can be just " +
-                       Shape.Rules[static_cast<size_t>(Step.Rule)].Node->Name + " at " +
+                   std::string(Shape.Rules[static_cast<size_t>(From)].Node->Name) + " can be just " +
+                       std::string(Shape.Rules[static_cast<size_t>(Step.Rule)].Node->Name) + " at " +
                        PlaceText(Step.At->Where));
       From = Step.Rule;
     }

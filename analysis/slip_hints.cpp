@@ -192,7 +192,7 @@ private:
       if (Open == nullptr || Before(Open->Where, N->Where)) Open = N;
     }
     if (Open == nullptr) return;
-    Hint(Open->Where, "this " + Open->Name + " is never closed: close it with " +
+    Hint(Open->Where, "this " + std::string(Open->Name) + " is never closed: close it with " +
                           (Open->Name == "[" ? "]" : "}") + " before the end of the rule");
   }
 

@@ -45,7 +45,7 @@ std::string TryErrorMessage(const TTryGrammar& Grammar, const TTryResult& Result
       return "found " + FoundText(Result) + ": the repetition at grammar " + PlaceText(E.Decision) +
              " goes round without reading a symbol (the generated parser loops forever)";
     case TTryOutcome::EndlessRecursion:
-      return "found " + FoundText(Result) + ": rule " + (E.Decision ? E.Decision->Name : "?") +
+      return "found " + FoundText(Result) + ": rule " + (E.Decision ? std::string(E.Decision->Name) : "?") +
              " is called again before a symbol is read (the generated parser recurses until "
              "its stack overflows)";
     case TTryOutcome::TooDeep:

@@ -120,7 +120,7 @@ private:
       if (G.Kind == 1 && Count == 1) {
         Skips.push_back(Emit({TTryOp::TestOrSkip, Symbol, 0, 0, P}));
       } else {
-        Emit({TTryOp::Test, Symbol, 0, Text(P->Name + " attendu"), P});
+        Emit({TTryOp::Test, Symbol, 0, Text(std::string(P->Name) + " attendu"), P});
       }
     }
     Emit({TTryOp::Read, -1, 0, 0, P});

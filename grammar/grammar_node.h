@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +20,10 @@ struct TSourcePos {
   bool operator==(const TSourcePos&) const = default;
 };
 
+// Plain data: a tree frees its nodes as blocks, with nothing to destroy one by one.
 struct TGrammarNode {
-  std::string Name;                    // symbol text, quoted text without apostrophes, or bracket
+  std::string_view Name;               // symbol text, quoted text without apostrophes, or
+                                       // bracket: viewing the tree's Text (parser)
   TGrammarNode* Child = nullptr;       // next node of the alternative; rule, "[", "{": first node
   TGrammarNode* Alternative = nullptr; // rule: next rule; first node of an alternative: next one
   bool IsTerminal = false;             // scanner's IsTerminal when made
@@ -30,6 +33,7 @@ struct TGrammarNode {
   bool IsRule = false;                 // made by a rule definition
   TSourcePos Where;                    // where the symbol began in the text (parser)
 };
+static_assert(std::is_trivially_destructible_v<TGrammarNode>);
 
 // The nodes of one generation run, kept under shared ownership: the newest tree is
 // CurrentTree, and a window that still shows an older tree keeps that one alive.
@@ -47,6 +51,7 @@ public:
   TGrammarNode* FindRule(std::string_view Name) const;
   size_t NodeCount() const { return Count; }
 
+  std::string Text;                    // the grammar text as read: what the names view
   TGrammarNode* First = nullptr;       // first rule of the run: what RuleList points to
   TSourcePos End;                      // just past the last character of the text
 

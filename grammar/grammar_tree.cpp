@@ -14,7 +14,7 @@ namespace {
 // generated code further, so deeper nesting would only write a runaway file.
 constexpr int MaxGroupDepth = 1000;
 
-char FirstChar(const std::string& Text) { return Text.empty() ? '\0' : Text[0]; }
+char FirstChar(std::string_view Text) { return Text.empty() ? '\0' : Text[0]; }
 
 bool EndsAlternative(const TGrammarScanner& S) {
   const char C = FirstChar(S.Symbol);
@@ -29,8 +29,8 @@ struct TSequence {
 
 class TGrammarParser {
 public:
-  TGrammarParser(const TTextBuffer& Text, TGrammarTree& ATree, TPonctCollection& APonct)
-      : S(Text), Tree(ATree), Ponctuation(APonct) {}
+  TGrammarParser(TGrammarTree& ATree, TPonctCollection& APonct)
+      : S(ATree.Text), Tree(ATree), Ponctuation(APonct) {}
   void ParseGrammar();
 
 private:
@@ -67,7 +67,7 @@ void TGrammarParser::ParseGrammar() {
 
 // ponctuation = symbol "=" name any .
 void TGrammarParser::ParsePonctuation() {
-  const std::string Text = S.Symbol;
+  const std::string_view Text = S.Symbol;
   S.NextSymbol();
   if (GenError) return;
   if (S.Symbol != "=") return Fail("'=' expected after ponctuation");
@@ -96,7 +96,7 @@ void TGrammarParser::ParseRule() {
   if (GenError) return;
   ParseAlternatives(&Rule->Child);
   if (GenError) return;
-  if (S.Symbol != "%") return Fail(S.Symbol + " expected");
+  if (S.Symbol != "%") return Fail(std::string(S.Symbol) + " expected");
   S.NextSymbol();
 }
 
@@ -147,7 +147,7 @@ void TGrammarParser::ParseGroup(TSequence& Seq) {
   --GroupDepth;
   if (GenError) return;
   const char C = FirstChar(S.Symbol);
-  if (C != ']' && C != '}') return Fail("] or } expected instead of " + S.Symbol);
+  if (C != ']' && C != '}') return Fail("] or } expected instead of " + std::string(S.Symbol));
   if (!AddNode(Seq)) return;
   S.NextSymbol();
 }
@@ -196,7 +196,8 @@ void BuildTree(TGrammarSource& Window, size_t MaxNodes) noexcept {
     MakeOrEmpty(Window.PonctuationList);
     MakeOrEmpty(Window.KeyWordsList);
     ClearGenError();
-    TGrammarParser Parser(Window.GrammarText(), *CurrentTree, *Window.PonctuationList);
+    CurrentTree->Text = Window.GrammarText().Contents();
+    TGrammarParser Parser(*CurrentTree, *Window.PonctuationList);
     Parser.ParseGrammar();
   } catch (const std::bad_alloc&) {
     SetGenError(OutOfMemoryText, TSourcePos{});

@@ -2,13 +2,13 @@
 // and the end mark, with the limits and messages of the notation.
 #include "grammar/scanner.h"
 
-#include <algorithm>
 
 #include "grammar/generation_state.h"
 
 namespace {
 
 constexpr uint32_t MaxSymbolLength = 80;
+constexpr std::string_view EndMark = "%";  // the symbol that "." reads as
 
 unsigned Code(char C) { return static_cast<unsigned char>(C); }
 
@@ -27,8 +27,7 @@ bool IsMetaChar(char C) {
 
 }  // namespace
 
-TGrammarScanner::TGrammarScanner(const TTextBuffer& AText)
-    : Chars(AText.Contents()), Lines(Chars) {}
+TGrammarScanner::TGrammarScanner(const std::string& Text) : Chars(Text), Lines(Chars) {}
 
 TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
 
@@ -111,11 +110,11 @@ void TGrammarScanner::ReadString() {
   HaveSymbol = true;
 }
 
-// The characters from Start up to End into Symbol; those past the end read as NUL, as
-// through CharAt (a quote that ends the text gives a string of one NUL).
+// The characters from Start up to End as Symbol. End passes the text by at most one
+// character, the NUL after it, as through CharAt: a quote that ends the text gives a
+// string of one NUL.
 void TGrammarScanner::TakeSymbol(uint32_t Start, uint32_t End) {
-  Symbol.assign(Chars, std::min(Start, Length()), End - Start);
-  Symbol.resize(End - Start, '\0');
+  Symbol = std::string_view(Chars.data() + Start, End - Start);
 }
 
 // A one-character symbol; the last character of the text is read again by the next call.
@@ -125,16 +124,14 @@ void TGrammarScanner::ReadOneChar() {
   SymbolStart = Pos;
   SymbolEnd = Pos + 1;
   HaveSymbol = true;
-  Symbol.assign(1, C);
+  Symbol = C == '.' ? EndMark : Chars.substr(Pos, 1);
   if (Pos + 1 < Length()) {
     ++Pos;
   } else if (Reread) {
     AtEnd = true;
   }
   IsMeta = true;
-  if (C == '.') {
-    Symbol[0] = '%';  // the end mark
-  } else if (!IsMetaChar(C)) {
+  if (C != '.' && !IsMetaChar(C)) {
     Fail(std::string(">") + C + "< is not a metasymbol", SymbolStart);
   }
 }

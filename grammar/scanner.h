@@ -1,19 +1,19 @@
 // TGrammarScanner: splits a grammar text into symbols for the parser, one symbol ahead.
-// Takes one copy of the text through TTextBuffer, so that each character read after that
-// costs an array access instead of a virtual call; errors go to the shared error state.
+// It reads the tree's copy of the text, and each symbol views that copy; errors go to
+// the shared error state.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "grammar/line_counter.h"
-#include "grammar/text_buffer.h"
 
 class TGrammarScanner {
 public:
-  explicit TGrammarScanner(const TTextBuffer& AText);
-  TGrammarScanner(const TGrammarScanner&) = delete;  // Lines reads this one's Chars
-  TGrammarScanner& operator=(const TGrammarScanner&) = delete;
+  // Text must outlive the symbols read; the NUL that ends a std::string's characters
+  // is read as the character past the end.
+  explicit TGrammarScanner(const std::string& Text);
 
   // Reads the next symbol from Pos on into Symbol, IsMeta and IsTerminal. At the end of the
   // text it leaves them as they were. A lexical error sets GenError; it never stops here.
@@ -27,7 +27,7 @@ public:
   TSourcePos EndWhere();               // just past the last character
 
   uint32_t Pos = 0;                    // next character to examine; may pass the end by two
-  std::string Symbol;                  // text of the current symbol, at most 80 characters
+  std::string_view Symbol;             // text of the current symbol, at most 80 characters
   bool IsMeta = false;                 // one-character symbol
   bool IsTerminal = false;             // false only for an identifier with a small initial
   bool AtEnd = false;                  // the last call found no new symbol (or re-read the last one)
@@ -41,7 +41,7 @@ private:
   char CharAt(uint32_t P) const { return P < Length() ? Chars[P] : '\0'; }
   void Fail(const std::string& Msg, uint32_t At);
 
-  const std::string Chars;             // the grammar being read
+  const std::string_view Chars;        // the grammar being read
   TLineCounter Lines;                  // over Chars
   uint32_t SymbolStart = 0;            // position of the current symbol's first character
   uint32_t SymbolEnd = 0;              // the position just past it

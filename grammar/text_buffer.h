@@ -11,7 +11,7 @@ public:
   virtual ~TTextBuffer() = default;
   virtual uint16_t BufLen() const = 0;             // number of characters, at most 65,535
   virtual char BufChar(uint16_t Pos) const = 0;    // character at Pos; NUL at or past the end
-  // The whole text at once, for the scanner's copy; a character at a time by default.
+  // The whole text at once, for the tree's copy; a character at a time by default.
   virtual std::string Contents() const {
     std::string Chars(BufLen(), '\0');
     for (uint16_t P = 0; P < Chars.size(); ++P) Chars[P] = BufChar(P);

@@ -36,10 +36,11 @@ bool IsClosing(const TGrammarNode* Node) {
 std::string SymbolText(const TGrammarNode* Node) {
   const bool Punctuation = Node->IsTerminal && !Node->IsMeta && !Node->Name.empty() &&
                            !std::isalpha(static_cast<unsigned char>(Node->Name[0]));
-  return Punctuation ? "'" + Node->Name + "'" : Node->Name;
+  const std::string Name(Node->Name);
+  return Punctuation ? "'" + Name + "'" : Name;
 }
 
-void Append(std::string& Text, const std::string& Symbol) {
+void Append(std::string& Text, std::string_view Symbol) {
   if (!Text.empty()) Text += ' ';
   Text += Symbol;
 }
@@ -104,7 +105,7 @@ void TLineMaker::Rules() {
   const std::string Indent(SetIndent, ' ');
   for (const TRuleSets& R : Sets.Rules) {
     const TSourcePos Where = R.Rule->Where;
-    Plain(R.Rule->Name + "  " + PlaceText(Where) + (R.Deletable ? "  deletable: can match nothing" : ""),
+    Plain(std::string(R.Rule->Name) + "  " + PlaceText(Where) + (R.Deletable ? "  deletable: can match nothing" : ""),
           Where);
     Wrapped(Indent + Padded("FIRST", LabelWidth), R.First, Where, false);
     Wrapped(Indent + Padded("FOLLOW", LabelWidth), R.Follow, Where, false);
@@ -123,7 +124,7 @@ void TLineMaker::Decision(const TDecision& D) {
   const char* Kind = D.Kind == TDecisionKind::Option       ? "option [ ]: take it or skip it"
                      : D.Kind == TDecisionKind::Repetition ? "repetition { }: go round again or leave"
                                                            : "alternatives";
-  Plain((D.Conflict ? ConflictMark : NoMark) + std::string(" ") + D.Rule->Name + "  " +
+  Plain((D.Conflict ? ConflictMark : NoMark) + std::string(" ") + std::string(D.Rule->Name) + "  " +
             PlaceText(D.At->Where) + "  " + Kind,
         D.At->Where, D.Conflict);
   const size_t Count = D.Ways.size();

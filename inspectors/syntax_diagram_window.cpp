@@ -47,7 +47,7 @@ const TGrammarNode* RuleAt(const TGrammarModel& Model, TSourcePos Where) {
 
 // Rule (a rule of Model) as its name and the count of the rules of that name before it.
 TRuleRef RefOf(const TGrammarModel& Model, const TGrammarNode& Rule) {
-  TRuleRef Ref{Rule.Name, 0};
+  TRuleRef Ref{std::string(Rule.Name), 0};
   for (const TGrammarNode* R = Model.FirstRule(); R != nullptr && R != &Rule; R = R->Alternative)
     if (R->Name == Rule.Name) ++Ref.Nth;
   return Ref;
@@ -216,11 +216,11 @@ void TSyntaxDiagramWindow::Choose(const TDiagramBox& Box) {
     return;
   }
   if (Model->FindRule(Box.Node->Name) == nullptr) {
-    SetInfo("No rule is named " + Box.Node->Name);
+    SetInfo("No rule is named " + std::string(Box.Node->Name));
     return;
   }
   Back.push_back(Shown);
-  ShowRule({Box.Node->Name, 0});       // a name leads to the first rule of that name
+  ShowRule({std::string(Box.Node->Name), 0});       // a name leads to the first rule of that name
 }
 
 void TSyntaxDiagramWindow::SetInfo(const std::string& Text) {

@@ -55,7 +55,7 @@ int TSyntaxOutline::GetNumChildren(void* Node) {
 
 void* TSyntaxOutline::GetRoot() { return Root; }
 
-std::string TSyntaxOutline::GetText(void* Node) { return static_cast<TGrammarNode*>(Node)->Name; }
+std::string TSyntaxOutline::GetText(void* Node) { return std::string(static_cast<TGrammarNode*>(Node)->Name); }
 
 bool TSyntaxOutline::HasChildren(void* Node) {
   return FirstChild(static_cast<TGrammarNode*>(Node)) != nullptr;

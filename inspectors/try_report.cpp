@@ -59,7 +59,7 @@ void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Rep
 // A rule's procedure as the generated code names it; the first rule is the main block.
 std::string ProcedureName(const TGrammarNode* Rule, const TGrammarModel& Model) {
   if (Rule == nullptr) return {};
-  return Rule == Model.FirstRule() ? "main block (" + Rule->Name + ")" : "Traite" + Rule->Name;
+  return Rule == Model.FirstRule() ? "main block (" + std::string(Rule->Name) + ")" : "Traite" + std::string(Rule->Name);
 }
 
 void AddTrace(const TTryResult& Run, const TGrammarModel& Model, const TTokenTable& Table,
@@ -148,7 +148,7 @@ void SetVerdict(const TTryResult& Run, const TGrammarModel& Model, TTryReport& R
   if (Error.Decision == nullptr) return;
   Report.ErrorGrammar = Error.Decision->Where;
   const TGrammarNode* Rule = RuleAround(Model, Error.Decision->Where);
-  Report.Place = "Decided in " + (Rule ? Rule->Name + " " : std::string()) + "at " +
+  Report.Place = "Decided in " + (Rule ? std::string(Rule->Name) + " " : std::string()) + "at " +
                  PlaceText(Error.Decision->Where) + " of the grammar: F4 shows it there.";
 }
 

@@ -120,20 +120,20 @@ TEST(TryRun, BuildsTheTreeAndTheTraceInTheCodesOrder) {
   ASSERT_EQ(R.Outcome, TTryOutcome::Accepted);
   std::string Tree;
   for (const TParseNode& N : R.Tree) {
-    Tree += std::string(static_cast<size_t>(N.Depth), '.') + N.Grammar->Name;
+    Tree += std::string(static_cast<size_t>(N.Depth), '.') + std::string(N.Grammar->Name);
     if (N.Symbol >= 0) Tree += "@" + std::to_string(R.Input.Symbols[static_cast<size_t>(N.Symbol)].Where.Line);
     if (N.Symbol < 0) Tree += "#" + std::to_string(N.Alternative);
-    Tree += N.Parent >= 0 ? "<" + R.Tree[static_cast<size_t>(N.Parent)].Grammar->Name + " " : " ";
+    Tree += N.Parent >= 0 ? "<" + std::string(R.Tree[static_cast<size_t>(N.Parent)].Grammar->Name) + " " : " ";
   }
   EXPECT_EQ(Tree, "phrase#1 .LIRE@1<phrase .nom#2<phrase ..B@2<nom .;@2<phrase ");
   std::string Trace;
   for (const TTraceStep& S : R.Trace) {
     Trace += std::to_string(S.Depth);
     switch (S.Kind) {
-      case TTraceKind::Enter: Trace += "+" + S.Node->Name; break;
-      case TTraceKind::Leave: Trace += "-" + S.Node->Name; break;
+      case TTraceKind::Enter: Trace += "+" + std::string(S.Node->Name); break;
+      case TTraceKind::Leave: Trace += "-" + std::string(S.Node->Name); break;
       case TTraceKind::Read:
-        Trace += "r" + (S.Node ? S.Node->Name : std::string()) + ">" + std::to_string(S.Symbol);
+        Trace += "r" + (S.Node ? std::string(S.Node->Name) : std::string()) + ">" + std::to_string(S.Symbol);
         break;
     }
     Trace += " ";

@@ -45,7 +45,7 @@ const TGrammarNode* FirstRepetition(const TGrammarNode* Node) {
 
 std::string Place(const TGrammarNode* N) {
   if (N == nullptr) return "-";
-  return N->Name + "@" + std::to_string(N->Where.Line) + ":" + std::to_string(N->Where.Col);
+  return std::string(N->Name) + "@" + std::to_string(N->Where.Line) + ":" + std::to_string(N->Where.Col);
 }
 
 struct TLeadCase {
@@ -166,7 +166,7 @@ TEST(LeadTerminals, ARefusedTerminalEndsItsOwnList) {
   class TStopAtX final : public TRepeatVisitor {
   public:
     bool Terminal(const TGrammarNode* T) override {
-      Met.push_back(T->Name);
+      Met.emplace_back(T->Name);
       return T->Name != "X";
     }
     void MissingRule(const TGrammarNode*) override { ADD_FAILURE() << "no rule is missing"; }

@@ -27,8 +27,7 @@ struct TScan {
 // Calls NextSymbol until the end of the text, an error, or 20 symbols.
 TScan Scan(const std::string& Text) {
   ClearGenError();
-  TStringBuffer Buffer(Text);
-  TGrammarScanner S(Buffer);
+  TGrammarScanner S(Text);
   TScan Result;
   for (int Calls = 0; Calls < 20; ++Calls) {
     S.NextSymbol();
@@ -37,7 +36,7 @@ TScan Scan(const std::string& Text) {
       break;
     }
     if (S.AtEnd) break;
-    Result.Tokens.push_back({S.Symbol, S.IsMeta, S.IsTerminal});
+    Result.Tokens.push_back({std::string(S.Symbol), S.IsMeta, S.IsTerminal});
   }
   return Result;
 }
@@ -119,8 +118,8 @@ TEST(Scanner, TheCharactersAtTheBoundariesOfTheLetterRanges) {
 
 TEST(Scanner, EndOfTextKeepsTheLastSymbol) {
   ClearGenError();
-  TStringBuffer Buffer("Abc  @ trailing comment @ \r\n");
-  TGrammarScanner S(Buffer);
+  const std::string Text = "Abc  @ trailing comment @ \r\n";
+  TGrammarScanner S(Text);
   S.NextSymbol();
   EXPECT_FALSE(S.AtEnd);
   S.NextSymbol();
@@ -133,8 +132,8 @@ TEST(Scanner, EndOfTextKeepsTheLastSymbol) {
 
 TEST(Scanner, LastOneCharacterSymbolIsReadAgain) {
   ClearGenError();
-  TStringBuffer Buffer("x =");
-  TGrammarScanner S(Buffer);
+  const std::string Text = "x =";
+  TGrammarScanner S(Text);
   S.NextSymbol();
   S.NextSymbol();
   EXPECT_EQ(S.Symbol, "=");
@@ -177,8 +176,8 @@ TEST(Scanner, ErrorsLieOnTheFirstCharacterOfTheirSymbol) {
 
 TEST(Scanner, SymbolsRecordWhereTheyBegin) {
   ClearGenError();
-  TStringBuffer Buffer("@c@ abc\r\n  'x y' =");
-  TGrammarScanner S(Buffer);
+  const std::string Text = "@c@ abc\r\n  'x y' =";
+  TGrammarScanner S(Text);
   S.NextSymbol();
   EXPECT_EQ(S.SymbolWhere(), (TSourcePos{1, 5}));
   S.NextSymbol();
@@ -188,8 +187,8 @@ TEST(Scanner, SymbolsRecordWhereTheyBegin) {
 }
 
 TEST(LineCounter, PlacesInAnyOrder) {
-  const TStringBuffer Text("ab\r\ncd\ne\rf\r\n");
-  TLineCounter Lines(Text.Str());
+  const std::string Text = "ab\r\ncd\ne\rf\r\n";
+  TLineCounter Lines(Text);
   struct TPlace {
     uint32_t Pos;
     TSourcePos Where;

@@ -162,7 +162,7 @@ private:
                      "</g>"});
       return;
     }
-    const std::string Target = TargetOf(Box.Node->Name);
+    const std::string Target = TargetOf(std::string(Box.Node->Name));
     if (Target.empty()) {
       Out.WriteLine({"<g class=\"rule\">", Rect, "/>", Text, "</g>"});
     } else {

@@ -71,10 +71,10 @@ void PrintSymbols(const TTryGrammar& Grammar, const TTokenized& Input) {
 
 // A terminal's leaf: the input's text, after the grammar's name when that differs.
 std::string LeafText(const TTryResult& Result, const TParseNode& Node) {
-  if (Node.Symbol < 0) return Node.Grammar->Name;
+  if (Node.Symbol < 0) return std::string(Node.Grammar->Name);
   const TInputSymbol& S = Result.Input.Symbols[static_cast<size_t>(Node.Symbol)];
   std::string Text = "\"" + S.Text + "\" " + PlaceText(S.Where);
-  return S.Text == Node.Grammar->Name ? Text : Node.Grammar->Name + " " + Text;
+  return S.Text == Node.Grammar->Name ? Text : std::string(Node.Grammar->Name) + " " + Text;
 }
 
 void PrintTree(const TTryResult& Result) {
