@@ -17,12 +17,9 @@ TGrammarNode* TGrammarTree::NewNode() noexcept {
   }
 }
 
-void TGrammarTree::AddRule(TGrammarNode* Rule) { RuleIndex.emplace(Rule->Name, Rule); }
+void TGrammarTree::AddRule(TGrammarNode* Rule) { RuleIndex.Insert(Rule->Name, Rule); }
 
-TGrammarNode* TGrammarTree::FindRule(std::string_view Name) const {
-  const auto It = RuleIndex.find(Name);
-  return It == RuleIndex.end() ? nullptr : It->second;
-}
+TGrammarNode* TGrammarTree::FindRule(std::string_view Name) const { return RuleIndex.Find(Name); }
 
 TGrammarNode* FindRule(std::string_view Name) {
   if (CurrentTree && CurrentTree->First == RuleList) return CurrentTree->FindRule(Name);

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
+
+#include "grammar/name_index.h"
 
 // Where a symbol or an error lies in the grammar text: line and column, both from 1, the
 // column as the editor shows it (a tab goes on to the next multiple of 8). Every line end
@@ -60,7 +61,7 @@ private:
   static constexpr size_t BlockSize = 512;
   std::vector<std::unique_ptr<TGrammarNode[]>> Blocks;  // stable addresses, released with the tree
   size_t Count = 0;                    // nodes handed out
-  std::unordered_map<std::string_view, TGrammarNode*> RuleIndex;  // keys view rule names
+  TNameIndex<TGrammarNode> RuleIndex;  // by rule name; the names view Text
   size_t MaxNodes;                     // a run with a memory cap (tests) stops here
 };
 

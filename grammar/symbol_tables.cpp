@@ -50,17 +50,16 @@ TKeyWordItem::TKeyWordItem(std::string_view AName) : Name(Cut80(AName)) {}
 void TPonctCollection::Insert(std::unique_ptr<TPonctItem> Item) {
   const TPonctItem* Kept = Item.get();
   TItemCollection::Insert(std::move(Item));
-  FirstBySymbol.emplace(Kept->Symbol, Kept);
+  FirstBySymbol.Insert(Kept->Symbol, Kept);
 }
 
 void TPonctCollection::FreeAll() {
-  FirstBySymbol.clear();
+  FirstBySymbol.Clear();
   TItemCollection::FreeAll();
 }
 
 const TPonctItem* TPonctCollection::FindSymbol(std::string_view Symbol) const {
-  const auto It = FirstBySymbol.find(Symbol);
-  return It == FirstBySymbol.end() ? nullptr : It->second;
+  return FirstBySymbol.Find(Symbol);
 }
 
 // ---- key-word table ----
@@ -102,32 +101,32 @@ void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) {
 }
 
 // The walk visits a node, then everything reached through its Child, then its
-// Alternative; the pending alternatives wait on a stack instead of the call stack.
+// Alternative; the pending alternatives wait on a stack instead of the call stack. Each
+// name is kept once, as the walk first meets it.
 void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
   std::pmr::monotonic_buffer_resource Arena;  // the walk's own memory, released at once
   std::pmr::vector<TSortName> Found(&Arena);
   std::pmr::vector<const TGrammarNode*> Pending(&Arena);
+  TNameIndex<const TGrammarNode> Met;
   const TGrammarNode* Node = First;
   while (Node || !Pending.empty()) {
     if (!Node) {
       Node = Pending.back();
       Pending.pop_back();
     }
-    if (IsKeyWordCandidate(*Node)) Found.push_back(SortName(Node->Name));
+    if (IsKeyWordCandidate(*Node) && Met.Insert(Node->Name, Node)) {
+      Found.push_back(SortName(Node->Name));
+    }
     if (Node->Alternative) Pending.push_back(Node->Alternative);
     Node = Node->Child;
   }
-  // Each name once, in the table's byte order (string_view's order is Compare's), so that
-  // inserting appends each item: the table fills in linear time.
+  // In the table's byte order (string_view's order is Compare's), so that inserting
+  // appends each item: the table fills in linear time.
   std::sort(Found.begin(), Found.end());
   int Index = 0;
-  std::string_view Last;
-  for (std::size_t I = 0; I < Found.size(); ++I) {
-    std::string_view Name = Found[I].Name;
-    if (I > 0 && Name == Last) continue;
-    Last = Name;
-    if (KeyWords.Count() > 0 && KeyWords.Search(Name, Index)) continue;  // there already
-    KeyWords.Insert(std::make_unique<TKeyWordItem>(Name));
+  for (const TSortName& Name : Found) {
+    if (KeyWords.Count() > 0 && KeyWords.Search(Name.Name, Index)) continue;  // there already
+    KeyWords.Insert(std::make_unique<TKeyWordItem>(Name.Name));
   }
 }
 

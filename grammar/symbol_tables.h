@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "grammar/grammar_node.h"
+#include "grammar/name_index.h"
 
 class TPonctItem {
 public:
@@ -72,7 +72,7 @@ public:
   const TPonctItem* FindSymbol(std::string_view Symbol) const;
 
 private:
-  std::unordered_map<std::string_view, const TPonctItem*> FirstBySymbol;  // keys view items
+  TNameIndex<const TPonctItem> FirstBySymbol;  // the names view the items
 };
 
 // KeyWordsList: sorted by name as unsigned bytes, no duplicates; capacity 100, growth 10.
