@@ -6,19 +6,21 @@
 #include <cstring>
 
 // A CR starts the next line at once; the LF of a CR LF then takes no column. The text is
-// searched with memchr for the next CR and the next LF, each found once.
+// searched with memchr for the next CR, the next LF and the next tab, each found once.
 TLineCounter::TLineCounter(std::string_view AText) : Text(AText) {
   const uint32_t Length = static_cast<uint32_t>(Text.size());
   auto Next = [this, Length](char C, uint32_t From) {
     const void* Found = std::memchr(Text.data() + From, C, Length - From);
     return Found ? static_cast<uint32_t>(static_cast<const char*>(Found) - Text.data()) : Length;
   };
-  Lines.push_back({0, 0});
+  uint32_t Tab = Next('\t', 0);
+  Lines.push_back({0, 0, Tab});
   uint32_t Cr = Next('\r', 0);
   uint32_t Lf = Next('\n', 0);
   while (std::min(Cr, Lf) < Length) {
     const uint32_t End = std::min(Cr, Lf);
-    Lines.push_back({End + 1, End + 1});
+    if (Tab <= End) Tab = Next('\t', End + 1);
+    Lines.push_back({End + 1, End + 1, Tab});
     if (End == Cr && Lf == Cr + 1 && Lf < Length) {  // Lf is Length when none is left
       Lines.back().FirstColumn = Lf + 1;
       Lf = Next('\n', Lf + 1);
@@ -40,12 +42,14 @@ TSourcePos TLineCounter::At(uint32_t Pos) {
   return {static_cast<uint32_t>(Current + 1), ColumnOf(Pos) + 1};
 }
 
-// Goes on from the last position counted when it lies on this line before Pos (a position
+// Before the line's first tab the column is the distance from the first column. Past it,
+// goes on from the last position counted when it lies on this line before Pos (a position
 // from the line's first column on belongs to that line alone), else from the line's start;
 // memchr finds the tabs, the characters between them take one column each.
 uint32_t TLineCounter::ColumnOf(uint32_t Pos) {
   const TLine& L = Lines[Current];
   if (Pos <= L.FirstColumn) return 0;
+  if (Pos <= L.FirstTab) return Pos - L.FirstColumn;
   if (WalkedTo < L.FirstColumn || WalkedTo > Pos) {
     WalkedTo = L.FirstColumn;
     WalkedColumn = 0;

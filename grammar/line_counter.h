@@ -1,6 +1,7 @@
 // TLineCounter: turns positions in a grammar text into lines and columns.
-// It finds where every line begins once; the positions asked for mostly grow, so each
-// answer then walks on from the line, and within a line from the column, of the last one.
+// It finds where every line begins, and its first tab, once; the positions asked for mostly
+// grow, so each answer then walks on from the line, and within a line from the column, of
+// the last one.
 // Columns are counted as the editor shows them: a tab goes on to the next multiple of 8.
 #pragma once
 
@@ -22,7 +23,9 @@ private:
   struct TLine {
     uint32_t Begin;                    // the position after the line end before it; 0 first
     uint32_t FirstColumn;              // the position at column 1: Begin, or the one after
-  };                                   // the LF of a CR LF, which takes no column
+                                       // the LF of a CR LF, which takes no column
+    uint32_t FirstTab;                 // the first tab from Begin on (maybe on a later line),
+  };                                   // or the text's length: before it, a column is a byte
 
   std::string_view Text;
   std::vector<TLine> Lines;            // in text order

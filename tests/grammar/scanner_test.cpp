@@ -220,6 +220,14 @@ TEST(LineCounter, TabsAsTheEditorShowsThem) {
                                              {33, {4, 1}}, {21, {3, 9}}}) {
     EXPECT_EQ(Lines.At(P.Pos), P.Where) << "position " << P.Pos;
   }
+  // A line without a tab before a line with one; the CR LF's LF takes no column.
+  const std::string Later = "abc\r\nd\te\nfg\t";
+  TLineCounter LaterLines(Later);
+  for (const TPlace& P : std::vector<TPlace>{{2, {1, 3}}, {3, {1, 4}}, {5, {2, 1}}, {6, {2, 2}},
+                                             {7, {2, 9}}, {10, {3, 2}}, {11, {3, 3}},
+                                             {12, {3, 9}}, {1, {1, 2}}}) {
+    EXPECT_EQ(LaterLines.At(P.Pos), P.Where) << "position " << P.Pos;
+  }
 }
 
 TEST(LineCounter, TextsEndingInALineEnd) {
