@@ -228,16 +228,48 @@ const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
   return &W.SetOf.emplace(W.SetKey, std::move(Stored)).first->second;
 }
 
+// A bracket that opens no group sets its error; one of the same text standing since has
+// its place moved, and its own standing since is left as it is.
+void EmitStray(TCodeWriter& W, const TGrammarNode* Stray) {
+  TStrayFinding Finding = StrayFinding(W, Stray);
+  if (!W.Replays.Keeping.empty()) NoteStrayLook(W, Stray, Finding);
+  if (Finding == TStrayFinding::Own) return;
+  if (Finding == TStrayFinding::SameText) {
+    MoveGenError(Stray);  // the same message: only its place changes
+  } else {
+    SetGenError({"Fatal Error. [ or { expected instead of ", Stray->Name}, Stray);
+  }
+  W.StrayErrorAt = Stray;
+  W.StrayErrorChange = GenErrorChanges;
+}
+
+// The option or repetition that Open opens: its while line for a repetition, its group.
+void EmitBracketGroup(TCodeWriter& W, const TGrammarNode* Open) {
+  const TGrammarNode* G = Open->Child;
+  const TFirstSymbols& Set = CollectFirstSymbols(W, G);  // an option's set: only its errors
+  if (Open->Name[0] == '{') {
+    bool One = Set.Count == 1;
+    WriteCodeLine(W, {"while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do"});
+    WriteCodeLine(W, "begin");
+    W.Context->Level += 2;
+    EmitGroup(W, G, '}', 2);
+    W.Context->Level -= 2;
+    WriteCodeLine(W, "end;");
+  } else {
+    EmitGroup(W, G, ']', 1);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Lists of alternatives and sequences
 
-// Once the output is full nothing more is written and the error is that one, so the
-// writers return at once instead of walking on.
+// Once the output is full, or its sink failed, nothing more is written and the outcome is
+// that one, so the writers return at once instead of walking on.
 
 void EmitGroup(TCodeWriter& W, const TGrammarNode* First, char Closer, int Kind) {
-  if (First == nullptr || W.OutputFull) return;
+  if (First == nullptr || W.WindingUp) return;
   TGroup Group{First, Closer, Kind};
   TRunningGroup Running(W, Group);
   if (First->Alternative == nullptr) {
@@ -263,13 +295,13 @@ void EmitSequence(TCodeWriter& W, const TGrammarNode* First, bool Single) {
     EmitElement(W, Current, Guard, Count);
     Guard = true;
     Current = Current->Child;
-  } while (Current != nullptr && !Closes(Current, Closer) && !W.OutputFull);
+  } while (Current != nullptr && !Closes(Current, Closer) && !W.WindingUp);
   CloseTests(W, StartDepth, StartFirstTests);
   CloseFirstTest(W, StartFirstTests);
 }
 
 void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int Count) {
-  if (W.OutputFull) return;
+  if (W.WindingUp) return;
   const TGrammarNode* P = Current;
   W.Writing = P;
   if (P->IsMeta) {
@@ -318,7 +350,7 @@ void EmitCase(TCodeWriter& W) {
   TRuleContext& C = *W.Context;
   WriteCodeLine(W, "case TypeSymbole of");
   std::string Expected;  // the names for the else branch, quoted
-  for (; Group.First != nullptr && !W.OutputFull; Group.First = Group.First->Alternative) {
+  for (; Group.First != nullptr && !W.WindingUp; Group.First = Group.First->Alternative) {
     std::string_view S;
     if (!LeadName(W, Group.First, S)) return;
     WriteCodeLine(W, {"Symb", S, ": "});
@@ -338,32 +370,12 @@ void EmitCase(TCodeWriter& W) {
 // Options and repetitions
 
 void EmitOptionOrRepeat(TCodeWriter& W, const TGrammarNode* Open, const TGrammarNode*& Current) {
-  if (W.OutputFull) return;
+  if (W.WindingUp) return;
   if (!IsOpening(Open)) {  // a stray bracket; a sequence written again meets it again
-    if (W.StrayErrorAt == Open && W.StrayErrorChange == GenErrorChanges) return;
-    if (W.StrayErrorAt != nullptr && W.StrayErrorChange == GenErrorChanges &&
-        W.StrayErrorAt->Name == Open->Name) {
-      MoveGenError(Open);  // the same message, standing since: only its place changes
-    } else {
-      SetGenError({"Fatal Error. [ or { expected instead of ", Open->Name}, Open);
-    }
-    W.StrayErrorAt = Open;
-    W.StrayErrorChange = GenErrorChanges;
+    EmitStray(W, Open);
     return;
   }
-  const TGrammarNode* G = Open->Child;
-  const TFirstSymbols& Set = CollectFirstSymbols(W, G);  // an option's set: only its errors
-  if (Open->Name[0] == '{') {
-    bool One = Set.Count == 1;
-    WriteCodeLine(W, {"while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do"});
-    WriteCodeLine(W, "begin");
-    W.Context->Level += 2;
-    EmitGroup(W, G, '}', 2);
-    W.Context->Level -= 2;
-    WriteCodeLine(W, "end;");
-  } else {
-    EmitGroup(W, G, ']', 1);
-  }
+  WriteOrReplayGroup(W, Open, EmitBracketGroup);
   Current = FindCloser(W, Open);
 }
 

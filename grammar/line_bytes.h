@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 // Bytes a line may write past its end inside the buffer (FillBlanks), later overwritten.
 inline constexpr std::size_t CopySlack = 64;
@@ -46,4 +48,25 @@ inline void FillBlanks(char* To, std::size_t Count) noexcept {
     return;
   }
   std::memcpy(To, Blanks, CopySlack);
+}
+
+// Bytes of a line of Indent blanks, the pieces and CR LF.
+[[gnu::always_inline]] inline std::size_t LineSize(std::initializer_list<std::string_view> Pieces,
+                                                   std::size_t Indent) noexcept {
+  std::size_t Size = Indent + 2;
+  for (std::string_view Piece : Pieces) Size += Piece.size();
+  return Size;
+}
+
+// Puts the line at Out, which has room for its LineSize and CopySlack bytes more.
+[[gnu::always_inline]] inline void PutLine(char* Out, std::initializer_list<std::string_view> Pieces,
+                                           std::size_t Indent) noexcept {
+  FillBlanks(Out, Indent);
+  Out += Indent;
+  for (std::string_view Piece : Pieces) {
+    CopyBytes(Out, Piece.data(), Piece.size());
+    Out += Piece.size();
+  }
+  Out[0] = '\r';
+  Out[1] = '\n';
 }

@@ -2,7 +2,9 @@
 // disk (TFileSink) or a string in memory (TMemorySink). No write ever throws.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -27,21 +29,25 @@ class TOutputSink {
   [[gnu::always_inline]] void WriteLine(std::initializer_list<std::string_view> Pieces,
                                         std::size_t Indent = 0) noexcept {
     if (Failed()) return;
-    std::size_t Size = Indent + 2;
-    for (std::string_view Piece : Pieces) Size += Piece.size();
+    std::size_t Size = LineSize(Pieces, Indent);
     if (Capacity - Used < Size + CopySlack && !Reserve(Size + CopySlack)) return;
-    char* Out = Buffer.get() + Used;
-    FillBlanks(Out, Indent);
-    Out += Indent;
-    for (std::string_view Piece : Pieces) {
-      CopyBytes(Out, Piece.data(), Piece.size());
-      Out += Piece.size();
-    }
-    Out[0] = '\r';
-    Out[1] = '\n';
+    PutLine(Buffer.get() + Used, Pieces, Indent);
     Used += Size;
     Total += Size;
     if (Used >= FlushSize) Drain();
+  }
+
+  // Bytes as they stand, lines already put together: a part of the output written again.
+  void WriteBytes(std::string_view Bytes) noexcept {
+    while (!Bytes.empty() && !Failed()) {
+      std::size_t Part = FlushSize > Used ? std::min(Bytes.size(), FlushSize - Used) : Bytes.size();
+      if (Capacity - Used < Part && !Reserve(Part)) return;
+      std::memcpy(Buffer.get() + Used, Bytes.data(), Part);
+      Used += Part;
+      Total += Part;
+      if (Used >= FlushSize) Drain();
+      Bytes.remove_prefix(Part);
+    }
   }
 
   bool Failed() const noexcept { return !Reason.empty(); }

@@ -14,9 +14,13 @@ TCodeWriter::TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuat
       Leads(ATree) {}
 
 bool OutputReachesBound(TCodeWriter& W) {
-  if (W.OutputFull) return true;
+  if (W.WindingUp) return true;
+  if (W.Output.Failed()) {  // what is left could never be written
+    W.WindingUp = true;
+    return true;
+  }
   if (W.Output.Written() - W.OutputStart <= MaxOutputSize) return false;
-  W.OutputFull = true;
+  W.WindingUp = W.OutputFull = true;
   W.FullAt = W.Writing;
   SetGenError(TooLargeText, W.FullAt);
   return true;
@@ -63,7 +67,7 @@ void EmitSubRules(TCodeWriter& W, const TGrammarNode* Node) {
   std::vector<const TGrammarNode*>& Pending = W.SubRuleWalk;
   const std::size_t Base = Pending.size();
   Pending.push_back(Node);
-  while (Pending.size() > Base && !W.OutputFull) {
+  while (Pending.size() > Base && !W.WindingUp) {
     const TGrammarNode* N = Pending.back();
     Pending.pop_back();
     if (!N->IsTerminal) {

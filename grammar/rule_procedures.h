@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grammar/grammar_node.h"
+#include "grammar/group_replay.h"
 #include "grammar/lead_terminals.h"
 #include "grammar/node_table.h"
 #include "grammar/output_sink.h"
@@ -77,12 +78,15 @@ struct TCodeWriter {
   TNodeTable<const TStoredSet*> SetAt[2];                // SetOf's entries by list, without and with an error standing
   std::string SetKey;                  // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
-  bool OutputFull = false;             // MaxOutputSize reached: writing winds up at once
+  bool OutputFull = false;             // MaxOutputSize reached
+  bool WindingUp = false;              // the output is full or its sink failed: nothing more
+                                       // is written, and the writers return at once
   const TGrammarNode* FullAt = nullptr;   // the symbol being written when it was reached
   std::string CommentText;             // the comment of the line being written, when it holds "}"
   std::string QuotedText;              // the string literal text of the line being written
   std::string QuotedText2;             // a second one of the same line
   std::vector<const TGrammarNode*> SubRuleWalk;  // EmitSubRules: nodes still to visit
+  TGroupReplays Replays;               // bracket groups kept to be copied when written again
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
@@ -91,21 +95,23 @@ inline std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text,
   return SymbolName(W.Ponctuation, Text, Where);
 }
 
-// Whether the output is full: at the first line past MaxOutputSize that sets the error
-// "Generated code too large" at the symbol being written, and OutputFull.
+// Whether the writing winds up: at the first line past MaxOutputSize that sets the error
+// "Generated code too large" at the symbol being written, and OutputFull; once the sink
+// failed, nothing more is written and the sink's failure is the outcome.
 bool OutputReachesBound(TCodeWriter& W);
 
 // One line of a rule procedure, indented by the current context, after the empty line
 // that PendingBlank asks for. Inline, so that the pieces' loops unfold at each writer.
 [[gnu::always_inline]] inline void WriteCodeLine(TCodeWriter& W,
                                                 std::initializer_list<std::string_view> Pieces) {
-  if (W.Output.Written() - W.OutputStart > MaxOutputSize || W.OutputFull) {
+  if (W.Output.Written() - W.OutputStart > MaxOutputSize || W.WindingUp || W.Output.Failed()) {
     if (OutputReachesBound(W)) return;
   }
   if (W.PendingBlank) W.Output.WriteLine("");
   const TRuleContext& C = *W.Context;
-  int Indent = C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent;
-  W.Output.WriteLine(Pieces, static_cast<std::size_t>(Indent));
+  auto Indent = static_cast<std::size_t>(C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent);
+  W.Output.WriteLine(Pieces, Indent);
+  if (!W.Replays.Keeping.empty()) KeepLine(W, Pieces, Indent, W.PendingBlank);
   W.PendingBlank = false;
 }
 inline void WriteCodeLine(TCodeWriter& W, std::string_view Text) { WriteCodeLine(W, {Text}); }

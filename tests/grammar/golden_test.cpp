@@ -1,5 +1,7 @@
 // Golden files: each NAME.GRM under golden/program or golden/unit generates exactly
-// NAME.PAS; each one under golden/errors ends with exactly the message in NAME.err.
+// NAME.PAS; each one under golden/errors ends with exactly the message in NAME.err; each one
+// under golden/partial writes exactly NAME.PAS before and after its errors and ends with the
+// place and message in NAME.err ("LINE:COL: message"), as veldorc gives them.
 // A mismatch leaves NAME.actual beside the expected file and prints the difference.
 #include <gtest/gtest.h>
 
@@ -77,6 +79,21 @@ TEST(Golden, Errors) {
     TGenerated G = GenerateFrom(ReadBytes(Grammar), 0, Grammar.stem().string());
     EXPECT_TRUE(G.Error);
     ExpectSame(fs::path(Grammar).replace_extension(".err"), G.Message);
+  }
+}
+
+// Groups written again after a stray closing bracket, so that each level doubles the output:
+// the copies of groups written before and the errors, places and output they leave.
+TEST(Golden, PartialOutputs) {
+  std::vector<fs::path> Grammars = Inputs("partial");
+  EXPECT_FALSE(Grammars.empty());
+  for (const fs::path& Grammar : Grammars) {
+    SCOPED_TRACE(Grammar.string());
+    TGenerated G = GenerateFrom(ReadBytes(Grammar), 0, Grammar.stem().string());
+    EXPECT_TRUE(G.Error);
+    ExpectSame(fs::path(Grammar).replace_extension(".PAS"), G.Text);
+    ExpectSame(fs::path(Grammar).replace_extension(".err"),
+               std::to_string(G.Where.Line) + ":" + std::to_string(G.Where.Col) + ": " + G.Message);
   }
 }
 

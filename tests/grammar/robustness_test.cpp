@@ -85,4 +85,29 @@ TEST(Robustness, EveryPrefixOfTheExamples) {
   EXPECT_GE(Grammars, 3);
 }
 
+// Grammars whose groups are written again and again up to the output's bound: the output
+// ends after the same line, and the error stands at the same symbol, whether the writers
+// write a group anew or copy it.
+TEST(Robustness, OutputsEndAtTheSameLineOfTheBound) {
+  struct TCase {
+    const char* Name;
+    size_t Size;
+    TSourcePos Where;
+  };
+  const TCase Cases[] = {
+      {"mismatched_options_40.GRM", 16777475, {1, 319}},
+      {"mismatched_rule_options.GRM", 16777531, {1, 273}},
+      {"stray_closers_900.GRM", 16778420, {1, 5703}},
+      {"stray_closers_900_variant_a.GRM", 16777531, {1, 5705}},
+      {"stray_closers_900_variant_b.GRM", 16777872, {1, 5704}},
+  };
+  for (const TCase& Case : Cases) {
+    size_t Size = 0;
+    const std::string Text = ReadBytes(fs::path(VELDOR_SOURCE_DIR "/tests/fuzz/regressions") / Case.Name);
+    EXPECT_EQ(Generate(Text, Size), "Generated code too large") << Case.Name;
+    EXPECT_EQ(Size, Case.Size) << Case.Name;
+    EXPECT_EQ(GenErrorPos, Case.Where) << Case.Name;
+  }
+}
+
 }  // namespace

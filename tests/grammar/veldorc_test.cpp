@@ -249,6 +249,22 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
   EXPECT_EQ(ReadBytes(Dir / "out/LIMIT.PAS"), Whole.substr(0, 100));  // the part written, alone
 }
 
+// A grammar whose output would grow to its bound stops at the write that fails: the
+// writers do not go on with work whose lines can no longer be written (without that, the
+// bound is never reached and the run does not end).
+TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
+  Write(Dir / "src/DOUBLING.GRM",
+        ReadBytes(VELDOR_SOURCE_DIR "/tests/fuzz/regressions/mismatched_rule_options.GRM"));
+  ASSERT_EQ(Run({"../src/DOUBLING.GRM"}).Status, 1);
+  const std::string Whole = ReadBytes(Dir / "out/DOUBLING.PAS");
+  FileSizeLimit = 200000;
+  const TResult R = Run({"../src/DOUBLING.GRM"});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.LastErrLine(),
+            "veldorc: cannot write " + (Dir / "out/DOUBLING.PAS").string() + ": File too large");
+  EXPECT_EQ(ReadBytes(Dir / "out/DOUBLING.PAS"), Whole.substr(0, 200000));
+}
+
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a
 // pipe whose reader is gone (the write fails instead of the signal ending the program); a
 // failed stdout is said on stderr with its reason.

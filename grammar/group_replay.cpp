@@ -1,0 +1,163 @@
+// Copies of bracket groups written before: when a group is kept, when a copy stands for it,
+// and the writer's state a copy leaves.
+#include "grammar/group_replay.h"
+
+#include <new>
+
+#include "grammar/generation_state.h"
+#include "grammar/line_bytes.h"
+#include "grammar/output_texts.h"
+#include "grammar/rule_procedures.h"
+
+// ---------------------------------------------------------------------------
+// TByteLog
+
+bool TByteLog::Reserve(std::size_t Extra) {
+  if (Broken) return false;
+  if (Capacity - Used >= Extra) return true;
+  std::size_t Wanted = std::max(Used + Extra, std::max<std::size_t>(2 * Capacity, 64 * 1024));
+  char* Grown = new (std::nothrow) char[Wanted];
+  if (Grown == nullptr) {
+    Broken = true;
+    return false;
+  }
+  if (Used > 0) std::memcpy(Grown, Buffer.get(), Used);
+  Buffer.reset(Grown);
+  Capacity = Wanted;
+  return true;
+}
+
+void TByteLog::AddLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent) {
+  std::size_t Size = LineSize(Pieces, Indent);
+  if (!Reserve(Size + CopySlack)) return;
+  PutLine(Buffer.get() + Used, Pieces, Indent);
+  Used += Size;
+}
+
+void TByteLog::Repeat(std::size_t Begin, std::size_t End) {
+  if (!Reserve(End - Begin)) return;
+  std::memcpy(Buffer.get() + Used, Buffer.get() + Begin, End - Begin);
+  Used += End - Begin;
+}
+
+// ---------------------------------------------------------------------------
+// Keeping and copying groups
+
+namespace {
+
+TGroupStart StartOf(const TCodeWriter& W) {
+  const TRuleContext& C = *W.Context;
+  return {C.Level, C.Depth, C.IfIndent, C.CaseIndent, W.PendingBlank, GenError};
+}
+
+// Whether the stray brackets of the copy would find what they found when it was kept.
+bool LooksHold(const TCodeWriter& W, const TGroupRecord& Record) {
+  for (const TStrayLook& Look : Record.Looks) {
+    if (StrayFinding(W, Look.Stray) != Look.Finding) return false;
+  }
+  return true;
+}
+
+// Whether the copy ends within the output's bound, as every line of it then would.
+bool CopyFits(const TCodeWriter& W, const TGroupRecord& Record) {
+  return W.Output.Written() - W.OutputStart + (Record.End - Record.Begin) <= MaxOutputSize;
+}
+
+// Hands the looks of a group written or copied on to the groups around it still kept
+// that set no error yet.
+void PassLooksOn(TGroupReplays& R, const TStrayLook* First, const TStrayLook* Last) {
+  for (auto K = R.Keeping.rbegin(); K != R.Keeping.rend(); ++K) {
+    if (K->StartChanges != GenErrorChanges) break;  // it set one, and those around it too
+    K->Looks.insert(K->Looks.end(), First, Last);
+  }
+}
+
+void Replay(TCodeWriter& W, const TGroupRecord& Record) {
+  TGroupReplays& R = W.Replays;
+  W.Output.WriteBytes(R.Log.Bytes(Record.Begin, Record.End));
+  if (!R.Keeping.empty()) R.Log.Repeat(Record.Begin, Record.End);
+  PassLooksOn(R, Record.Looks.data(), Record.Looks.data() + Record.Looks.size());
+  const TGroupEnd& After = Record.After;
+  W.Context->CaseIndent = After.CaseIndent;
+  W.PendingBlank = After.PendingBlank;
+  W.Writing = After.Writing;
+  if (!After.ErrorChanged) return;
+  SetGenError(After.ErrorMsg, After.ErrorPos);
+  if (After.StrayError != nullptr) {
+    W.StrayErrorAt = After.StrayError;
+    W.StrayErrorChange = GenErrorChanges;
+  }
+}
+
+// Writes the group and keeps its bytes and what it left in Records[Index].
+void WriteAndKeep(TCodeWriter& W, uint32_t Index, const TGrammarNode* Open,
+                  void (*Write)(TCodeWriter&, const TGrammarNode*)) {
+  TGroupReplays& R = W.Replays;
+  R.Keeping.push_back({Index, R.Log.Size(), GenErrorChanges, {}});
+  Write(W, Open);
+  TGroupReplays::TKeeping Kept = std::move(R.Keeping.back());
+  R.Keeping.pop_back();
+  TGroupRecord& Record = R.Records[Index];
+  Record.Kept = !W.WindingUp && !R.Log.Failed();
+  if (!Record.Kept) return;
+  Record.Begin = Kept.Begin;
+  Record.End = R.Log.Size();
+  Record.Looks = std::move(Kept.Looks);
+  TGroupEnd& After = Record.After;
+  After.CaseIndent = W.Context->CaseIndent;
+  After.PendingBlank = W.PendingBlank;
+  After.Writing = W.Writing;
+  After.ErrorChanged = GenErrorChanges != Kept.StartChanges;
+  if (After.ErrorChanged) {
+    After.ErrorMsg = GenErrorMsg;
+    After.ErrorPos = GenErrorPos;
+    After.StrayError = W.StrayErrorChange == GenErrorChanges ? W.StrayErrorAt : nullptr;
+  }
+}
+
+}  // namespace
+
+TStrayFinding StrayFinding(const TCodeWriter& W, const TGrammarNode* Stray) {
+  const TGrammarNode* Standing = W.StrayErrorChange == GenErrorChanges ? W.StrayErrorAt : nullptr;
+  if (Standing == Stray) return TStrayFinding::Own;
+  if (Standing != nullptr && Standing->Name == Stray->Name) return TStrayFinding::SameText;
+  return TStrayFinding::Other;
+}
+
+// A group is kept the second time it is written from the same state, and copied from then
+// on while its stray brackets would find what they found then: most groups are written once.
+void WriteOrReplayGroup(TCodeWriter& W, const TGrammarNode* Open,
+                        void (*Write)(TCodeWriter&, const TGrammarNode*)) {
+  TGroupReplays& R = W.Replays;
+  uint32_t& Slot = R.RecordOf[Open];
+  if (Slot == 0) {
+    R.Records.emplace_back();
+    Slot = static_cast<uint32_t>(R.Records.size());
+  }
+  const uint32_t Index = Slot - 1;
+  const TGroupStart Start = StartOf(W);
+  TGroupRecord& Record = R.Records[Index];
+  if (!Record.Seen || Record.Start != Start) {
+    Record = TGroupRecord{};
+    Record.Start = Start;
+    Record.Seen = true;
+    Write(W, Open);
+    return;
+  }
+  if (Record.Kept && CopyFits(W, Record) && LooksHold(W, Record)) {
+    Replay(W, Record);
+    return;
+  }
+  WriteAndKeep(W, Index, Open, Write);
+}
+
+void NoteStrayLook(TCodeWriter& W, const TGrammarNode* Stray, TStrayFinding Finding) {
+  const TStrayLook Look{Stray, Finding};
+  PassLooksOn(W.Replays, &Look, &Look + 1);
+}
+
+void KeepLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces, std::size_t Indent,
+              bool Blank) {
+  if (Blank) W.Replays.Log.AddLine({}, 0);
+  W.Replays.Log.AddLine(Pieces, Indent);
+}

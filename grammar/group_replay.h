@@ -1,0 +1,115 @@
+// TGroupReplays: the bytes of bracket groups as they were written, so that a group written
+// again in the same state is copied instead of written anew. A group that closes on an
+// earlier bracket than the one its writing stopped at is written again from there, so
+// groups nested that way double the output at each level; a copy writes it at the speed
+// of memory. Used by the option and repetition writer (alternatives).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/grammar_node.h"
+#include "grammar/node_table.h"
+
+struct TCodeWriter;
+
+// The state a group's writing starts from, as far as it reads it: the indentation of its
+// lines, the depth of its tests, an empty line due, whether an error stands.
+struct TGroupStart {
+  int Level = 0;
+  int Depth = 0;
+  int IfIndent = 0;
+  int CaseIndent = 0;
+  bool PendingBlank = false;
+  bool Error = false;
+  bool operator==(const TGroupStart&) const = default;
+};
+
+// How a stray bracket found the error standing before it: its own, one of a bracket of the
+// same text (moved to it), or another one (replaced).
+enum class TStrayFinding : uint8_t { Own, SameText, Other };
+
+// A stray bracket's look at the error standing when the group began.
+struct TStrayLook {
+  const TGrammarNode* Stray;
+  TStrayFinding Finding;
+};
+
+// What a group's writing leaves besides its bytes.
+struct TGroupEnd {
+  int CaseIndent = 0;                  // a case inside sets it to 0
+  bool PendingBlank = false;
+  const TGrammarNode* Writing = nullptr;  // the writer's symbol being written
+  bool ErrorChanged = false;           // the group set or moved the error; then:
+  std::string ErrorMsg;                //   the error standing at its end,
+  TSourcePos ErrorPos;                 //   its place,
+  const TGrammarNode* StrayError = nullptr;  // and its stray bracket, when one set it last
+};
+
+// One group's writing as last seen.
+struct TGroupRecord {
+  TGroupStart Start;                   // the state it was written from
+  bool Seen = false;                   // written from Start: kept the next time
+  bool Kept = false;                   // its bytes are in the log: it can be copied
+  std::size_t Begin = 0;               // its bytes in the log
+  std::size_t End = 0;
+  std::vector<TStrayLook> Looks;       // what its stray brackets found standing at its start
+  TGroupEnd After;
+};
+
+// The bytes of the groups kept, one after the other; the lines of a group being kept are
+// put together here too.
+class TByteLog {
+public:
+  std::size_t Size() const { return Used; }
+  bool Failed() const { return Broken; }
+  std::string_view Bytes(std::size_t Begin, std::size_t End) const {
+    return {Buffer.get() + Begin, End - Begin};
+  }
+  void AddLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent);
+  // Appends a copy of its own bytes from Begin to End.
+  void Repeat(std::size_t Begin, std::size_t End);
+
+private:
+  bool Reserve(std::size_t Extra);     // false, and Failed, when no memory is left
+
+  std::unique_ptr<char[]> Buffer;
+  std::size_t Used = 0;                // of Buffer
+  std::size_t Capacity = 0;            // of Buffer
+  bool Broken = false;                 // out of memory once: nothing more is kept
+};
+
+// The replays of one GenerateCode call.
+struct TGroupReplays {
+  // A group being written and kept: where its bytes begin in the log and what its stray
+  // brackets found standing before the group set an error.
+  struct TKeeping {
+    uint32_t Record;                   // index in Records
+    std::size_t Begin;
+    uint64_t StartChanges;             // GenErrorChanges when it began
+    std::vector<TStrayLook> Looks;
+  };
+
+  TNodeTable<uint32_t> RecordOf;       // by opening bracket: 1 + index in Records, 0 none
+  std::vector<TGroupRecord> Records;
+  std::vector<TKeeping> Keeping;       // the groups being kept, innermost last
+  TByteLog Log;
+};
+
+// How the stray bracket Stray finds the error standing (EmitOptionOrRepeat's choice).
+TStrayFinding StrayFinding(const TCodeWriter& W, const TGrammarNode* Stray);
+// Writes the group that Open opens with Write, or copies it when it was written before from
+// the same state; the writer's state ends as Write would leave it.
+void WriteOrReplayGroup(TCodeWriter& W, const TGrammarNode* Open,
+                        void (*Write)(TCodeWriter&, const TGrammarNode*));
+// A stray bracket's look at the error standing: kept for every group being kept that set
+// no error yet, since what the group does then depends on the state it began from.
+void NoteStrayLook(TCodeWriter& W, const TGrammarNode* Stray, TStrayFinding Finding);
+// Keeps a line just written in the log, when a group is being kept (WriteCodeLine).
+void KeepLine(TCodeWriter& W, std::initializer_list<std::string_view> Pieces, std::size_t Indent,
+              bool Blank);
