@@ -17,7 +17,7 @@ TGrammarNode* TGrammarTree::NewNode() noexcept {
   }
 }
 
-void TGrammarTree::AddRule(TGrammarNode* Rule) { RuleIndex.Insert(Rule->Name, Rule); }
+void TGrammarTree::AddRule(TGrammarNode* Rule) { RuleIndex.Insert(Rule); }
 
 TGrammarNode* TGrammarTree::FindRule(std::string_view Name) const { return RuleIndex.Find(Name); }
 

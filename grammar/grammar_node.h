@@ -61,7 +61,7 @@ private:
   static constexpr size_t BlockSize = 512;
   std::vector<std::unique_ptr<TGrammarNode[]>> Blocks;  // stable addresses, released with the tree
   size_t Count = 0;                    // nodes handed out
-  TNameIndex<TGrammarNode> RuleIndex;  // by rule name; the names view Text
+  TNameIndex<TGrammarNode, &TGrammarNode::Name> RuleIndex;  // by rule name
   size_t MaxNodes;                     // a run with a memory cap (tests) stops here
 };
 

@@ -1,7 +1,7 @@
-// TNameIndex: pointers kept by name, the first one entered under a name, in one
-// open-addressed array. The rule index, the punctuation table and CollectKeyWords look
-// names up once per symbol of the grammar; the names are short, so a byte-wise hash and,
-// mostly, one probe answer.
+// TNameIndex: items found by a name they hold (the member Key), the first one entered
+// under a name, in one open-addressed array of pointers. The rule index, the punctuation
+// table and CollectKeyWords look names up once per symbol of the grammar; the names are
+// short, so a byte-wise hash and, mostly, a probe or two answer.
 #pragma once
 
 #include <cstddef>
@@ -9,23 +9,23 @@
 #include <string_view>
 #include <vector>
 
-template <class T>
+template <class T, auto Key>
 class TNameIndex {
 public:
-  // Enters Value under Name unless a value is there already; false when one was. Name
-  // must stay valid as long as the index holds it.
-  bool Insert(std::string_view Name, T* Value) {
-    if (2 * (Used + 1) > Slots.size()) Grow();
-    TSlot& Slot = Slots[PlaceOf(Name)];
-    if (Slot.Value != nullptr) return false;
-    Slot = {Name, Value};
+  // Enters Item under its name unless an item of that name is there already; false when
+  // one was.
+  bool Insert(T* Item) {
+    if (4 * (Used + 1) > 3 * Slots.size()) Grow();
+    T*& Slot = Slots[PlaceOf(NameOf(Item))];
+    if (Slot != nullptr) return false;
+    Slot = Item;
     ++Used;
     return true;
   }
-  // The value entered under Name, or nullptr.
+  // The item entered under Name, or nullptr.
   T* Find(std::string_view Name) const {
     if (Slots.empty()) return nullptr;
-    return Slots[PlaceOf(Name)].Value;
+    return Slots[PlaceOf(Name)];
   }
   void Clear() {
     Slots.clear();
@@ -33,11 +33,7 @@ public:
   }
 
 private:
-  struct TSlot {
-    std::string_view Name;
-    T* Value = nullptr;                // nullptr: free
-  };
-
+  static std::string_view NameOf(const T* Item) { return Item->*Key; }
   // FNV-1a over the bytes.
   static std::size_t Hash(std::string_view Name) {
     uint64_t H = 0xCBF29CE484222325u;
@@ -48,18 +44,19 @@ private:
   std::size_t PlaceOf(std::string_view Name) const {
     const std::size_t Mask = Slots.size() - 1;
     std::size_t I = Hash(Name) & Mask;
-    while (Slots[I].Value != nullptr && Slots[I].Name != Name) I = (I + 1) & Mask;
+    while (Slots[I] != nullptr && NameOf(Slots[I]) != Name) I = (I + 1) & Mask;
     return I;
   }
-  // Twice the slots (64 at first), every entry placed again; at most half are used.
+  // Twice the slots (64 at first), every item placed again; at most three quarters are
+  // used, which keeps the probes short and the array small.
   void Grow() {
-    std::vector<TSlot> Old(Slots.empty() ? 64 : 2 * Slots.size());
+    std::vector<T*> Old(Slots.empty() ? 64 : 2 * Slots.size());
     Old.swap(Slots);
-    for (const TSlot& Slot : Old) {
-      if (Slot.Value != nullptr) Slots[PlaceOf(Slot.Name)] = Slot;
+    for (T* Item : Old) {
+      if (Item != nullptr) Slots[PlaceOf(NameOf(Item))] = Item;
     }
   }
 
-  std::vector<TSlot> Slots;            // a power of two of them once any is entered
-  std::size_t Used = 0;                // slots holding a value
+  std::vector<T*> Slots;               // nullptr: free; a power of two of them once any is used
+  std::size_t Used = 0;                // slots holding an item
 };

@@ -50,7 +50,7 @@ TKeyWordItem::TKeyWordItem(std::string_view AName) : Name(Cut80(AName)) {}
 void TPonctCollection::Insert(std::unique_ptr<TPonctItem> Item) {
   const TPonctItem* Kept = Item.get();
   TItemCollection::Insert(std::move(Item));
-  FirstBySymbol.Insert(Kept->Symbol, Kept);
+  FirstBySymbol.Insert(Kept);
 }
 
 void TPonctCollection::FreeAll() {
@@ -107,14 +107,14 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
   std::pmr::monotonic_buffer_resource Arena;  // the walk's own memory, released at once
   std::pmr::vector<TSortName> Found(&Arena);
   std::pmr::vector<const TGrammarNode*> Pending(&Arena);
-  TNameIndex<const TGrammarNode> Met;
+  TNameIndex<const TGrammarNode, &TGrammarNode::Name> Met;
   const TGrammarNode* Node = First;
   while (Node || !Pending.empty()) {
     if (!Node) {
       Node = Pending.back();
       Pending.pop_back();
     }
-    if (IsKeyWordCandidate(*Node) && Met.Insert(Node->Name, Node)) {
+    if (IsKeyWordCandidate(*Node) && Met.Insert(Node)) {
       Found.push_back(SortName(Node->Name));
     }
     if (Node->Alternative) Pending.push_back(Node->Alternative);

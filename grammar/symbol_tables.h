@@ -72,7 +72,7 @@ public:
   const TPonctItem* FindSymbol(std::string_view Symbol) const;
 
 private:
-  TNameIndex<const TPonctItem> FirstBySymbol;  // the names view the items
+  TNameIndex<const TPonctItem, &TPonctItem::Symbol> FirstBySymbol;
 };
 
 // KeyWordsList: sorted by name as unsigned bytes, no duplicates; capacity 100, growth 10.
