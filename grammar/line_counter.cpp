@@ -29,27 +29,20 @@ TLineCounter::TLineCounter(std::string_view AText) : Text(AText) {
     }
     if (End == Cr) Cr = Next('\r', Cr + 1);
   }
+  Lines.push_back({UINT32_MAX, UINT32_MAX, UINT32_MAX});
 }
 
-TSourcePos TLineCounter::At(uint32_t Pos) {
-  Pos = std::min(Pos, static_cast<uint32_t>(Text.size()));
-  if (Pos < Lines[Current].Begin) {
-    auto After = std::upper_bound(Lines.begin(), Lines.end(), Pos,
-                                  [](uint32_t P, const TLine& L) { return P < L.Begin; });
-    Current = static_cast<size_t>(After - Lines.begin()) - 1;
-  }
-  while (Current + 1 < Lines.size() && Lines[Current + 1].Begin <= Pos) ++Current;
-  return {static_cast<uint32_t>(Current + 1), ColumnOf(Pos) + 1};
+void TLineCounter::FindLineBack(uint32_t Pos) {
+  auto After = std::upper_bound(Lines.begin(), Lines.end(), Pos,
+                                [](uint32_t P, const TLine& L) { return P < L.Begin; });
+  Current = static_cast<size_t>(After - Lines.begin()) - 1;
 }
 
-// Before the line's first tab the column is the distance from the first column. Past it,
-// goes on from the last position counted when it lies on this line before Pos (a position
+// Goes on from the last position counted when it lies on this line before Pos (a position
 // from the line's first column on belongs to that line alone), else from the line's start;
 // memchr finds the tabs, the characters between them take one column each.
-uint32_t TLineCounter::ColumnOf(uint32_t Pos) {
+uint32_t TLineCounter::ColumnPastTab(uint32_t Pos) {
   const TLine& L = Lines[Current];
-  if (Pos <= L.FirstColumn) return 0;
-  if (Pos <= L.FirstTab) return Pos - L.FirstColumn;
   if (WalkedTo < L.FirstColumn || WalkedTo > Pos) {
     WalkedTo = L.FirstColumn;
     WalkedColumn = 0;

@@ -2,6 +2,7 @@
 // and the end mark, with the limits and messages of the notation.
 #include "grammar/scanner.h"
 
+#include <array>
 
 #include "grammar/generation_state.h"
 
@@ -10,16 +11,31 @@ namespace {
 constexpr uint32_t MaxSymbolLength = 80;
 constexpr std::string_view EndMark = "%";  // the symbol that "." reads as
 
-unsigned Code(char C) { return static_cast<unsigned char>(C); }
+// The classes of a byte that the scanner asks about, each answered by one look-up.
+enum : uint8_t { SkipClass = 1, IdentStartClass = 2, IdentCharClass = 4, SmallInitialClass = 8 };
 
-bool IsSkipChar(char C) { return C == '\t' || C == '\r' || C == ' ' || C == '@'; }
+constexpr std::array<uint8_t, 256> CharClasses = [] {
+  std::array<uint8_t, 256> Classes{};
+  for (unsigned char C : {'\t', '\r', ' ', '@'}) Classes[C] = SkipClass;
+  for (unsigned C = 'A'; C <= 'Z'; ++C) Classes[C] = IdentStartClass | IdentCharClass;
+  // An identifier's small initial (a..z or the code-page-437 letters 130..151) makes it a
+  // rule name.
+  constexpr uint8_t Small = IdentStartClass | IdentCharClass | SmallInitialClass;
+  for (unsigned C = 'a'; C <= 'z'; ++C) Classes[C] = Small;
+  for (unsigned C = 130; C <= 151; ++C) Classes[C] = Small;
+  Classes['_'] = IdentCharClass;
+  return Classes;
+}();
 
-// An identifier's small initial (a..z or the code-page-437 letters 130..151) makes it a rule name.
-bool IsSmallInitial(char C) { return (C >= 'a' && C <= 'z') || (Code(C) >= 130 && Code(C) <= 151); }
+bool IsOf(char C, uint8_t Class) { return (CharClasses[static_cast<unsigned char>(C)] & Class) != 0; }
 
-bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || IsSmallInitial(C); }
+bool IsSkipChar(char C) { return IsOf(C, SkipClass); }
 
-bool IsIdentChar(char C) { return IsIdentStart(C) || C == '_'; }
+bool IsSmallInitial(char C) { return IsOf(C, SmallInitialClass); }
+
+bool IsIdentStart(char C) { return IsOf(C, IdentStartClass); }
+
+bool IsIdentChar(char C) { return IsOf(C, IdentCharClass); }
 
 bool IsMetaChar(char C) {
   return C == '=' || C == '[' || C == ']' || C == '{' || C == '|' || C == '}';
@@ -29,8 +45,6 @@ bool IsMetaChar(char C) {
 
 TGrammarScanner::TGrammarScanner(const std::string& Text) : Chars(Text), Lines(Chars) {}
 
-TSourcePos TGrammarScanner::SymbolWhere() { return Lines.At(SymbolStart); }
-
 TSourcePos TGrammarScanner::ErrorWhere() {
   if (!FoundNone) return SymbolWhere();
   return Lines.At(UnclosedAt == UINT32_MAX ? SymbolEnd : UnclosedAt);
@@ -38,11 +52,15 @@ TSourcePos TGrammarScanner::ErrorWhere() {
 
 TSourcePos TGrammarScanner::EndWhere() { return Lines.At(Length()); }
 
-void TGrammarScanner::Fail(const std::string& Msg, uint32_t At) { SetGenError(Msg, Lines.At(At)); }
+void TGrammarScanner::Fail(std::string_view Msg, uint32_t At) { SetGenError(Msg, Lines.At(At)); }
+
+void TGrammarScanner::FailNotMetasymbol(char C) {
+  Fail(std::string(">") + C + "< is not a metasymbol", SymbolStart);
+}
 
 void TGrammarScanner::SkipBlanksAndComments() {
-  while (Pos < Length() && IsSkipChar(CharAt(Pos))) {
-    if (CharAt(Pos) == '@') {
+  while (Pos < Length() && IsSkipChar(Chars[Pos])) {
+    if (Chars[Pos] == '@') {
       const uint32_t Opening = Pos;
       ++Pos;
       while (CharAt(Pos) != '@' && Pos + 1 < Length()) ++Pos;
@@ -77,7 +95,7 @@ void TGrammarScanner::NextSymbol() {
 void TGrammarScanner::ReadIdentifier() {
   const uint32_t Start = Pos;
   ++Pos;
-  while (Pos < Length() && IsIdentChar(CharAt(Pos))) ++Pos;
+  while (Pos < Length() && IsIdentChar(Chars[Pos])) ++Pos;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {
     Fail("Symbol too long", Start);
@@ -96,7 +114,7 @@ void TGrammarScanner::ReadString() {
   ++Pos;
   const uint32_t Start = Pos;
   ++Pos;
-  while (Pos < Length() && CharAt(Pos) != '\'') ++Pos;
+  while (Pos < Length() && Chars[Pos] != '\'') ++Pos;
   if (Pos >= Length()) UnclosedAt = Quote;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {
@@ -124,14 +142,12 @@ void TGrammarScanner::ReadOneChar() {
   SymbolStart = Pos;
   SymbolEnd = Pos + 1;
   HaveSymbol = true;
-  Symbol = C == '.' ? EndMark : Chars.substr(Pos, 1);
+  Symbol = C == '.' ? EndMark : std::string_view(Chars.data() + Pos, 1);
   if (Pos + 1 < Length()) {
     ++Pos;
   } else if (Reread) {
     AtEnd = true;
   }
   IsMeta = true;
-  if (C != '.' && !IsMetaChar(C)) {
-    Fail(std::string(">") + C + "< is not a metasymbol", SymbolStart);
-  }
+  if (C != '.' && !IsMetaChar(C)) FailNotMetasymbol(C);
 }

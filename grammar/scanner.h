@@ -19,7 +19,7 @@ public:
   // text it leaves them as they were. A lexical error sets GenError; it never stops here.
   void NextSymbol();
   uint32_t Length() const { return static_cast<uint32_t>(Chars.size()); }
-  TSourcePos SymbolWhere();            // where the current symbol began
+  TSourcePos SymbolWhere() { return Lines.At(SymbolStart); }  // where the current symbol began
   // The place of an error about the current symbol: its first character. When the last
   // call found no symbol: where an unclosed comment or quote that ran to the end was
   // opened, else just past the last symbol, where the missing one belongs.
@@ -39,7 +39,8 @@ private:
   void ReadOneChar();
   void TakeSymbol(uint32_t Start, uint32_t End);
   char CharAt(uint32_t P) const { return P < Length() ? Chars[P] : '\0'; }
-  void Fail(const std::string& Msg, uint32_t At);
+  void Fail(std::string_view Msg, uint32_t At);
+  void FailNotMetasymbol(char C);      // at the current symbol
 
   const std::string_view Chars;        // the grammar being read
   TLineCounter Lines;                  // over Chars
