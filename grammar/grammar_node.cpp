@@ -7,13 +7,12 @@
 
 std::shared_ptr<TGrammarTree> CurrentTree;
 
-TGrammarNode* TGrammarTree::NewNode() noexcept {
-  if (Count >= MaxNodes) return nullptr;
+bool TGrammarTree::AddBlock() noexcept {
   try {
-    if (Count % BlockSize == 0) Blocks.push_back(std::make_unique<TGrammarNode[]>(BlockSize));
-    return &Blocks.back()[Count++ % BlockSize];
+    Blocks.push_back(std::make_unique_for_overwrite<TNodeStorage[]>(BlockSize));
+    return true;
   } catch (const std::bad_alloc&) {
-    return nullptr;
+    return false;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,7 +46,11 @@ public:
   TGrammarTree& operator=(const TGrammarTree&) = delete;
 
   // A node with every field zero, or nullptr when no memory is left for one more.
-  TGrammarNode* NewNode() noexcept;
+  // Inline: the parser asks once per symbol.
+  TGrammarNode* NewNode() noexcept {
+    if (Count >= MaxNodes || (Count % BlockSize == 0 && !AddBlock())) return nullptr;
+    return new (Blocks.back()[Count++ % BlockSize].Bytes) TGrammarNode{};
+  }
   // Enters a rule node in the index by name; the first rule of a name keeps its place.
   void AddRule(TGrammarNode* Rule);
   // The first rule whose Name equals Name exactly, or nullptr.
@@ -58,8 +63,14 @@ public:
 
 private:
   // Nodes come in blocks of this many: one allocation per block, not per handful of nodes.
+  // A node is made in its block's storage when handed out: a block is written once, as it
+  // fills, and released with the tree, with no node to destroy.
   static constexpr size_t BlockSize = 512;
-  std::vector<std::unique_ptr<TGrammarNode[]>> Blocks;  // stable addresses, released with the tree
+  struct TNodeStorage {
+    alignas(TGrammarNode) std::byte Bytes[sizeof(TGrammarNode)];
+  };
+  bool AddBlock() noexcept;            // false when no memory is left for one
+  std::vector<std::unique_ptr<TNodeStorage[]>> Blocks;  // stable addresses
   size_t Count = 0;                    // nodes handed out
   TNameIndex<TGrammarNode, &TGrammarNode::Name> RuleIndex;  // by rule name
   size_t MaxNodes;                     // a run with a memory cap (tests) stops here
