@@ -123,9 +123,10 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
   // In the table's byte order (string_view's order is Compare's), so that inserting
   // appends each item: the table fills in linear time.
   std::sort(Found.begin(), Found.end());
+  const bool HadItems = KeyWords.Count() > 0;
   int Index = 0;
   for (const TSortName& Name : Found) {
-    if (KeyWords.Count() > 0 && KeyWords.Search(Name.Name, Index)) continue;  // there already
+    if (HadItems && KeyWords.Search(Name.Name, Index)) continue;  // there already
     KeyWords.Insert(std::make_unique<TKeyWordItem>(Name.Name));
   }
 }

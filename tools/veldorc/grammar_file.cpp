@@ -15,17 +15,27 @@ namespace {
 
 constexpr size_t MaxGrammarSize = 65520;   // what the editor's buffer holds
 
-// Text with a CR put before every LF that follows no CR; the lines between are copied whole.
-std::string WithCrLf(std::string_view Text) {
+// The first LF from From on that follows no CR, or npos.
+size_t NextLoneLf(std::string_view Text, size_t From) {
+  for (size_t Lf = Text.find('\n', From); Lf != std::string_view::npos; Lf = Text.find('\n', Lf + 1)) {
+    if (Lf == 0 || Text[Lf - 1] != '\r') return Lf;
+  }
+  return std::string_view::npos;
+}
+
+// Text with a CR put before every LF that follows no CR; the lines between are copied
+// whole. A text whose lines all end in CR LF is given back as it is, without a copy.
+std::string WithCrLf(std::string Text) {
+  size_t Lf = NextLoneLf(Text, 0);
+  if (Lf == std::string::npos) return Text;
   std::string Out;
   Out.reserve(Text.size() + Text.size() / 8);
   size_t From = 0;
-  for (size_t Lf = Text.find('\n'); Lf != std::string_view::npos; Lf = Text.find('\n', Lf + 1)) {
-    if (Lf > 0 && Text[Lf - 1] == '\r') continue;
-    Out.append(Text.substr(From, Lf - From)).push_back('\r');
+  for (; Lf != std::string::npos; Lf = NextLoneLf(Text, Lf + 1)) {
+    Out.append(Text, From, Lf - From).push_back('\r');
     From = Lf;
   }
-  return Out.append(Text.substr(From));
+  return Out.append(Text, From);
 }
 
 // A message box's text on one line: the centring bytes (3) left out, a line break (13) a blank.
@@ -49,7 +59,7 @@ bool TGrammarFile::Load() {
     Problem = "cannot read " + Path + ": " + OpenFailureText(errno);
     return false;
   }
-  std::string Loaded = WithCrLf(Raw);
+  std::string Loaded = WithCrLf(std::move(Raw));
   if (Loaded.size() > MaxGrammarSize) {
     Problem = Path + ": file too large (more than 65,520 bytes with CR LF line ends)";
     return false;
