@@ -62,7 +62,7 @@ private:
 // Text with its apostrophes doubled, valid until the next call; most texts hold none and
 // are given as they are.
 std::string_view QuotedIn(std::string& Buffer, std::string_view Text) {
-  if (Text.find('\'') == std::string_view::npos) return Text;
+  if (!Holds(Text, '\'')) return Text;
   Buffer.clear();
   AppendQuoted(Buffer, Text);
   return Buffer;
@@ -79,9 +79,9 @@ void CloseTests(TCodeWriter& W, int StartDepth, int StartFirstTests) {
   TRuleContext& C = *W.Context;
   while (C.Depth > StartDepth + (C.FirstTests - StartFirstTests)) {
     --C.Depth;
-    std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
+    std::string_view Name = W.TestNames[static_cast<std::size_t>(C.Depth)];
     WriteCommentLine(W, "end ", "Traite", Name);
-    WriteCodeLine(W, {"else AfficheErreur('", Quoted(W, Name), " attendu');"});
+    WriteCodeLine(W, "else AfficheErreur('", Quoted(W, Name), " attendu');");
   }
 }
 
@@ -90,7 +90,7 @@ void CloseFirstTest(TCodeWriter& W, int StartFirstTests) {
   TRuleContext& C = *W.Context;
   while (C.FirstTests > StartFirstTests) {
     --C.Depth;
-    std::string_view Name = C.TestNames[static_cast<std::size_t>(C.Depth)];
+    std::string_view Name = W.TestNames[static_cast<std::size_t>(C.Depth)];
     WriteCommentLine(W, "end; ", "Traite", Name);
     --C.FirstTests;
   }
@@ -101,8 +101,8 @@ void OpenTest(TCodeWriter& W, const TGrammarNode* Terminal, int Count) {
   TRuleContext& C = *W.Context;
   WriteCodeLine(W, "begin");
   auto Depth = static_cast<std::size_t>(C.Depth);
-  if (C.TestNames.size() <= Depth) C.TestNames.resize(Depth + 1);
-  C.TestNames[Depth] = Terminal->Name;
+  if (W.TestNames.size() <= Depth) W.TestNames.resize(Depth + 1);
+  W.TestNames[Depth] = Terminal->Name;
   ++C.Depth;
   if (W.Group->Kind == 1 && Count == 1) ++C.FirstTests;
 }
@@ -123,7 +123,7 @@ bool EmitIfBranch(TCodeWriter& W, bool Else, std::string_view& Name) {
   const TGrammarNode* First = W.Group->First;
   if (!LeadName(W, First, Name)) return false;
   if (Else) WriteCodeLine(W, "else");
-  WriteCodeLine(W, {"if TypeSymbole = Symb", Name, " then"});
+  WriteCodeLine(W, "if TypeSymbole = Symb", Name, " then");
   WriteCodeLine(W, "begin");
   W.Context->IfIndent += 2;
   EmitSequence(W, First, false);
@@ -243,19 +243,43 @@ void EmitStray(TCodeWriter& W, const TGrammarNode* Stray) {
   W.StrayErrorChange = GenErrorChanges;
 }
 
+// Whether N, met by a repetition set's walk, sets no error there: a group, a terminal that
+// is no undefined punctuation.
+bool MeetsDefined(const TCodeWriter& W, const TGrammarNode* N) {
+  return N->IsMeta || (N->IsTerminal && !IsUndefinedPonctuation(W, N->Name));
+}
+
+// Whether the walk of the set of the list at List can set no error: each first node is
+// defined, or names a rule whose alternatives all begin with one. Deeper rules are not
+// followed: for them the walk itself tells.
+bool WalkSetsNoError(TCodeWriter& W, const TGrammarNode* List) {
+  for (const TGrammarNode* N = List; N != nullptr; N = N->Alternative) {
+    if (MeetsDefined(W, N)) continue;
+    if (N->IsTerminal) return false;
+    const TGrammarNode* Rule = W.Tree.FindRule(N->Name);
+    if (Rule == nullptr) return false;
+    for (const TGrammarNode* M = Rule->Child; M != nullptr; M = M->Alternative) {
+      if (!MeetsDefined(W, M)) return false;
+    }
+  }
+  return true;
+}
+
 // The option or repetition that Open opens: its while line for a repetition, its group.
 void EmitBracketGroup(TCodeWriter& W, const TGrammarNode* Open) {
   const TGrammarNode* G = Open->Child;
-  const TFirstSymbols& Set = CollectFirstSymbols(W, G);  // an option's set: only its errors
   if (Open->Name[0] == '{') {
+    const TFirstSymbols& Set = CollectFirstSymbols(W, G);
     bool One = Set.Count == 1;
-    WriteCodeLine(W, {"while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do"});
+    WriteCodeLine(W, "while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do");
     WriteCodeLine(W, "begin");
     W.Context->Level += 2;
     EmitGroup(W, G, '}', 2);
     W.Context->Level -= 2;
     WriteCodeLine(W, "end;");
   } else {
+    // An option's set is not written: only the errors its walk sets count.
+    if (!WalkSetsNoError(W, G)) CollectFirstSymbols(W, G);
     EmitGroup(W, G, ']', 1);
   }
 }
@@ -309,11 +333,11 @@ void EmitElement(TCodeWriter& W, const TGrammarNode*& Current, bool Guard, int C
     return;
   }
   if (!P->IsTerminal) {
-    WriteCodeLine(W, {"Traite", SymbolNameOf(W, P->Name, P), ";"});
+    WriteCodeLine(W, "Traite", SymbolNameOf(W, P->Name, P), ";");
     return;
   }
   if (Guard) {
-    WriteCodeLine(W, {"if TypeSymbole = Symb", SymbolNameOf(W, P->Name, P), " then"});
+    WriteCodeLine(W, "if TypeSymbole = Symb", SymbolNameOf(W, P->Name, P), " then");
     if (GenError) return;
     if (W.Context->Depth >= MaxNesting) {
       SetGenError(NestedTooDeeplyText, P);
@@ -342,18 +366,22 @@ void EmitIfElse(TCodeWriter& W) {
     return;
   }
   WriteCommentLine(W, "end ", "", S2);
-  WriteCodeLine(W, {"else AfficheErreur('", Quoted(W, S1), " ou ", Quoted2(W, S2), " attendu');"});
+  WriteCodeLine(W, "else AfficheErreur('", Quoted(W, S1), " ou ", Quoted2(W, S2), " attendu');");
 }
 
 void EmitCase(TCodeWriter& W) {
   TGroup& Group = *W.Group;
   TRuleContext& C = *W.Context;
   WriteCodeLine(W, "case TypeSymbole of");
-  std::string Expected;  // the names for the else branch, quoted
+  std::string& Expected = W.CaseExpected;  // this case's names, quoted, from Base on
+  const std::size_t Base = Expected.size();
   for (; Group.First != nullptr && !W.WindingUp; Group.First = Group.First->Alternative) {
     std::string_view S;
-    if (!LeadName(W, Group.First, S)) return;
-    WriteCodeLine(W, {"Symb", S, ": "});
+    if (!LeadName(W, Group.First, S)) {
+      Expected.resize(Base);
+      return;
+    }
+    WriteCodeLine(W, "Symb", S, ": ");
     AppendQuoted(Expected, S);
     WriteCodeLine(W, "begin");
     C.CaseIndent = 2;  // set, not added: a nested case leaves it at 0
@@ -362,8 +390,11 @@ void EmitCase(TCodeWriter& W) {
     WriteCommentLine(W, "end; ", "", S);
     if (Group.First->Alternative != nullptr) Expected.append(" ou ");
   }
-  if (Group.Kind == 0) WriteCodeLine(W, {"else Writeln('", Expected, " attendu');"});
+  if (Group.Kind == 0) {
+    WriteCodeLine(W, "else Writeln('", std::string_view(Expected).substr(Base), " attendu');");
+  }
   WriteCodeLine(W, "end; {Case}");
+  Expected.resize(Base);
 }
 
 // ---------------------------------------------------------------------------

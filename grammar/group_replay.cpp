@@ -51,16 +51,16 @@ TGroupStart StartOf(const TCodeWriter& W) {
 }
 
 // Whether the stray brackets of the copy would find what they found when it was kept.
-bool LooksHold(const TCodeWriter& W, const TGroupRecord& Record) {
-  for (const TStrayLook& Look : Record.Looks) {
+bool LooksHold(const TCodeWriter& W, const TGroupCopy& Copy) {
+  for (const TStrayLook& Look : Copy.Looks) {
     if (StrayFinding(W, Look.Stray) != Look.Finding) return false;
   }
   return true;
 }
 
 // Whether the copy ends within the output's bound, as every line of it then would.
-bool CopyFits(const TCodeWriter& W, const TGroupRecord& Record) {
-  return W.Output.Written() - W.OutputStart + (Record.End - Record.Begin) <= MaxOutputSize;
+bool CopyFits(const TCodeWriter& W, const TGroupCopy& Copy) {
+  return W.Output.Written() - W.OutputStart + (Copy.End - Copy.Begin) <= MaxOutputSize;
 }
 
 // Hands the looks of a group written or copied on to the groups around it still kept
@@ -72,12 +72,12 @@ void PassLooksOn(TGroupReplays& R, const TStrayLook* First, const TStrayLook* La
   }
 }
 
-void Replay(TCodeWriter& W, const TGroupRecord& Record) {
+void Replay(TCodeWriter& W, const TGroupCopy& Copy) {
   TGroupReplays& R = W.Replays;
-  W.Output.WriteBytes(R.Log.Bytes(Record.Begin, Record.End));
-  if (!R.Keeping.empty()) R.Log.Repeat(Record.Begin, Record.End);
-  PassLooksOn(R, Record.Looks.data(), Record.Looks.data() + Record.Looks.size());
-  const TGroupEnd& After = Record.After;
+  W.Output.WriteBytes(R.Log.Bytes(Copy.Begin, Copy.End));
+  if (!R.Keeping.empty()) R.Log.Repeat(Copy.Begin, Copy.End);
+  PassLooksOn(R, Copy.Looks.data(), Copy.Looks.data() + Copy.Looks.size());
+  const TGroupEnd& After = Copy.After;
   W.Context->CaseIndent = After.CaseIndent;
   W.PendingBlank = After.PendingBlank;
   W.Writing = After.Writing;
@@ -100,10 +100,16 @@ void WriteAndKeep(TCodeWriter& W, uint32_t Index, const TGrammarNode* Open,
   TGroupRecord& Record = R.Records[Index];
   Record.Kept = !W.WindingUp && !R.Log.Failed();
   if (!Record.Kept) return;
-  Record.Begin = Kept.Begin;
-  Record.End = R.Log.Size();
-  Record.Looks = std::move(Kept.Looks);
-  TGroupEnd& After = Record.After;
+  if (!Record.HasCopy) {
+    Record.Copy = static_cast<uint32_t>(R.Copies.size());
+    Record.HasCopy = true;
+    R.Copies.emplace_back();
+  }
+  TGroupCopy& Copy = R.Copies[Record.Copy];
+  Copy.Begin = Kept.Begin;
+  Copy.End = R.Log.Size();
+  Copy.Looks = std::move(Kept.Looks);
+  TGroupEnd& After = Copy.After;
   After.CaseIndent = W.Context->CaseIndent;
   After.PendingBlank = W.PendingBlank;
   After.Writing = W.Writing;
@@ -138,15 +144,18 @@ void WriteOrReplayGroup(TCodeWriter& W, const TGrammarNode* Open,
   const TGroupStart Start = StartOf(W);
   TGroupRecord& Record = R.Records[Index];
   if (!Record.Seen || Record.Start != Start) {
-    Record = TGroupRecord{};
     Record.Start = Start;
     Record.Seen = true;
+    Record.Kept = false;
     Write(W, Open);
     return;
   }
-  if (Record.Kept && CopyFits(W, Record) && LooksHold(W, Record)) {
-    Replay(W, Record);
-    return;
+  if (Record.Kept) {
+    const TGroupCopy& Copy = R.Copies[Record.Copy];
+    if (CopyFits(W, Copy) && LooksHold(W, Copy)) {
+      Replay(W, Copy);
+      return;
+    }
   }
   WriteAndKeep(W, Index, Open, Write);
 }

@@ -51,15 +51,22 @@ struct TGroupEnd {
   const TGrammarNode* StrayError = nullptr;  // and its stray bracket, when one set it last
 };
 
-// One group's writing as last seen.
-struct TGroupRecord {
-  TGroupStart Start;                   // the state it was written from
-  bool Seen = false;                   // written from Start: kept the next time
-  bool Kept = false;                   // its bytes are in the log: it can be copied
+// A group's writing kept: its bytes and what it leaves.
+struct TGroupCopy {
   std::size_t Begin = 0;               // its bytes in the log
   std::size_t End = 0;
   std::vector<TStrayLook> Looks;       // what its stray brackets found standing at its start
   TGroupEnd After;
+};
+
+// One group's writing as last seen. Most groups are written once: the copy is made only
+// for those written again.
+struct TGroupRecord {
+  TGroupStart Start;                   // the state it was written from
+  bool Seen = false;                   // written from Start: kept the next time
+  bool Kept = false;                   // Copies[Copy] holds its writing from Start
+  uint32_t Copy = 0;                   // index in Copies, once one is made
+  bool HasCopy = false;
 };
 
 // The bytes of the groups kept, one after the other; the lines of a group being kept are
@@ -97,6 +104,7 @@ struct TGroupReplays {
 
   TNodeTable<uint32_t> RecordOf;       // by opening bracket: 1 + index in Records, 0 none
   std::vector<TGroupRecord> Records;
+  std::vector<TGroupCopy> Copies;
   std::vector<TKeeping> Keeping;       // the groups being kept, innermost last
   TByteLog Log;
 };

@@ -70,3 +70,25 @@ inline void FillBlanks(char* To, std::size_t Count) noexcept {
   Out[0] = '\r';
   Out[1] = '\n';
 }
+
+// The same for pieces given one by one, each anything a std::string_view is made from:
+// each call site's loop unfolds, and the lengths of its constant pieces are known there.
+template <class... TPieces>
+[[gnu::always_inline]] inline std::size_t LineSizeOf(std::size_t Indent,
+                                                     const TPieces&... Pieces) noexcept {
+  return (Indent + 2) + (std::string_view(Pieces).size() + ... + 0);
+}
+
+template <class... TPieces>
+[[gnu::always_inline]] inline void PutLineOf(char* Out, std::size_t Indent,
+                                             const TPieces&... Pieces) noexcept {
+  FillBlanks(Out, Indent);
+  Out += Indent;
+  auto Put = [&Out](std::string_view Piece) {
+    CopyBytes(Out, Piece.data(), Piece.size());
+    Out += Piece.size();
+  };
+  (Put(Pieces), ...);
+  Out[0] = '\r';
+  Out[1] = '\n';
+}

@@ -37,6 +37,18 @@ class TOutputSink {
     if (Used >= FlushSize) Drain();
   }
 
+  // The same with the pieces one by one (LineSizeOf): the code writers' lines.
+  template <class... TPieces>
+  [[gnu::always_inline]] void WritePieces(std::size_t Indent, const TPieces&... Pieces) noexcept {
+    if (Failed()) return;
+    std::size_t Size = LineSizeOf(Indent, Pieces...);
+    if (Capacity - Used < Size + CopySlack && !Reserve(Size + CopySlack)) return;
+    PutLineOf(Buffer.get() + Used, Indent, Pieces...);
+    Used += Size;
+    Total += Size;
+    if (Used >= FlushSize) Drain();
+  }
+
   // Bytes as they stand, lines already put together: a part of the output written again.
   void WriteBytes(std::string_view Bytes) noexcept {
     while (!Bytes.empty() && !Failed()) {

@@ -12,23 +12,11 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
   return Result;
 }
 
-namespace {
-
-// A loop, not memchr: the pieces are a few characters long.
-bool HoldsBrace(std::string_view Piece) {
-  for (char C : Piece) {
-    if (C == '}') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void AppendComment(std::string& Out, std::initializer_list<std::string_view> Text) {
   bool Brace = false;
   std::size_t Size = 0;
   for (std::string_view Piece : Text) {
-    Brace = Brace || HoldsBrace(Piece);
+    Brace = Brace || Holds(Piece, '}');
     Size += Piece.size();
   }
   if (!Brace) {
@@ -54,6 +42,10 @@ void AppendComment(std::string& Out, std::initializer_list<std::string_view> Tex
 }
 
 void AppendQuoted(std::string& Literal, std::string_view Text) {
+  if (!Holds(Text, '\'')) {
+    Literal.append(Text);
+    return;
+  }
   for (char C : Text) {
     Literal.push_back(C);
     if (C == '\'') Literal.push_back('\'');

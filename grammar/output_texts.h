@@ -22,6 +22,14 @@ inline constexpr std::size_t MaxOutputSize = std::size_t{16} << 20;
 // The comment word before a symbol read: "LisSymbole après ", è in code page 437.
 inline constexpr std::string_view ReadAfterText = "LisSymbole apr\x8A" "s ";
 
+// Whether Text holds C. A loop, not memchr: the texts are mostly a few characters long.
+inline bool Holds(std::string_view Text, char C) {
+  for (char Each : Text) {
+    if (Each == C) return true;
+  }
+  return false;
+}
+
 // The pieces joined into one string.
 std::string Cat(std::initializer_list<std::string_view> Pieces);
 

@@ -26,15 +26,11 @@ bool OutputReachesBound(TCodeWriter& W) {
   return true;
 }
 
-void WriteCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
-                      std::string_view Text) {
-  if (Text.find('}') == std::string_view::npos) {  // a brace comment, its pieces not copied
-    WriteCodeLine(W, {Prefix, "{", Word, Text, "}"});
-    return;
-  }
+void WriteParenCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
+                           std::string_view Text) {
   W.CommentText.clear();
   AppendComment(W.CommentText, {Word, Text});
-  WriteCodeLine(W, {Prefix, W.CommentText});
+  WriteCodeLine(W, Prefix, W.CommentText);
 }
 
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level) {
@@ -88,7 +84,7 @@ void EmitSubRuleProc(TCodeWriter& W, const TGrammarNode* Reference) {
   }
   if (Rule->Emitted) return;
   W.PendingBlank = true;
-  WriteCodeLine(W, {"procedure Traite", SymbolNameOf(W, Reference->Name, Reference), ";"});
+  WriteCodeLine(W, "procedure Traite", SymbolNameOf(W, Reference->Name, Reference), ";");
   if (GenError) return;
   int Level = W.Context->Level + 2;
   if (Level / 2 - 1 > MaxNesting) {  // the first rule's block stands at level 2

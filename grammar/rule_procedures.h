@@ -27,7 +27,6 @@ struct TRuleContext {
   int IfIndent = 0;                    // extra indentation of if/else bodies
   int CaseIndent = 0;                  // extra indentation of case bodies: set, not added
   int FirstTests = 0;                  // open tests that are an option's first, no error branch
-  std::vector<std::string_view> TestNames;  // names of the open tests, by Depth when opened
 };
 
 // A list of alternatives being written (EmitGroup's arguments).
@@ -85,8 +84,13 @@ struct TCodeWriter {
   std::string CommentText;             // the comment of the line being written, when it holds "}"
   std::string QuotedText;              // the string literal text of the line being written
   std::string QuotedText2;             // a second one of the same line
+  std::string CaseExpected;            // the names of the cases being written, each case's
+                                       // after those of the cases around it (EmitCase)
   std::vector<const TGrammarNode*> SubRuleWalk;  // EmitSubRules: nodes still to visit
   TGroupReplays Replays;               // bracket groups kept to be copied when written again
+  // Names of the open tests of the running rule, by Depth when opened: one for all rules,
+  // as the procedures nested in a rule's are written before its body opens a test.
+  std::vector<std::string_view> TestNames;
 };
 
 // The symbol's identifier part (SymbolName over the writer's punctuation table).
@@ -101,24 +105,35 @@ inline std::string_view SymbolNameOf(TCodeWriter& W, std::string_view Text,
 bool OutputReachesBound(TCodeWriter& W);
 
 // One line of a rule procedure, indented by the current context, after the empty line
-// that PendingBlank asks for. Inline, so that the pieces' loops unfold at each writer.
-[[gnu::always_inline]] inline void WriteCodeLine(TCodeWriter& W,
-                                                std::initializer_list<std::string_view> Pieces) {
+// that PendingBlank asks for: the pieces one after the other, each a std::string_view or
+// what one is made from.
+// Inline, so that the pieces' copies unfold at each writer.
+template <class... TPieces>
+[[gnu::always_inline]] inline void WriteCodeLine(TCodeWriter& W, const TPieces&... Pieces) {
   if (W.Output.Written() - W.OutputStart > MaxOutputSize || W.WindingUp || W.Output.Failed()) {
     if (OutputReachesBound(W)) return;
   }
   if (W.PendingBlank) W.Output.WriteLine("");
   const TRuleContext& C = *W.Context;
   auto Indent = static_cast<std::size_t>(C.Level + 2 * C.Depth + C.IfIndent + C.CaseIndent);
-  W.Output.WriteLine(Pieces, Indent);
-  if (!W.Replays.Keeping.empty()) KeepLine(W, Pieces, Indent, W.PendingBlank);
+  W.Output.WritePieces(Indent, Pieces...);
+  if (!W.Replays.Keeping.empty()) KeepLine(W, {std::string_view(Pieces)...}, Indent, W.PendingBlank);
   W.PendingBlank = false;
 }
-inline void WriteCodeLine(TCodeWriter& W, std::string_view Text) { WriteCodeLine(W, {Text}); }
+// The same with Text in a comment of the other kind, for a text that holds "}".
+void WriteParenCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
+                           std::string_view Text);
 // A code line of Prefix and then Word and Text as one Pascal comment (AppendComment's
 // rules). Word is the generator's own text and holds no "}"; Text comes from the grammar.
-void WriteCommentLine(TCodeWriter& W, std::string_view Prefix, std::string_view Word,
-                      std::string_view Text);
+// Inline: Prefix and Word are constants at each writer, whose lengths are then known.
+[[gnu::always_inline]] inline void WriteCommentLine(TCodeWriter& W, std::string_view Prefix,
+                                                   std::string_view Word, std::string_view Text) {
+  if (Holds(Text, '}')) {
+    WriteParenCommentLine(W, Prefix, Word, Text);
+    return;
+  }
+  WriteCodeLine(W, Prefix, "{", Word, Text, "}");
+}
 
 // One rule's block, after the procedures of the rules it references first.
 void EmitRule(TCodeWriter& W, TGrammarNode* Rule, int Level);
