@@ -171,8 +171,9 @@ public:
   TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) {}
   bool Terminal(const TGrammarNode* N) override {
     if (!Set.Text.empty()) Set.Text.push_back(',');
+    const uint64_t Changes = GenErrorChanges;
     Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
-    if (IsUndefinedPonctuation(W, N->Name)) ErrorAt = N;
+    if (GenErrorChanges != Changes) ErrorAt = N;  // an undefined punctuation
     if (GenError) return false;
     ++Set.Count;
     return true;
@@ -190,7 +191,7 @@ private:
 
 // What a walk of CollectFirstSymbols depends on: whether an error stands already, and the
 // kind and name of the first node of each alternative of the list.
-void ListKey(std::string& Key, const TGrammarNode* Node) {
+void ListKey(std::pmr::string& Key, const TGrammarNode* Node) {
   Key.assign(1, GenError ? 'E' : '-');
   for (const TGrammarNode* N = Node; N != nullptr; N = N->Alternative) {
     uint32_t Size = static_cast<uint32_t>(N->Name.size());  // names may hold any byte
@@ -218,6 +219,7 @@ const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
 // kept under the writer's key of the list (SetKey).
 const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
   TStoredSet Stored;
+  Stored.Set.Text = std::pmr::string(&W.SetArena);
   TSetWriter Writer(W, Stored.Set);
   W.Leads.WalkRepeatSet(Node, Writer);
   Stored.ErrorAt = Writer.ErrorAt;

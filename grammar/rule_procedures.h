@@ -38,7 +38,7 @@ struct TGroup {
 
 // The first symbols of a bracket group, as the while line of a repetition tests them.
 struct TFirstSymbols {
-  std::string Text;                    // "Symb" names separated by commas
+  std::pmr::string Text;               // "Symb" names separated by commas
   int Count = 0;                       // names in Text
 };
 
@@ -67,7 +67,9 @@ struct TCodeWriter {
   // The tree does not change while it is written, so these hold for the whole call.
   TLeadFinder Leads;                   // leading terminals and repetition sets
   TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
-  std::unordered_map<std::string, TStoredSet> SetOf; // by list key (CollectFirstSymbols)
+  std::pmr::monotonic_buffer_resource SetArena;  // SetOf's entries and texts, freed at once
+  std::pmr::unordered_map<std::pmr::string, TStoredSet> SetOf{&SetArena};  // by list key
+                                                                           // (CollectFirstSymbols)
   // The last stray bracket of each run of them (EmitSequence), by its first node, for
   // groups closed by "]", by "}" and rule bodies.
   TNodeTable<const TGrammarNode*> StrayRunEnd[3];
@@ -75,7 +77,7 @@ struct TCodeWriter {
   const TGrammarNode* StrayErrorAt = nullptr;       // the stray bracket whose error was set last,
   uint64_t StrayErrorChange = 0;                    // as GenErrorChanges then stood
   TNodeTable<const TStoredSet*> SetAt[2];                // SetOf's entries by list, without and with an error standing
-  std::string SetKey;                  // key of the list at hand
+  std::pmr::string SetKey;             // key of the list at hand
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
   bool OutputFull = false;             // MaxOutputSize reached
   bool WindingUp = false;              // the output is full or its sink failed: nothing more
