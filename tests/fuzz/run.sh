@@ -8,12 +8,13 @@
 # through its veldorc, timed.
 #
 # Time bounds: an input is done in 100 ms in the release build. This instrumented build
-# (ASan, UBSan, coverage) runs the writers some 40 to 50 times slower, and most inputs
+# (ASan, UBSan, coverage) runs the writers some 10 to 50 times slower, and most inputs
 # twice (as a program and as a unit): the slowest kept input, whose output reaches its
-# bound, takes about 2.5 s here. A timeout of 10 s stays clear of that on a loaded
-# machine and stops an input that would take some 0.2 s in the release build. The
-# release replay fails past RELEASE_LIMIT_MS (250 by default, above what a loaded
-# machine does to 100 ms) and lists the slowest runs: the figure for the 100 ms bound.
+# bound, takes about 0.25 s here. A timeout of 3 s stays clear of that on a loaded
+# machine (the timeout counts wall time) and stops an input that would take some 0.1 s
+# in the release build. The release replay counts CPU time, which a busy machine
+# stretches far less, and fails past RELEASE_LIMIT_MS (250 by default, above what a
+# loaded machine does to 100 ms); it lists the slowest runs: the figure for the bound.
 set -euo pipefail
 build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR [RELEASE_DIR]}
 release_dir=${2:-}
@@ -21,7 +22,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 fuzzer=$(cd "$build_dir" && pwd)/grammar_fuzz
 seconds=${FUZZ_SECONDS:-60}
-timeout=${FUZZ_TIMEOUT:-10}
+timeout=${FUZZ_TIMEOUT:-3}
 [ -x "$fuzzer" ] || { echo "fuzz: $fuzzer not built" >&2; exit 1; }
 
 work=$(mktemp -d)
