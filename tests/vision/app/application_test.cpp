@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/app_driver.h"
+#include "tests/support/test_files.h"
 #include "vision/app/application.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/dialog.h"
@@ -110,9 +111,9 @@ class ShellApp : public TApplication {
 TEST(Application, DosShellRunsTheInterpreterOnTheSuspendedScreen) {
   const char* saved = std::getenv("COMSPEC");
   const std::string savedComspec = saved != nullptr ? saved : "";
-  const std::string marker = std::string(VELDOR_BINARY_DIR) + "/dos_shell_ran";
-  std::remove(marker.c_str());
-  const std::string script = std::string(VELDOR_BINARY_DIR) + "/dos_shell_test.sh";
+  TempDir temp("dosshell");
+  const std::string marker = (temp.Path() / "dos_shell_ran").string();
+  const std::string script = (temp.Path() / "dos_shell_test.sh").string();
   {
     std::FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,32 +21,30 @@
 
 namespace {
 
+// A terminal of one known type whose output is read all the time by a thread of its own, as
+// an emulator reads it: a frame larger than the terminal's buffer (a screen of 200x60 on a
+// type without a repeat code) never blocks the backend's write.
 class PseudoTerminal {
  public:
   PseudoTerminal() {
-    setenv("TERM", "xterm-256color", 0);
+    setenv("TERM", "xterm-256color", 1);
     Master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(Master);
     unlockpt(Master);
     Slave = open(ptsname(Master), O_RDWR | O_NOCTTY);
     fcntl(Master, F_SETFL, fcntl(Master, F_GETFL) | O_NONBLOCK);
     SetSize(80, 25);
+    Reader = std::thread([this] { ReadUntilStopped(); });
   }
   ~PseudoTerminal() {
-    if (Slave >= 0) close(Slave);
     CloseMaster();
+    if (Slave >= 0) close(Slave);
   }
   void SetSize(int cols, int rows) {
     winsize ws{};
     ws.ws_col = static_cast<unsigned short>(cols);
     ws.ws_row = static_cast<unsigned short>(rows);
     ioctl(Slave, TIOCSWINSZ, &ws);
-  }
-  // Reads and discards what the backend wrote, so its writes never block.
-  void Drain() {
-    char buffer[8192];
-    while (read(Master, buffer, sizeof buffer) > 0) {
-    }
   }
   void Type(std::string_view bytes) {
     size_t done = 0;
@@ -55,14 +55,28 @@ class PseudoTerminal {
     }
   }
   void CloseMaster() {
+    Stopped = true;
+    if (Reader.joinable()) Reader.join();
     if (Master >= 0) close(Master);
     Master = -1;
   }
   int SlaveFd() const { return Slave; }
 
  private:
+  // Reads and discards what the backend writes.
+  void ReadUntilStopped() {
+    char buffer[8192];
+    while (!Stopped) {
+      pollfd p{Master, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0)
+        while (read(Master, buffer, sizeof buffer) > 0) {
+        }
+    }
+  }
   int Master = -1;
   int Slave = -1;
+  std::atomic<bool> Stopped{false};
+  std::thread Reader;
 };
 
 TEvent NextEvent(NcursesBackend& backend, uint16_t what, int tries = 50) {
@@ -77,7 +91,6 @@ TEST(NcursesBackend, KeysArriveThroughTheTerminal) {
   PseudoTerminal pty;
   NcursesBackend backend(pty.SlaveFd(), pty.SlaveFd());
   ASSERT_TRUE(backend.Valid());
-  pty.Drain();
   pty.Type("\x1B[1;2A" "q\x1B");
   TEvent e = NextEvent(backend, evKeyDown);
   EXPECT_EQ(e.KeyCode, kbUp);
@@ -119,8 +132,7 @@ TEST(NcursesBackend, ResizeStormEndsAtTheRightSize) {
     screen.CaretPos = {w - 1, h - 1};
     screen.CaretShape = TCaretShape::Underline;
     backend.Flush(screen);
-    pty.Drain();
-  }
+    }
   pty.SetSize(80, 25);
   raise(SIGWINCH);
   EXPECT_EQ(NextEvent(backend, evResize).Where, (TPoint{80, 25}));
@@ -145,8 +157,7 @@ TEST(NcursesBackend, AnUnknownTerminalTypeFallsBackToACommonOne) {
   {
     NcursesBackend backend(pty.SlaveFd(), pty.SlaveFd());
     EXPECT_TRUE(backend.Valid());
-    pty.Drain();
-  }
+    }
   setenv("TERM", saved.c_str(), 1);
 }
 
