@@ -218,8 +218,8 @@ const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
 // The set of the list at Node built by a walk, with its errors set as the walk meets them,
 // kept under the writer's key of the list (SetKey).
 const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
-  TStoredSet Stored;
-  Stored.Set.Text = std::pmr::string(&W.SetArena);
+  TStoredSet& Stored = W.StoredSets.emplace_back(&W.SetArena);
+  Stored.Key.assign(W.SetKey);
   TSetWriter Writer(W, Stored.Set);
   W.Leads.WalkRepeatSet(Node, Writer);
   Stored.ErrorAt = Writer.ErrorAt;
@@ -227,7 +227,8 @@ const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
     Stored.ErrorMsg = GenErrorMsg;
     Stored.ErrorItem = ItemIndex(Node, Writer.ErrorAt);
   }
-  return &W.SetOf.emplace(W.SetKey, std::move(Stored)).first->second;
+  W.SetOf.Insert(&Stored);
+  return &Stored;
 }
 
 // A bracket that opens no group sets its error; one of the same text standing since has
@@ -431,9 +432,9 @@ const TFirstSymbols& CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Nod
   const TStoredSet* const* At = Sets.Find(Node);
   if (At == nullptr) {
     ListKey(W.SetKey, Node);
-    auto Found = W.SetOf.find(W.SetKey);
-    if (Found == W.SetOf.end()) return (Sets[Node] = WalkFirstSymbols(W, Node))->Set;
-    At = &(Sets[Node] = &Found->second);
+    const TStoredSet* Found = W.SetOf.Find(W.SetKey);
+    if (Found == nullptr) return (Sets[Node] = WalkFirstSymbols(W, Node))->Set;
+    At = &(Sets[Node] = Found);
   }
   const TStoredSet& Stored = **At;
   if (!Stored.ErrorMsg.empty()) {

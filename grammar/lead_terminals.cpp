@@ -7,6 +7,15 @@ namespace {
 // Names a walk compares in a list before it keeps them in the map: most sets are small.
 constexpr std::size_t MetListSize = 16;
 
+// Name equality, compared in place: the names of a set are short, many of one length.
+bool SameName(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t I = 0; I < A.size(); ++I) {
+    if (A[I] != B[I]) return false;
+  }
+  return true;
+}
+
 // Keeps what the walk meets: every terminal, and the first reference naming no rule.
 class TSetCollector final : public TRepeatVisitor {
 public:
@@ -131,7 +140,7 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
 bool TLeadFinder::MetBefore(std::string_view Name) {
   if (Met.size() < MetListSize) {
     for (std::string_view Other : Met) {
-      if (Other == Name) return true;
+      if (SameName(Other, Name)) return true;
     }
     Met.push_back(Name);
     if (Met.size() == MetListSize) {

@@ -23,7 +23,7 @@ void WriteSymbolTypes(TGrammarSource& Window, TOutputSink& Output) {
   Output.WriteLine("type TString80 = String[80];");
   Output.WriteLine("     TSymbole  = (SymbInconnu,");
   auto Enumerator = [&Output](const auto& Item) {
-    Output.WriteLine({EnumIndent, "Symb", Item.Name, ","});
+    Output.WritePieces(0, EnumIndent, "Symb", Item.Name, ",");
   };
   Window.PonctuationList->ForEach(Enumerator);
   CollectKeyWords(RuleList, *Window.KeyWordsList);

@@ -4,16 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "grammar/grammar_node.h"
 #include "grammar/group_replay.h"
 #include "grammar/lead_terminals.h"
+#include "grammar/name_index.h"
 #include "grammar/node_table.h"
 #include "grammar/output_sink.h"
 #include "grammar/output_texts.h"
@@ -45,6 +46,9 @@ struct TFirstSymbols {
 // A first-symbol set as a walk of CollectFirstSymbols built it, with the last error the
 // walk set: the same list of alternatives (kinds and names) gives the same set.
 struct TStoredSet {
+  explicit TStoredSet(std::pmr::memory_resource* Memory) : Key(Memory), Set{std::pmr::string(Memory)} {}
+
+  std::pmr::string Key;                // the list's kinds and names (ListKey)
   TFirstSymbols Set;                   // what the walk gathered
   std::string ErrorMsg;                // empty: the walk set no error
   int ErrorItem = -1;                  // the error's node: the list's alternative of this index,
@@ -67,9 +71,9 @@ struct TCodeWriter {
   // The tree does not change while it is written, so these hold for the whole call.
   TLeadFinder Leads;                   // leading terminals and repetition sets
   TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
-  std::pmr::monotonic_buffer_resource SetArena;  // SetOf's entries and texts, freed at once
-  std::pmr::unordered_map<std::pmr::string, TStoredSet> SetOf{&SetArena};  // by list key
-                                                                           // (CollectFirstSymbols)
+  std::pmr::monotonic_buffer_resource SetArena;  // the stored sets' keys and texts
+  std::deque<TStoredSet> StoredSets;   // every set walked (CollectFirstSymbols)
+  TNameIndex<TStoredSet, &TStoredSet::Key> SetOf;  // the stored sets by list key
   // The last stray bracket of each run of them (EmitSequence), by its first node, for
   // groups closed by "]", by "}" and rule bodies.
   TNodeTable<const TGrammarNode*> StrayRunEnd[3];
