@@ -189,18 +189,6 @@ private:
   TFirstSymbols& Set;
 };
 
-// What a walk of CollectFirstSymbols depends on: whether an error stands already, and the
-// kind and name of the first node of each alternative of the list.
-void ListKey(std::pmr::string& Key, const TGrammarNode* Node) {
-  Key.assign(1, GenError ? 'E' : '-');
-  for (const TGrammarNode* N = Node; N != nullptr; N = N->Alternative) {
-    uint32_t Size = static_cast<uint32_t>(N->Name.size());  // names may hold any byte
-    Key.push_back(N->IsMeta ? 'M' : N->IsTerminal ? 'T' : 'R');
-    Key.append(reinterpret_cast<const char*>(&Size), sizeof Size);
-    Key.append(N->Name);
-  }
-}
-
 // Index of Item among the list's alternatives, or -1 when it lies inside a rule.
 int ItemIndex(const TGrammarNode* Node, const TGrammarNode* Item) {
   int Index = 0;
@@ -215,11 +203,9 @@ const TGrammarNode* ListItem(const TGrammarNode* Node, int Index) {
   return Node;
 }
 
-// The set of the list at Node built by a walk, with its errors set as the walk meets them,
-// kept under the writer's key of the list (SetKey).
-const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
-  TStoredSet& Stored = W.StoredSets.emplace_back(&W.SetArena);
-  Stored.Key.assign(W.SetKey);
+// Fills Stored, the set of the list at Node, by a walk, with its errors set as the walk
+// meets them.
+void WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node, TStoredSet& Stored) {
   TSetWriter Writer(W, Stored.Set);
   W.Leads.WalkRepeatSet(Node, Writer);
   Stored.ErrorAt = Writer.ErrorAt;
@@ -227,8 +213,6 @@ const TStoredSet* WalkFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
     Stored.ErrorMsg = GenErrorMsg;
     Stored.ErrorItem = ItemIndex(Node, Writer.ErrorAt);
   }
-  W.SetOf.Insert(&Stored);
-  return &Stored;
 }
 
 // A bracket that opens no group sets its error; one of the same text standing since has
@@ -430,16 +414,20 @@ const TGrammarNode* FirstTerminal(TCodeWriter& W, const TGrammarNode* Node) {
 const TFirstSymbols& CollectFirstSymbols(TCodeWriter& W, const TGrammarNode* Node) {
   TNodeTable<const TStoredSet*>& Sets = W.SetAt[GenError ? 1 : 0];
   const TStoredSet* const* At = Sets.Find(Node);
-  if (At == nullptr) {
-    ListKey(W.SetKey, Node);
-    const TStoredSet* Found = W.SetOf.Find(W.SetKey);
-    if (Found == nullptr) return (Sets[Node] = WalkFirstSymbols(W, Node))->Set;
-    At = &(Sets[Node] = Found);
+  const TStoredSet* Stored = At != nullptr ? *At : nullptr;
+  if (Stored == nullptr) {
+    bool Fresh = false;
+    TStoredSet& Found = W.StoredSets.FindOrAdd(Node, GenError, Fresh);
+    Sets[Node] = &Found;
+    if (Fresh) {  // its walk sets its errors as it meets them
+      WalkFirstSymbols(W, Node, Found);
+      return Found.Set;
+    }
+    Stored = &Found;
   }
-  const TStoredSet& Stored = **At;
-  if (!Stored.ErrorMsg.empty()) {
-    SetGenError(Stored.ErrorMsg,
-                Stored.ErrorItem < 0 ? Stored.ErrorAt : ListItem(Node, Stored.ErrorItem));
+  if (!Stored->ErrorMsg.empty()) {
+    SetGenError(Stored->ErrorMsg,
+                Stored->ErrorItem < 0 ? Stored->ErrorAt : ListItem(Node, Stored->ErrorItem));
   }
-  return Stored.Set;
+  return Stored->Set;
 }

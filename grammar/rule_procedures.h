@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +12,10 @@
 #include "grammar/grammar_node.h"
 #include "grammar/group_replay.h"
 #include "grammar/lead_terminals.h"
-#include "grammar/name_index.h"
 #include "grammar/node_table.h"
 #include "grammar/output_sink.h"
 #include "grammar/output_texts.h"
+#include "grammar/stored_sets.h"
 #include "grammar/symbol_tables.h"
 
 
@@ -37,24 +35,6 @@ struct TGroup {
   int Kind;                            // 0 rule body, 1 option, 2 repetition
 };
 
-// The first symbols of a bracket group, as the while line of a repetition tests them.
-struct TFirstSymbols {
-  std::pmr::string Text;               // "Symb" names separated by commas
-  int Count = 0;                       // names in Text
-};
-
-// A first-symbol set as a walk of CollectFirstSymbols built it, with the last error the
-// walk set: the same list of alternatives (kinds and names) gives the same set.
-struct TStoredSet {
-  explicit TStoredSet(std::pmr::memory_resource* Memory) : Key(Memory), Set{std::pmr::string(Memory)} {}
-
-  std::pmr::string Key;                // the list's kinds and names (ListKey)
-  TFirstSymbols Set;                   // what the walk gathered
-  std::string ErrorMsg;                // empty: the walk set no error
-  int ErrorItem = -1;                  // the error's node: the list's alternative of this index,
-  const TGrammarNode* ErrorAt = nullptr;  // or, when -1, this node inside a rule
-};
-
 // The state of one GenerateCode call, shared by the rule-procedure and alternative writers.
 struct TCodeWriter {
   TCodeWriter(TOutputSink& AOutput, const TPonctCollection& APonctuation,
@@ -71,17 +51,15 @@ struct TCodeWriter {
   // The tree does not change while it is written, so these hold for the whole call.
   TLeadFinder Leads;                   // leading terminals and repetition sets
   TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
-  std::pmr::monotonic_buffer_resource SetArena;  // the stored sets' keys and texts
-  std::deque<TStoredSet> StoredSets;   // every set walked (CollectFirstSymbols)
-  TNameIndex<TStoredSet, &TStoredSet::Key> SetOf;  // the stored sets by list key
+  TStoredSets StoredSets;              // the sets CollectFirstSymbols walked, by list
   // The last stray bracket of each run of them (EmitSequence), by its first node, for
   // groups closed by "]", by "}" and rule bodies.
   TNodeTable<const TGrammarNode*> StrayRunEnd[3];
   std::vector<const TGrammarNode*> StrayRun;        // the run being followed
   const TGrammarNode* StrayErrorAt = nullptr;       // the stray bracket whose error was set last,
   uint64_t StrayErrorChange = 0;                    // as GenErrorChanges then stood
-  TNodeTable<const TStoredSet*> SetAt[2];                // SetOf's entries by list, without and with an error standing
-  std::pmr::string SetKey;             // key of the list at hand
+  TNodeTable<const TStoredSet*> SetAt[2];  // the stored sets by list node, without and
+                                           // with an error standing
   const TGrammarNode* Writing = nullptr;  // the symbol being written, for a too large output
   bool OutputFull = false;             // MaxOutputSize reached
   bool WindingUp = false;              // the output is full or its sink failed: nothing more
