@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory_resource>
 
 #include "grammar/generation_state.h"
@@ -31,10 +32,10 @@ struct TSortName {
 };
 
 TSortName SortName(std::string_view Name) {
+  unsigned char First8[8] = {};
+  std::memcpy(First8, Name.data(), std::min<std::size_t>(Name.size(), 8));
   uint64_t Prefix = 0;
-  for (std::size_t I = 0; I < 8; ++I) {
-    Prefix = Prefix << 8 | (I < Name.size() ? static_cast<unsigned char>(Name[I]) : 0u);
-  }
+  for (unsigned char Byte : First8) Prefix = Prefix << 8 | Byte;
   return {Prefix, Name};
 }
 

@@ -76,7 +76,7 @@ private:
 };
 
 // KeyWordsList: sorted by name as unsigned bytes, no duplicates; capacity 100, growth 10.
-class TKeyWordsCollection : public TItemCollection<TKeyWordItem> {
+class TKeyWordsCollection final : public TItemCollection<TKeyWordItem> {
 public:
   TKeyWordsCollection() : TItemCollection(100, 10) {}
   virtual int Compare(std::string_view Key1, std::string_view Key2) const;  // -1, 0, +1
