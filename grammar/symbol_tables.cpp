@@ -51,15 +51,21 @@ TKeyWordItem::TKeyWordItem(std::string_view AName) : Name(Cut80(AName)) {}
 void TPonctCollection::Insert(std::unique_ptr<TPonctItem> Item) {
   const TPonctItem* Kept = Item.get();
   TItemCollection::Insert(std::move(Item));
-  FirstBySymbol.Insert(Kept);
+  if (Kept->Symbol.size() != 1) {
+    FirstBySymbol.Insert(Kept);
+  } else if (const TPonctItem*& First = FirstByChar[static_cast<unsigned char>(Kept->Symbol[0])]; !First) {
+    First = Kept;
+  }
 }
 
 void TPonctCollection::FreeAll() {
+  FirstByChar.fill(nullptr);
   FirstBySymbol.Clear();
   TItemCollection::FreeAll();
 }
 
 const TPonctItem* TPonctCollection::FindSymbol(std::string_view Symbol) const {
+  if (Symbol.size() == 1) return FirstByChar[static_cast<unsigned char>(Symbol[0])];
   return FirstBySymbol.Find(Symbol);
 }
 

@@ -2,6 +2,7 @@
 // CollectKeyWords fills the key words from the tree, SymbolName names a grammar symbol.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,7 +73,8 @@ public:
   const TPonctItem* FindSymbol(std::string_view Symbol) const;
 
 private:
-  TNameIndex<const TPonctItem, &TPonctItem::Symbol> FirstBySymbol;
+  std::array<const TPonctItem*, 256> FirstByChar{};  // symbols of one character, the most
+  TNameIndex<const TPonctItem, &TPonctItem::Symbol> FirstBySymbol;  // the longer ones
 };
 
 // KeyWordsList: sorted by name as unsigned bytes, no duplicates; capacity 100, growth 10.
