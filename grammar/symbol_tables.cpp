@@ -49,12 +49,12 @@ TKeyWordItem::TKeyWordItem(std::string_view AName) : Name(Cut80(AName)) {}
 // ---- punctuation table ----
 
 void TPonctCollection::Insert(std::unique_ptr<TPonctItem> Item) {
-  const TPonctItem* Kept = Item.get();
-  TItemCollection::Insert(std::move(Item));
-  if (Kept->Symbol.size() != 1) {
-    FirstBySymbol.Insert(Kept);
-  } else if (const TPonctItem*& First = FirstByChar[static_cast<unsigned char>(Kept->Symbol[0])]; !First) {
-    First = Kept;
+  TPonctItem& Kept = Make(std::move(*Item));
+  AtInsert(Count(), Kept);
+  if (Kept.Symbol.size() != 1) {
+    FirstBySymbol.Insert(&Kept);
+  } else if (const TPonctItem*& First = FirstByChar[static_cast<unsigned char>(Kept.Symbol[0])]; !First) {
+    First = &Kept;
   }
 }
 
@@ -102,9 +102,17 @@ bool TKeyWordsCollection::Search(std::string_view Key, int& Index) const {
   return Found;
 }
 
-void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) {
+void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) { Place(Make(std::move(*Item))); }
+
+void TKeyWordsCollection::InsertName(std::string_view Name) { Place(Make(Name)); }
+
+void TKeyWordsCollection::Place(TKeyWordItem& Made) {
   int Index = 0;
-  if (!Search(KeyOf(*Item), Index) || Duplicates) AtInsert(Index, std::move(Item));
+  if (!Search(KeyOf(Made), Index) || Duplicates) {
+    AtInsert(Index, Made);
+  } else {
+    DropLastMade();
+  }
 }
 
 // The walk visits a node, then everything reached through its Child, then its
@@ -134,7 +142,7 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
   int Index = 0;
   for (const TSortName& Name : Found) {
     if (HadItems && KeyWords.Search(Name.Name, Index)) continue;  // there already
-    KeyWords.Insert(std::make_unique<TKeyWordItem>(Name.Name));
+    KeyWords.InsertName(Name.Name);
   }
 }
 

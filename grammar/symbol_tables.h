@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ public:
   std::string Name;                    // the key word's text; also its identifier part
 };
 
-// A collection that owns its items; its Limit grows by Delta when full. Items dropped by
-// FreeAll are freed at once: readers go through Count.
+// A collection that owns its items; its Limit grows by Delta when full. The items live in
+// a store of their own, at stable addresses, made there without an allocation each; Items
+// holds them in the collection's order. Items dropped by FreeAll are freed at once:
+// readers go through Count.
 template <class T>
 class TItemCollection {
 public:
@@ -42,23 +45,33 @@ public:
   int Count() const { return static_cast<int>(Items.size()); }
   int Limit() const { return LimitCount; }
   T* At(int Index) const {                               // nullptr outside 0 .. Count - 1
-    return Index >= 0 && Index < Count() ? Items[static_cast<size_t>(Index)].get() : nullptr;
+    return Index >= 0 && Index < Count() ? Items[static_cast<size_t>(Index)] : nullptr;
   }
-  virtual void Insert(std::unique_ptr<T> Item) { AtInsert(Count(), std::move(Item)); }
-  virtual void FreeAll() { Items.clear(); }
+  virtual void Insert(std::unique_ptr<T> Item) { AtInsert(Count(), Make(std::move(*Item))); }
+  virtual void FreeAll() {
+    Items.clear();
+    Store.clear();
+  }
   template <class F>
   void ForEach(F&& Action) const {
-    for (const auto& Item : Items) Action(*Item);
+    for (const T* Item : Items) Action(*Item);
   }
 
 protected:
-  void AtInsert(int Index, std::unique_ptr<T> Item) {
+  // A new item in the store, not yet in the collection.
+  template <class... A>
+  T& Make(A&&... Args) {
+    return Store.emplace_back(std::forward<A>(Args)...);
+  }
+  void DropLastMade() { Store.pop_back(); }  // the item Make gave last, never inserted
+  void AtInsert(int Index, T& Item) {
     if (Count() == LimitCount) LimitCount += Delta;
-    Items.insert(Items.begin() + Index, std::move(Item));
+    Items.insert(Items.begin() + Index, &Item);
   }
 
 private:
-  std::vector<std::unique_ptr<T>> Items;  // grows geometrically underneath: no quadratic copying
+  std::deque<T> Store;                 // the items, in the order they were made
+  std::vector<T*> Items;               // grows geometrically underneath: no quadratic copying
   int LimitCount;                      // the capacity the collection reports
   int Delta;                           // growth of that capacity when full
 };
@@ -87,7 +100,12 @@ public:
   bool Search(std::string_view Key, int& Index) const;
   // Inserts at the sorted place; an item whose key is already there is dropped.
   void Insert(std::unique_ptr<TKeyWordItem> Item) override;
+  // The same for an item of Name, made in place.
+  void InsertName(std::string_view Name);
   bool Duplicates = false;
+
+private:
+  void Place(TKeyWordItem& Made);      // inserts or drops an item just made
 };
 
 // Characters that begin a punctuation symbol: codes 32..64, 91..94, 123..126.
