@@ -3,6 +3,7 @@
 #include "grammar/symbol_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory_resource>
@@ -32,10 +33,9 @@ struct TSortName {
 };
 
 TSortName SortName(std::string_view Name) {
-  unsigned char First8[8] = {};
-  std::memcpy(First8, Name.data(), std::min<std::size_t>(Name.size(), 8));
   uint64_t Prefix = 0;
-  for (unsigned char Byte : First8) Prefix = Prefix << 8 | Byte;
+  std::memcpy(&Prefix, Name.data(), std::min<std::size_t>(Name.size(), 8));
+  if constexpr (std::endian::native == std::endian::little) Prefix = __builtin_bswap64(Prefix);
   return {Prefix, Name};
 }
 
@@ -106,6 +106,8 @@ void TKeyWordsCollection::Insert(std::unique_ptr<TKeyWordItem> Item) { Place(Mak
 
 void TKeyWordsCollection::InsertName(std::string_view Name) { Place(Make(Name)); }
 
+void TKeyWordsCollection::AppendName(std::string_view Name) { AtInsert(Count(), Make(Name)); }
+
 void TKeyWordsCollection::Place(TKeyWordItem& Made) {
   int Index = 0;
   if (!Search(KeyOf(Made), Index) || Duplicates) {
@@ -135,13 +137,16 @@ void CollectKeyWords(const TGrammarNode* First, TKeyWordsCollection& KeyWords) {
     if (Node->Alternative) Pending.push_back(Node->Alternative);
     Node = Node->Child;
   }
-  // In the table's byte order (string_view's order is Compare's), so that inserting
-  // appends each item: the table fills in linear time.
+  // In the table's byte order (string_view's order is Compare's): into an empty table
+  // each name is appended, into one that held items inserted, in linear time.
   std::sort(Found.begin(), Found.end());
-  const bool HadItems = KeyWords.Count() > 0;
+  if (KeyWords.Count() == 0) {
+    for (const TSortName& Name : Found) KeyWords.AppendName(Name.Name);
+    return;
+  }
   int Index = 0;
   for (const TSortName& Name : Found) {
-    if (HadItems && KeyWords.Search(Name.Name, Index)) continue;  // there already
+    if (KeyWords.Search(Name.Name, Index)) continue;  // there already
     KeyWords.InsertName(Name.Name);
   }
 }

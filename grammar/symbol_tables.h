@@ -102,6 +102,9 @@ public:
   void Insert(std::unique_ptr<TKeyWordItem> Item) override;
   // The same for an item of Name, made in place.
   void InsertName(std::string_view Name);
+  // An item of Name, made in place, after the last: Name sorts after every key held and
+  // is at most 80 characters long (CollectKeyWords' sorted, distinct symbols).
+  void AppendName(std::string_view Name);
   bool Duplicates = false;
 
 private:

@@ -92,8 +92,25 @@ TEST(CollectKeyWords, CandidatesAndOrder) {
       {"s = [ IF ] { THEN | ELSE } IF .", {"ELSE", "IF", "THEN"}},
       {"Expr = x .", {"Expr"}},                          // a capital rule name is a candidate
       {"s = t . t = [ U | V ] W . u = Z .", {"U", "V", "W", "Z"}},
+      // Eight equal first bytes, then the rest decides; a shorter name before its longer;
+      // bytes as unsigned.
+      {"s = 'ABCDEFGHZ' 'ABCDEFGHA' 'ABCDEFGH' 'B' 'A\xFF' 'AZ' .",
+       {"ABCDEFGH", "ABCDEFGHA", "ABCDEFGHZ", "AZ", "A\xFF", "B"}},
   };
   for (const TCase& C : Cases) EXPECT_EQ(KeyWordsOf(C.Grammar), C.KeyWords) << C.Grammar;
+}
+
+// A table that holds key words already gets the new ones in their places, each once.
+TEST(CollectKeyWords, IntoATableThatHoldsItems) {
+  TGrammarFixture Window("s = 'M' Q 'A' M .");
+  BuildTree(Window);
+  ASSERT_FALSE(GenError) << GenErrorMsg;
+  Window.KeyWordsList->Insert(std::make_unique<TKeyWordItem>("M"));
+  Window.KeyWordsList->Insert(std::make_unique<TKeyWordItem>("ZZ"));
+  CollectKeyWords(RuleList, *Window.KeyWordsList);
+  EXPECT_EQ(Names(*Window.KeyWordsList), (std::vector<std::string>{"A", "M", "Q", "ZZ"}));
+  CollectKeyWords(RuleList, *Window.KeyWordsList);
+  EXPECT_EQ(Names(*Window.KeyWordsList), (std::vector<std::string>{"A", "M", "Q", "ZZ"}));
 }
 
 TEST(CollectKeyWords, LongChainsAndManyAlternatives) {
