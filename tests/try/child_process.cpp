@@ -3,10 +3,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include <sstream>
 
 namespace {
+
+constexpr rlim_t StackBytes = 8 << 20;
 
 long long NowMs() {
   timespec T{};
@@ -28,9 +32,20 @@ std::string Slurp(const std::string& Path) {
   return Text.str();
 }
 
-// The child's side: streams, directory, program; never returns.
+// The stack of the common default, 8 MiB (or less where the hard limit is lower): a recursion
+// without end then overflows it at once, whatever limit the tests were started with; with no
+// limit at all it would eat the memory until the time is up.
+void LimitStack() {
+  rlimit Stack{};
+  if (getrlimit(RLIMIT_STACK, &Stack) != 0) return;
+  Stack.rlim_cur = Stack.rlim_max == RLIM_INFINITY ? StackBytes : std::min<rlim_t>(StackBytes, Stack.rlim_max);
+  setrlimit(RLIMIT_STACK, &Stack);
+}
+
+// The child's side: streams, directory, stack, program; never returns.
 [[noreturn]] void Become(const std::vector<std::string>& Argv, const std::string& Dir,
                          const std::string& OutPath, const std::string& ErrPath) {
+  LimitStack();
   const int In = open("/dev/null", O_RDONLY);
   const int Out = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int Err = open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

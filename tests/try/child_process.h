@@ -14,5 +14,5 @@ struct TChildRun {
 };
 
 // Runs Argv (Argv[0] looked up in PATH) in Dir ("" for this one) with stdin from
-// /dev/null; LimitMs of time before it is killed.
+// /dev/null and a stack of 8 MiB; LimitMs of time before it is killed.
 TChildRun RunChild(const std::vector<std::string>& Argv, const std::string& Dir, int LimitMs);
