@@ -56,6 +56,34 @@ TEST(OutputSink, FileIsCreatedOrReplacedAndHoldsEveryLine) {
   fs::remove(Path);
 }
 
+// Bytes written as they stand (a group's copy), of any length, land between the lines
+// around them, in memory and in a file whose buffer they pass many times over.
+TEST(OutputSink, BytesAsTheyStandLandBetweenTheLines) {
+  std::string Copy;
+  for (int I = 0; Copy.size() < 300000; ++I) Copy += "  Traite" + std::to_string(I) + ";\r\n";
+  const std::string Expected = "begin\r\n" + Copy + "    if TypeSymbole = SymbA then\r\n" +
+                               Copy.substr(0, 7) + "end.\r\n";
+  auto WriteAll = [&Copy, &Expected](TOutputSink& Sink) {
+    Sink.WriteLine("begin");
+    Sink.WriteBytes(Copy);
+    Sink.WritePieces(4, "if TypeSymbole = Symb", std::string_view("A"), " then");
+    Sink.WriteBytes(std::string_view(Copy).substr(0, 7));
+    Sink.WriteLine("end.");
+    EXPECT_EQ(Sink.Written(), Expected.size());
+  };
+  TMemorySink Memory;
+  WriteAll(Memory);
+  EXPECT_EQ(Memory.Text(), Expected);
+  const fs::path Path = fs::temp_directory_path() / ("veldor_bytes_" + std::to_string(::getpid()));
+  {
+    TFileSink File(Path.string());
+    WriteAll(File);
+    EXPECT_TRUE(File.Close());
+  }
+  EXPECT_EQ(ReadBytes(Path), Expected);
+  fs::remove(Path);
+}
+
 TEST(OutputSink, FailuresKeepTheirReason) {
   TFileSink Missing("/nonexistent-directory/T.PAS");
   Missing.WriteLine("x");
