@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          fp-compiler tmux clang libclang-rt-dev libxml2-utils)
+          fp-compiler tmux clang libclang-rt-dev libxml2-utils python3)
 [ "${1:-}" = bench ] && packages+=(hyperfine)
 
 need=()
