@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <ctime>
 
 #include "analysis/try_file.h"
 #include "grammar/grammar_source.h"
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr uint32_t PauseMs = 400;      // typing stopped this long: the input runs by itself
-constexpr double QuickRunMs = 50;      // a run this quick may follow the typing
+constexpr double QuickRunMs = 50;      // a run of this much processor time may follow the typing
 constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows first
 constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
@@ -31,6 +31,15 @@ constexpr const char* FillText = "Put these in the input, one sentence a line";
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
 constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
+
+// The processor time this thread has used: the cost of a run, which other programs on a busy
+// machine do not stretch as they stretch the clock. One run slowed down by them would
+// otherwise stop the input from following the typing for the rest of the session.
+double ThreadCpuMs() {
+  timespec Now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+  return static_cast<double>(Now.tv_sec) * 1000.0 + static_cast<double>(Now.tv_nsec) / 1e6;
+}
 
 std::vector<TTryWindow*>& OpenTryWindows() {
   static std::vector<TTryWindow*> Windows;
@@ -178,11 +187,11 @@ void TTryWindow::Run() {
   if (PauseTimer != 0) Application->KillTimer(PauseTimer);
   PauseTimer = 0;
   if (Grammar == nullptr) return;
-  auto Start = std::chrono::steady_clock::now();
+  const double Start = ThreadCpuMs();
   std::string Name = Grammar->GrammarTitle(), Text = Grammar->GrammarText().Contents();
   if (!Session.Holds(Name, Text, Classes)) Examples.clear();
   bool Done = Session.SetGrammar(Name, Text, Classes) && Session.Run(Input->Text(), Report);
-  LastRunMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+  LastRunMs = ThreadCpuMs() - Start;
   RunsByItself = LastRunMs <= QuickRunMs;
   if (!Done) {
     Report = TTryReport{};

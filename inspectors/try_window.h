@@ -52,7 +52,7 @@ public:
   std::string UnreadablePath;          // a NAME.TRY that failed to load, never written
   bool InputChanged = false;           // changed since loaded or saved
   bool RunsByItself = true;            // the last run was quick enough to follow the typing
-  double LastRunMs = 0;                // how long the last run took
+  double LastRunMs = 0;                // the processor time the last run took
 
 private:
   void LoadInput();
