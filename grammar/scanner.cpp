@@ -58,17 +58,25 @@ void TGrammarScanner::FailNotMetasymbol(char C) {
   Fail(std::string(">") + C + "< is not a metasymbol", SymbolStart);
 }
 
+// The loops here and below walk a position of their own, which stays in a register,
+// and store it in Pos once.
 void TGrammarScanner::SkipBlanksAndComments() {
-  while (Pos < Length() && IsSkipChar(Chars[Pos])) {
-    if (Chars[Pos] == '@') {
-      const uint32_t Opening = Pos;
-      ++Pos;
-      while (CharAt(Pos) != '@' && Pos + 1 < Length()) ++Pos;
-      if (CharAt(Pos) != '@') UnclosedAt = Opening;
-    }
-    if (CharAt(Pos) == '\r') ++Pos;  // the character after CR is passed over unseen
-    ++Pos;
+  uint32_t P = Pos;
+  while (P < Length() && IsSkipChar(Chars[P])) {
+    if (Chars[P] == '@') P = CommentEnd(P);
+    if (CharAt(P) == '\r') ++P;  // the character after CR is passed over unseen
+    ++P;
   }
+  Pos = P;
+}
+
+// The closing "@" of the comment opened at Opening, or the last character of the text
+// when there is none (and UnclosedAt is Opening).
+uint32_t TGrammarScanner::CommentEnd(uint32_t Opening) {
+  uint32_t P = Opening + 1;
+  while (CharAt(P) != '@' && P + 1 < Length()) ++P;
+  if (CharAt(P) != '@') UnclosedAt = Opening;
+  return P;
 }
 
 void TGrammarScanner::NextSymbol() {
@@ -94,8 +102,9 @@ void TGrammarScanner::NextSymbol() {
 // ident = letter { letter | "_" } .   (no digits; at most 80 characters)
 void TGrammarScanner::ReadIdentifier() {
   const uint32_t Start = Pos;
-  ++Pos;
-  while (Pos < Length() && IsIdentChar(Chars[Pos])) ++Pos;
+  uint32_t P = Start + 1;
+  while (P < Length() && IsIdentChar(Chars[P])) ++P;
+  Pos = P;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {
     Fail("Symbol too long", Start);
@@ -113,8 +122,9 @@ void TGrammarScanner::ReadString() {
   const uint32_t Quote = Pos;
   ++Pos;
   const uint32_t Start = Pos;
-  ++Pos;
-  while (Pos < Length() && Chars[Pos] != '\'') ++Pos;
+  uint32_t P = Start + 1;
+  while (P < Length() && Chars[P] != '\'') ++P;
+  Pos = P;
   if (Pos >= Length()) UnclosedAt = Quote;
   const uint32_t N = Pos - Start;
   if (N > MaxSymbolLength) {

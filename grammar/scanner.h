@@ -34,6 +34,7 @@ public:
 
 private:
   void SkipBlanksAndComments();
+  uint32_t CommentEnd(uint32_t Opening);
   void ReadIdentifier();
   void ReadString();
   void ReadOneChar();
