@@ -57,7 +57,7 @@ public:
   TGrammarNode* FindRule(std::string_view Name) const;
   size_t NodeCount() const { return Count; }
 
-  std::string Text;                    // the grammar text as read: what the names view
+  std::shared_ptr<const std::string> Text;  // the grammar text as read: what the names view
   TGrammarNode* First = nullptr;       // first rule of the run: what RuleList points to
   TSourcePos End;                      // just past the last character of the text
 

@@ -30,7 +30,7 @@ struct TSequence {
 class TGrammarParser {
 public:
   TGrammarParser(TGrammarTree& ATree, TPonctCollection& APonct)
-      : S(ATree.Text), Tree(ATree), Ponctuation(APonct) {}
+      : S(*ATree.Text), Tree(ATree), Ponctuation(APonct) {}
   void ParseGrammar();
 
 private:
@@ -196,7 +196,7 @@ void BuildTree(TGrammarSource& Window, size_t MaxNodes) noexcept {
     MakeOrEmpty(Window.PonctuationList);
     MakeOrEmpty(Window.KeyWordsList);
     ClearGenError();
-    CurrentTree->Text = Window.GrammarText().Contents();
+    CurrentTree->Text = Window.GrammarText().SharedContents();
     TGrammarParser Parser(*CurrentTree, *Window.PonctuationList);
     Parser.ParseGrammar();
   } catch (const std::bad_alloc&) {
