@@ -41,9 +41,14 @@ TTmuxSession::TTmuxSession(const std::string& Command, const std::string& Dir, i
     : Server(UniqueServerName()) {
   Run("-f /dev/null new-session -d -s main -x " + std::to_string(Width) + " -y " + std::to_string(Height) +
       " -c " + Quote(Dir) + " -e TERM=xterm-256color " + Quote(Command));
+  Socket = Format("#{socket_path}");
 }
 
-TTmuxSession::~TTmuxSession() { Run("kill-server"); }
+// The server leaves its socket behind: removed too, or every session would add one.
+TTmuxSession::~TTmuxSession() {
+  Run("kill-server");
+  if (Socket.find(Server) != std::string::npos) ::unlink(Socket.c_str());
+}
 
 bool TTmuxSession::Available() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
 

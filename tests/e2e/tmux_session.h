@@ -37,4 +37,5 @@ private:
   template <class TWanted>
   bool Poll(TWanted Wanted, int TimeoutMs);
   std::string Server;                  // the -L socket name, private to this session
+  std::string Socket;                  // the socket's path
 };
