@@ -2,6 +2,8 @@
 // alternatives, options and repetitions, and the errors of leading-terminal searches.
 #include "grammar/alternatives.h"
 
+#include <new>
+
 #include "grammar/generation_state.h"
 #include "grammar/output_texts.h"
 #include "grammar/symbol_tables.h"
@@ -168,11 +170,19 @@ bool IsUndefinedPonctuation(const TCodeWriter& W, std::string_view Text) {
 // before any error stands are counted.
 class TSetWriter final : public TRepeatVisitor {
 public:
-  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) {}
+  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) { W.SetText.Clear(); }
+  // The names gathered go into the set's text.
+  ~TSetWriter() override { Set.Text.assign(W.SetText.Bytes(0, W.SetText.Size())); }
+  TSetWriter(const TSetWriter&) = delete;
+  TSetWriter& operator=(const TSetWriter&) = delete;
+
   bool Terminal(const TGrammarNode* N) override {
-    if (!Set.Text.empty()) Set.Text.push_back(',');
     const uint64_t Changes = GenErrorChanges;
-    Set.Text.append("Symb").append(SymbolNameOf(W, N->Name, N));
+    const std::string_view Name = SymbolNameOf(W, N->Name, N);
+    TByteBuffer& Text = W.SetText;
+    if (!(Text.Size() == 0 ? Text.Append("Symb", Name) : Text.Append(",Symb", Name))) {
+      throw std::bad_alloc();  // as a string's growth would: the run's edge reports it
+    }
     if (GenErrorChanges != Changes) ErrorAt = N;  // an undefined punctuation
     if (GenError) return false;
     ++Set.Count;

@@ -2,43 +2,10 @@
 // and the writer's state a copy leaves.
 #include "grammar/group_replay.h"
 
-#include <new>
-
 #include "grammar/generation_state.h"
 #include "grammar/line_bytes.h"
 #include "grammar/output_texts.h"
 #include "grammar/rule_procedures.h"
-
-// ---------------------------------------------------------------------------
-// TByteLog
-
-bool TByteLog::Reserve(std::size_t Extra) {
-  if (Broken) return false;
-  if (Capacity - Used >= Extra) return true;
-  std::size_t Wanted = std::max(Used + Extra, std::max<std::size_t>(2 * Capacity, 64 * 1024));
-  char* Grown = new (std::nothrow) char[Wanted];
-  if (Grown == nullptr) {
-    Broken = true;
-    return false;
-  }
-  if (Used > 0) std::memcpy(Grown, Buffer.get(), Used);
-  Buffer.reset(Grown);
-  Capacity = Wanted;
-  return true;
-}
-
-void TByteLog::AddLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent) {
-  std::size_t Size = LineSize(Pieces, Indent);
-  if (!Reserve(Size + CopySlack)) return;
-  PutLine(Buffer.get() + Used, Pieces, Indent);
-  Used += Size;
-}
-
-void TByteLog::Repeat(std::size_t Begin, std::size_t End) {
-  if (!Reserve(End - Begin)) return;
-  std::memcpy(Buffer.get() + Used, Buffer.get() + Begin, End - Begin);
-  Used += End - Begin;
-}
 
 // ---------------------------------------------------------------------------
 // Keeping and copying groups

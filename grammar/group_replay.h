@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grammar/byte_buffer.h"
 #include "grammar/grammar_node.h"
 #include "grammar/node_table.h"
 
@@ -69,28 +70,6 @@ struct TGroupRecord {
   bool HasCopy = false;
 };
 
-// The bytes of the groups kept, one after the other; the lines of a group being kept are
-// put together here too.
-class TByteLog {
-public:
-  std::size_t Size() const { return Used; }
-  bool Failed() const { return Broken; }
-  std::string_view Bytes(std::size_t Begin, std::size_t End) const {
-    return {Buffer.get() + Begin, End - Begin};
-  }
-  void AddLine(std::initializer_list<std::string_view> Pieces, std::size_t Indent);
-  // Appends a copy of its own bytes from Begin to End.
-  void Repeat(std::size_t Begin, std::size_t End);
-
-private:
-  bool Reserve(std::size_t Extra);     // false, and Failed, when no memory is left
-
-  std::unique_ptr<char[]> Buffer;
-  std::size_t Used = 0;                // of Buffer
-  std::size_t Capacity = 0;            // of Buffer
-  bool Broken = false;                 // out of memory once: nothing more is kept
-};
-
 // The replays of one GenerateCode call.
 struct TGroupReplays {
   // A group being written and kept: where its bytes begin in the log and what its stray
@@ -106,7 +85,8 @@ struct TGroupReplays {
   std::vector<TGroupRecord> Records;
   std::vector<TGroupCopy> Copies;
   std::vector<TKeeping> Keeping;       // the groups being kept, innermost last
-  TByteLog Log;
+  TByteBuffer Log;                     // the bytes of the groups kept, one after the other,
+                                       // and the lines of the groups being kept
 };
 
 // How the stray bracket Stray finds the error standing (EmitOptionOrRepeat's choice).

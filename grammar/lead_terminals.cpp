@@ -4,7 +4,7 @@
 
 namespace {
 
-// Names a walk compares in a list before it keeps them in the map: most sets are small.
+// Names a walk compares in a list before it numbers them: most sets are small.
 constexpr std::size_t MetListSize = 16;
 
 // Name equality, compared in place: the names of a set are short, many of one length.
@@ -35,7 +35,7 @@ private:
 }  // namespace
 
 TLeadFinder::TLeadFinder(const TGrammarTree& ATree)
-    : Tree(ATree), LeadOfRule(&Arena), FollowedIn(&Arena), SeenIn(&Arena) {}
+    : Tree(ATree), LeadOfRule(&Arena), FollowedIn(&Arena), IdOfName(&Arena) {}
 
 // ---------------------------------------------------------------------------
 // Leading terminals
@@ -115,7 +115,7 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
       OpenLists.pop_back();
       continue;
     }
-    if (MetBefore(N->Name)) {  // met before in this set: this list ends
+    if (MetBefore(N)) {  // its name met before in this set: this list ends
       OpenLists.pop_back();
       continue;
     }
@@ -135,21 +135,37 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
   }
 }
 
-// Whether the walk under way met Name before; marks it met. The first names are looked
-// for in a list, the rest in the map by name, which then holds the list's names too.
-bool TLeadFinder::MetBefore(std::string_view Name) {
-  if (Met.size() < MetListSize) {
-    for (std::string_view Other : Met) {
-      if (SameName(Other, Name)) return true;
-    }
-    Met.push_back(Name);
-    if (Met.size() == MetListSize) {
-      for (std::string_view Other : Met) SeenIn[Other] = Set;
-    }
-    return false;
-  }
-  uint32_t& Seen = SeenIn[Name];
+// Whether the walk under way met the name of Node before; marks it met. The first names
+// are compared in a list (MetInList), the rest by their numbers.
+bool TLeadFinder::MetBefore(const TGrammarNode* Node) {
+  if (Met.size() < MetListSize) return MetInList(Node);
+  uint32_t& Seen = SeenIn[NameIdOf(Node)];
   if (Seen == Set) return true;
   Seen = Set;
   return false;
+}
+
+// The same while the names met are few; once the list is full, its names are marked by
+// their numbers.
+bool TLeadFinder::MetInList(const TGrammarNode* Node) {
+  for (const TGrammarNode* Other : Met) {
+    if (SameName(Other->Name, Node->Name)) return true;
+  }
+  Met.push_back(Node);
+  if (Met.size() == MetListSize) {
+    for (const TGrammarNode* Other : Met) SeenIn[NameIdOf(Other)] = Set;
+  }
+  return false;
+}
+
+// The number of Node's name: found by node once it was asked for, else given by its text.
+uint32_t TLeadFinder::NameIdOf(const TGrammarNode* Node) {
+  if (const uint32_t* Known = IdOfNode.Find(Node)) return *Known;
+  return NewNameIdOf(Node);
+}
+
+uint32_t TLeadFinder::NewNameIdOf(const TGrammarNode* Node) {
+  auto [Named, New] = IdOfName.emplace(Node->Name, static_cast<uint32_t>(SeenIn.size()));
+  if (New) SeenIn.push_back(0);
+  return IdOfNode[Node] = Named->second;
 }

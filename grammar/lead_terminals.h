@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grammar/grammar_node.h"
+#include "grammar/node_table.h"
 
 // What the search for an alternative's leading terminal found.
 struct TLead {
@@ -61,7 +62,10 @@ public:
 
 private:
   void Remember(const TLead& Found, const TGrammarNode* CycleRule);
-  bool MetBefore(std::string_view Name);
+  bool MetBefore(const TGrammarNode* Node);
+  bool MetInList(const TGrammarNode* Node);
+  uint32_t NameIdOf(const TGrammarNode* Node);
+  uint32_t NewNameIdOf(const TGrammarNode* Node);
 
   const TGrammarTree& Tree;
   std::pmr::monotonic_buffer_resource Arena;  // nodes of the maps below, released with the finder
@@ -70,8 +74,12 @@ private:
   uint32_t Search = 0;                              // number of the Lead search under way
   std::vector<const TGrammarNode*> Rules;           // Lead: rules followed so far
   std::vector<const TGrammarNode*> References;      // Lead: the reference to each
-  std::vector<std::string_view> Met;                // names the walk under way met, while few
-  std::pmr::unordered_map<std::string_view, uint32_t> SeenIn;  // name -> last set that met it
+  std::vector<const TGrammarNode*> Met;            // nodes whose names the walk met, while few
+  // Past those, a walk compares names by a number given to each text, which nodes of the
+  // same name share.
+  TNodeTable<uint32_t> IdOfNode;                    // node -> its name's number
+  std::pmr::unordered_map<std::string_view, uint32_t> IdOfName;  // name -> its number
+  std::vector<uint32_t> SeenIn;                     // name's number -> last set that met it
   uint32_t Set = 0;                                 // number of the repetition set being walked
   std::vector<const TGrammarNode*> OpenLists;       // the walk: next node of each open list
 };

@@ -52,6 +52,7 @@ struct TCodeWriter {
   TLeadFinder Leads;                   // leading terminals and repetition sets
   TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
   TStoredSets StoredSets;              // the sets CollectFirstSymbols walked, by list
+  TByteBuffer SetText;                 // the names of the set being walked
   // The last stray bracket of each run of them (EmitSequence), by its first node, for
   // groups closed by "]", by "}" and rule bodies.
   TNodeTable<const TGrammarNode*> StrayRunEnd[3];

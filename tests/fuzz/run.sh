@@ -4,17 +4,19 @@
 # corpus of the examples, the golden grammars and the regressions; then the try run's
 # target, from the examples with the golden inputs of veldorc --try; then the checks'
 # target over the same inputs once and a shorter run from the check fixtures. With
-# RELEASE_DIR, the regressions and the corpus the grammar target grew are then replayed
-# through its veldorc, timed.
+# RELEASE_DIR, the regressions, release/ and the corpus the grammar target grew are then
+# replayed through its veldorc, timed.
 #
 # Time bounds: an input is done in 100 ms in the release build. This instrumented build
 # (ASan, UBSan, coverage) runs the writers some 10 to 50 times slower, and most inputs
 # twice (as a program and as a unit): the slowest kept input, whose output reaches its
-# bound, takes about 0.25 s here. A timeout of 3 s stays clear of that on a loaded
-# machine (the timeout counts wall time) and stops an input that would take some 0.1 s
-# in the release build. The release replay counts CPU time, which a busy machine
-# stretches far less, and fails past RELEASE_LIMIT_MS (250 by default, above what a
-# loaded machine does to 100 ms); it lists the slowest runs: the figure for the bound.
+# bound, takes about 0.25 s here, and an input whose repetitions test sets of thousands
+# of names up to the bound some 2 s. A timeout of 10 s stays clear of that on a loaded
+# machine (the timeout counts wall time). The release replay counts CPU time, which a
+# busy machine stretches far less, and fails past RELEASE_LIMIT_MS (250 by default, above
+# what a loaded machine does to 100 ms); it lists the slowest runs: the figure for the
+# bound. It also replays release/, inputs slow for the writers alone, on which the
+# instrumented checks take many seconds.
 set -euo pipefail
 build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR [RELEASE_DIR]}
 release_dir=${2:-}
@@ -22,7 +24,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 fuzzer=$(cd "$build_dir" && pwd)/grammar_fuzz
 seconds=${FUZZ_SECONDS:-60}
-timeout=${FUZZ_TIMEOUT:-3}
+timeout=${FUZZ_TIMEOUT:-10}
 [ -x "$fuzzer" ] || { echo "fuzz: $fuzzer not built" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -87,8 +89,9 @@ find "$root/tests/analysis/golden" -name '*.GRM' -exec cp {} "$work/check/" \;
 echo "fuzz: no failure of the checks in ${check_seconds}s"
 
 if [ -n "$release_dir" ]; then
-  echo "fuzz: release replay of the regressions and the grown corpus"
+  echo "fuzz: release replay of the regressions, release/ and the grown corpus"
   LIMIT_MS=${RELEASE_LIMIT_MS:-250} KEEP_DIR="$root/tests/fuzz" \
-    "$root/bench/slowest_inputs.sh" "$release_dir" -n 5 "$here/regressions" "$work/corpus" ||
+    "$root/bench/slowest_inputs.sh" "$release_dir" -n 5 "$here/regressions" "$here/release" \
+      "$work/corpus" ||
     { echo "fuzz: a release run took too long; the input was copied to tests/fuzz/" >&2; exit 1; }
 fi

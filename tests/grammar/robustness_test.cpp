@@ -85,25 +85,26 @@ TEST(Robustness, EveryPrefixOfTheExamples) {
   EXPECT_GE(Grammars, 3);
 }
 
-// Grammars whose groups are written again and again up to the output's bound: the output
-// ends after the same line, and the error stands at the same symbol, whether the writers
-// write a group anew or copy it.
+// Grammars whose groups are written again and again, or whose repetitions test sets of
+// thousands of names, up to the output's bound: the output ends after the same line, and
+// the error stands at the same symbol, whether the writers write a group anew or copy it.
 TEST(Robustness, OutputsEndAtTheSameLineOfTheBound) {
   struct TCase {
-    const char* Name;
+    const char* Name;                  // under tests/fuzz
     size_t Size;
     TSourcePos Where;
   };
   const TCase Cases[] = {
-      {"mismatched_options_40.GRM", 16777475, {1, 319}},
-      {"mismatched_rule_options.GRM", 16777531, {1, 273}},
-      {"stray_closers_900.GRM", 16778420, {1, 5703}},
-      {"stray_closers_900_variant_a.GRM", 16777531, {1, 5705}},
-      {"stray_closers_900_variant_b.GRM", 16777872, {1, 5704}},
+      {"regressions/mismatched_options_40.GRM", 16777475, {1, 319}},
+      {"regressions/mismatched_rule_options.GRM", 16777531, {1, 273}},
+      {"regressions/stray_closers_900.GRM", 16778420, {1, 5703}},
+      {"regressions/stray_closers_900_variant_a.GRM", 16777531, {1, 5705}},
+      {"regressions/stray_closers_900_variant_b.GRM", 16777872, {1, 5704}},
+      {"release/wide_repetition_sets.GRM", 16875964, {1, 6252}},
   };
   for (const TCase& Case : Cases) {
     size_t Size = 0;
-    const std::string Text = ReadBytes(fs::path(VELDOR_SOURCE_DIR "/tests/fuzz/regressions") / Case.Name);
+    const std::string Text = ReadBytes(fs::path(VELDOR_SOURCE_DIR "/tests/fuzz") / Case.Name);
     EXPECT_EQ(Generate(Text, Size), "Generated code too large") << Case.Name;
     EXPECT_EQ(Size, Case.Size) << Case.Name;
     EXPECT_EQ(GenErrorPos, Case.Where) << Case.Name;
