@@ -64,15 +64,21 @@ void WriteAndKeep(TCodeWriter& W, uint32_t Index, const TGrammarNode* Open,
   Write(W, Open);
   TGroupReplays::TKeeping Kept = std::move(R.Keeping.back());
   R.Keeping.pop_back();
+  if (W.WindingUp || R.Log.Failed()) return;  // the copies held stay good
   TGroupRecord& Record = R.Records[Index];
-  Record.Kept = !W.WindingUp && !R.Log.Failed();
-  if (!Record.Kept) return;
-  if (!Record.HasCopy) {
-    Record.Copy = static_cast<uint32_t>(R.Copies.size());
-    Record.HasCopy = true;
+  int Slot = Record.Kept;
+  if (Slot < TGroupRecord::MaxCopies) {
+    ++Record.Kept;
+  } else {
+    Slot = Record.Next;
+    Record.Next = static_cast<uint8_t>((Slot + 1) % TGroupRecord::MaxCopies);
+  }
+  if (Slot == Record.Made) {
+    Record.Copy[Slot] = static_cast<uint32_t>(R.Copies.size());
+    ++Record.Made;
     R.Copies.emplace_back();
   }
-  TGroupCopy& Copy = R.Copies[Record.Copy];
+  TGroupCopy& Copy = R.Copies[Record.Copy[Slot]];
   Copy.Begin = Kept.Begin;
   Copy.End = R.Log.Size();
   Copy.Looks = std::move(Kept.Looks);
@@ -98,7 +104,8 @@ TStrayFinding StrayFinding(const TCodeWriter& W, const TGrammarNode* Stray) {
 }
 
 // A group is kept the second time it is written from the same state, and copied from then
-// on while its stray brackets would find what they found then: most groups are written once.
+// on where its stray brackets would find what they found when a copy was kept; where they
+// would not, it is written and kept again.
 void WriteOrReplayGroup(TCodeWriter& W, const TGrammarNode* Open,
                         void (*Write)(TCodeWriter&, const TGrammarNode*)) {
   TGroupReplays& R = W.Replays;
@@ -113,12 +120,13 @@ void WriteOrReplayGroup(TCodeWriter& W, const TGrammarNode* Open,
   if (!Record.Seen || Record.Start != Start) {
     Record.Start = Start;
     Record.Seen = true;
-    Record.Kept = false;
+    Record.Kept = 0;
+    Record.Next = 0;
     Write(W, Open);
     return;
   }
-  if (Record.Kept) {
-    const TGroupCopy& Copy = R.Copies[Record.Copy];
+  for (int I = 0; I < Record.Kept; ++I) {
+    const TGroupCopy& Copy = R.Copies[Record.Copy[I]];
     if (CopyFits(W, Copy) && LooksHold(W, Copy)) {
       Replay(W, Copy);
       return;

@@ -60,14 +60,17 @@ struct TGroupCopy {
   TGroupEnd After;
 };
 
-// One group's writing as last seen. Most groups are written once: the copy is made only
-// for those written again.
+// One group's writing as last seen. Most groups are written once: copies are made only
+// for those written again, one for each way its stray brackets found the error standing
+// (the group may follow an error of its own text, or another one), a few at the most.
 struct TGroupRecord {
+  static constexpr int MaxCopies = 4;
   TGroupStart Start;                   // the state it was written from
   bool Seen = false;                   // written from Start: kept the next time
-  bool Kept = false;                   // Copies[Copy] holds its writing from Start
-  uint32_t Copy = 0;                   // index in Copies, once one is made
-  bool HasCopy = false;
+  uint8_t Kept = 0;                    // copies held from Start: Copy[0 .. Kept - 1]
+  uint8_t Made = 0;                    // copies made for it: Copy[0 .. Made - 1]
+  uint8_t Next = 0;                    // the copy a new one replaces once MaxCopies are held
+  uint32_t Copy[MaxCopies] = {};       // indices in Copies
 };
 
 // The replays of one GenerateCode call.
