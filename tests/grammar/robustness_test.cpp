@@ -37,6 +37,8 @@ TEST(Robustness, FuzzRegressionInputs) {
       {"left_recursion.GRM", "Left recursion in t"},
       {"many_terminal_tests.GRM", "Grammar nested too deeply"},
       {"mismatched_options_40.GRM", "Generated code too large"},
+      {"mismatched_options_after_terminals.GRM", "Generated code too large"},
+      {"mismatched_options_missing_rules.GRM", "Generated code too large"},
       {"mismatched_rule_options.GRM", "Generated code too large"},
       {"name_80.GRM", ""},
       {"name_81.GRM", "Symbol too long"},
@@ -96,6 +98,8 @@ TEST(Robustness, OutputsEndAtTheSameLineOfTheBound) {
   };
   const TCase Cases[] = {
       {"regressions/mismatched_options_40.GRM", 16777475, {1, 319}},
+      {"regressions/mismatched_options_after_terminals.GRM", 16777617, {1, 447}},
+      {"regressions/mismatched_options_missing_rules.GRM", 16777638, {1, 322}},
       {"regressions/mismatched_rule_options.GRM", 16777531, {1, 273}},
       {"regressions/stray_closers_900.GRM", 16778420, {1, 5703}},
       {"regressions/stray_closers_900_variant_a.GRM", 16777531, {1, 5705}},
