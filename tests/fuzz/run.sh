@@ -7,6 +7,10 @@
 # RELEASE_DIR, the regressions, release/ and the corpus the grammar target grew are then
 # replayed through its veldorc, timed.
 #
+# The fuzzing starts from FUZZ_SEED (1 by default): a run then tries the inputs an earlier,
+# longer run of the same seed has tried, so the test's result does not depend on chance.
+# Longer searches for new faults set a seed of their own (FUZZ_SEED=0: a random one).
+#
 # Time bounds: an input is done in 100 ms in the release build. This instrumented build
 # (ASan, UBSan, coverage) runs the writers some 10 to 50 times slower, and most inputs
 # twice (as a program and as a unit): the slowest kept input, whose output reaches its
@@ -25,6 +29,7 @@ root=$(cd "$here/../.." && pwd)
 fuzzer=$(cd "$build_dir" && pwd)/grammar_fuzz
 seconds=${FUZZ_SECONDS:-60}
 timeout=${FUZZ_TIMEOUT:-10}
+seed=${FUZZ_SEED:-1}
 [ -x "$fuzzer" ] || { echo "fuzz: $fuzzer not built" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -46,7 +51,7 @@ echo "fuzz: $(ls "$work/checks" | wc -l) regression and prefix inputs"
 # The bounded fuzz run; new inputs stay in the scratch corpus, crashes in found/.
 cp "$here"/regressions/* "$root"/examples/*.GRM "$work/corpus/"
 find "$root/tests/grammar" -name '*.GRM' -exec cp {} "$work/corpus/" \;
-"$fuzzer" -max_total_time="$seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
+"$fuzzer" -seed="$seed" -max_total_time="$seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
   -dict="$here/grammar.dict" -artifact_prefix="$work/found/" -print_final_stats=1 \
   "$work/corpus" 2>"$work/fuzz.log" ||
   { tail -60 "$work/fuzz.log" >&2
@@ -64,7 +69,7 @@ for input in "$root"/tests/try/golden/*.in; do
   base=$(basename "$input" .in)
   { cat "$root/examples/${base%%.*}.GRM"; printf '\0'; cat "$input"; } >"$work/try/$base"
 done
-"$try_fuzzer" -max_total_time="$try_seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
+"$try_fuzzer" -seed="$seed" -max_total_time="$try_seconds" -max_len=65520 -timeout=20 -rss_limit_mb=4096 \
   -dict="$here/grammar.dict" -artifact_prefix="$work/found/" "$work/try" 2>"$work/try.log" ||
   { tail -60 "$work/try.log" >&2
     for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
@@ -81,7 +86,7 @@ check_seconds=${FUZZ_CHECK_SECONDS:-20}
 mkdir -p "$work/check"
 cp "$root"/examples/*.GRM "$work/check/"
 find "$root/tests/analysis/golden" -name '*.GRM' -exec cp {} "$work/check/" \;
-"$check_fuzzer" -max_total_time="$check_seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
+"$check_fuzzer" -seed="$seed" -max_total_time="$check_seconds" -max_len=65520 -timeout="$timeout" -rss_limit_mb=4096 \
   -dict="$here/grammar.dict" -artifact_prefix="$work/found/" "$work/check" 2>"$work/check.log" ||
   { tail -60 "$work/check.log" >&2
     for crash in "$work"/found/*; do [ -e "$crash" ] && cp "$crash" "$root/tests/fuzz/"; done
