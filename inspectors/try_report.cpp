@@ -240,12 +240,19 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
   }
 }
 
-std::vector<TTryLine> TTrySession::Examples(int Count) const noexcept {
+std::vector<TTryLine> TTrySession::Examples(int Count, std::string& NoneWhy,
+                                            TSourcePos& NoneAt) const noexcept {
   std::vector<TTryLine> Lines;
+  NoneWhy.clear();
+  NoneAt = {};
   if (!Generated()) return Lines;
   try {
-    for (std::string& Sentence : ExampleSentences(*Grammar, Count))
+    TExampleSearch Found;
+    if (!SearchExamples(*Grammar, Count, Found)) return Lines;
+    for (std::string& Sentence : Found.Sentences)
       Lines.push_back(TTryLine{std::move(Sentence), {}, 0, {}});
+    NoneWhy = NoExampleText(*Grammar, Found);
+    if (Found.RejectedAt != nullptr) NoneAt = Found.RejectedAt->Where;
   } catch (const std::bad_alloc&) {
     Lines.clear();
   }

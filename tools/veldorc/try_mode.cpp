@@ -160,8 +160,15 @@ int ExamplesMode(const std::string& Path, int Count, uint8_t Style) {
   TGrammarModel Model;
   std::unique_ptr<TTryGrammar> Grammar;
   if (const int Status = Prepare(Path, Style, Model, Grammar); Status != ExitDone) return Status;
-  for (const std::string& Sentence : ExampleSentences(*Grammar, Count)) {
-    std::cout << Sentence << '\n';
+  TExampleSearch Found;
+  if (!SearchExamples(*Grammar, Count, Found)) {
+    return Trouble(Path + ": not enough memory to search for sentences");
   }
-  return ExitDone;
+  for (const std::string& Sentence : Found.Sentences) std::cout << Sentence << '\n';
+  std::cout.flush();
+  if (Count <= 0 || !Found.Sentences.empty()) return ExitDone;
+  const TGrammarNode* At = Found.RejectedAt != nullptr ? Found.RejectedAt : Model.FirstRule();
+  std::cerr << Path << ':' << At->Where.Line << ':' << At->Where.Col
+            << ": error: " << NoExampleText(*Grammar, Found) << '\n';
+  return ExitGenError;
 }
