@@ -241,7 +241,7 @@ void TTryWindow::ShowClassesOnBar() {
 void TTryWindow::ShowReport() {
   Outcome->ShowOutcome(Report.Verdict, Report.Summary, Report.Detail, Report.Place);
   ShowClassesOnBar();
-  TreeView->ShowTree(Report.Tree.get());
+  TreeView->ShowTree(&Report);
   if (Report.Verdict == TTryVerdict::InputError) TreeView->FocusLast();
   ShowPage(Pages->Page);
 }

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <iostream>
+#include <unordered_map>
 
 #include "analysis/example_sentences.h"
 #include "analysis/try_file.h"
+#include "analysis/try_indent.h"
 #include "analysis/try_run.h"
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
@@ -78,19 +80,22 @@ std::string LeafText(const TTryResult& Result, const TParseNode& Node) {
 }
 
 void PrintTree(const TTryResult& Result) {
+  std::unordered_map<const TGrammarNode*, int> Alternatives;  // by rule
   for (const TParseNode& Node : Result.Tree) {
-    std::cout << std::string(static_cast<size_t>(Node.Depth) * 2, ' ');
+    std::cout << TryIndent(Node.Depth);
     if (Node.Symbol >= 0 || !Node.Grammar->IsRule) {
       std::cout << LeafText(Result, Node) << '\n';
       continue;
     }
     std::cout << Node.Grammar->Name;
-    int Alternatives = 0;
-    for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Alternatives;
+    auto [Counted, New] = Alternatives.try_emplace(Node.Grammar, 0);
+    if (New) {  // counted once per rule: a rule may have thousands
+      for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Counted->second;
+    }
     if (Node.Alternative == 0) {
       std::cout << " (no alternative taken)";
-    } else if (Alternatives > 1) {
-      std::cout << " (alternative " << Node.Alternative << " of " << Alternatives << ')';
+    } else if (Counted->second > 1) {
+      std::cout << " (alternative " << Node.Alternative << " of " << Counted->second << ')';
     }
     std::cout << '\n';
   }
@@ -98,7 +103,7 @@ void PrintTree(const TTryResult& Result) {
 
 void PrintTrace(const TTryResult& Result) {
   for (const TTraceStep& Step : Result.Trace) {
-    std::cout << std::string(static_cast<size_t>(Step.Depth) * 2, ' ');
+    std::cout << TryIndent(Step.Depth);
     switch (Step.Kind) {
       case TTraceKind::Enter:
         std::cout << "enter " << Step.Node->Name << '\n';
