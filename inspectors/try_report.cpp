@@ -52,7 +52,7 @@ void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Rep
   Report.Symbols.reserve(Run.Input.Symbols.size());
   for (size_t I = 0; I < Run.Input.Symbols.size(); ++I) {
     TTryLine Line = SymbolLine(Run, Table, static_cast<int>(I));
-    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text;
+    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text + (I < Run.Reads ? "" : "  (not read)");
     Report.Symbols.push_back(std::move(Line));
   }
 }
