@@ -128,6 +128,7 @@ void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {
 // A file that cannot be read is never written over: the window keeps its input apart.
 void TTryWindow::LoadInput() {
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath.empty()) return;
   TTryFile File;
   std::string Problem;
@@ -146,17 +147,19 @@ bool TTryWindow::SaveInput() {
   if (TryPath.empty()) return true;
   TTryFile File{Input->Text(), Classes};
   std::string Problem;
-  if (!SaveTryFile(TryPath, File, Problem)) {
+  if (!SaveTryFile(TryPath, File, Problem, Grammar->GrammarTitle())) {
     ReportProblem(Problem);
     return false;
   }
   InputChanged = false;
+  Input->MarkSaved();
   return true;
 }
 
 void TTryWindow::Retitle() {
   Title = TitleFor(*Grammar);
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath == UnreadablePath) TryPath.clear();
   if (Frame != nullptr) Frame->DrawView();
 }

@@ -1,12 +1,14 @@
 // veldorc end to end: exit codes, messages with line and column, and the files left
 // behind after each kind of ending, from the built program in a scratch directory.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +104,14 @@ protected:
     std::string Output = ReadBytes(Dir / ("out/" + Name + ".PAS"));
     Output.replace(Output.find(Name + ";"), Name.size() + 1, "CRLF;");
     EXPECT_EQ(Output, ReadBytes(Dir / "out/CRLF.PAS"));
+  }
+
+  // The names in Path, sorted: what a run left behind.
+  static std::vector<std::string> Files(const fs::path& Path) {
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Path)) Names.push_back(Entry.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
   }
 
   fs::path Dir;
@@ -236,17 +246,86 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
   EXPECT_EQ(Run({"../src/FULL.GRM"}).Status, 0);   // exactly 65,520 bytes
 }
 
-// A file-size limit fails the write as a full disk does, instead of killing the program.
-TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
+// A file-size limit fails the write as a full disk does, instead of killing the program,
+// and the earlier output stands as it was, with nothing else left beside it; with no
+// earlier output none is left.
+TEST_F(Veldorc, FileSizeLimitIsAWriteErrorThatKeepsTheEarlierOutput) {
   Write(Dir / "src/LIMIT.GRM", Exemple);
   ASSERT_EQ(Run({"../src/LIMIT.GRM"}).Status, 0);
   const std::string Whole = ReadBytes(Dir / "out/LIMIT.PAS");
-  Write(Dir / "out/LIMIT.PAS", Whole + std::string(10000, 'o'));   // an earlier, longer output
+  const std::string Earlier = Whole + std::string(10000, 'o');   // an earlier, longer output
+  Write(Dir / "out/LIMIT.PAS", Earlier);
   FileSizeLimit = 100;
   const TResult R = Run({"../src/LIMIT.GRM"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
-  EXPECT_EQ(ReadBytes(Dir / "out/LIMIT.PAS"), Whole.substr(0, 100));  // the part written, alone
+  EXPECT_TRUE(ReadBytes(Dir / "out/LIMIT.PAS") == Earlier);
+  fs::remove(Dir / "out/LIMIT.PAS");
+  EXPECT_EQ(Run({"../src/LIMIT.GRM"}).Status, 2);
+  EXPECT_EQ(Files(Dir / "out"), std::vector<std::string>{});
+}
+
+// A full disk (a small tmpfs, where the test may mount one) fails the write like a size limit:
+// the earlier output stands and no temporary file is left.
+TEST_F(Veldorc, FullDiskKeepsTheEarlierOutput) {
+  const fs::path Disk = Dir / "out";
+  if (geteuid() != 0 || mount("tmpfs", Disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no small tmpfs can be mounted here";
+  Write(Dir / "src/FULL.GRM", ReadBytes(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM"));
+  const std::string Earlier = "an earlier output\r\n";
+  Write(Disk / "FULL.PAS", Earlier);
+  {
+    std::ofstream Filler(Disk / "filler", std::ios::binary);
+    const std::string Block(4096, 'f');
+    while (Filler.write(Block.data(), Block.size())) Filler.flush();
+  }
+  const TResult R = Run({"../src/FULL.GRM"});
+  const std::vector<std::string> Left = Files(Disk);
+  const std::string Kept = ReadBytes(Disk / "FULL.PAS");
+  umount2(Disk.c_str(), MNT_DETACH);
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Disk / "FULL.PAS").string() +
+                                 ": No space left on device");
+  EXPECT_EQ(Kept, Earlier);
+  EXPECT_EQ(Left, (std::vector<std::string>{"FULL.PAS", "filler"}));
+}
+
+// An output that is the grammar itself, under any name, is refused in every mode that writes
+// a file, and the grammar is kept; a link to another file is written through, and a new
+// output takes the earlier one's mode.
+TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
+  Write(Dir / "out/EXEMPLE.GRM", Exemple);
+  fs::create_symlink("EXEMPLE.GRM", Dir / "out/EXEMPLE.PAS");
+  fs::create_hard_link(Dir / "out/EXEMPLE.GRM", Dir / "out/LINKED.html");
+  const std::string Refused = ": it is the grammar file";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Output;
+  } Cases[] = {{{"EXEMPLE.GRM"}, "EXEMPLE.PAS"},
+               {{"--unit", "EXEMPLE.GRM"}, "EXEMPLE.PAS"},
+               {{"--diagrams", "LINKED.html", "EXEMPLE.GRM"}, "LINKED.html"},
+               {{"--diagrams", "EXEMPLE.PAS", "EXEMPLE.GRM"}, "EXEMPLE.PAS"}};
+  for (const auto& C : Cases) {
+    const TResult R = Run(C.Args);
+    EXPECT_EQ(R.Status, 2) << C.Args[0];
+    EXPECT_TRUE(R.LastErrLine().starts_with("veldorc: cannot write ")) << R.Err;
+    EXPECT_TRUE(R.LastErrLine().ends_with(C.Output + Refused)) << R.Err;
+    EXPECT_EQ(ReadBytes(Dir / "out/EXEMPLE.GRM"), Exemple) << C.Args[0];
+  }
+  Write(Dir / "out/HARD.GRM", Exemple);
+  fs::create_hard_link(Dir / "out/HARD.GRM", Dir / "out/HARD.PAS");
+  EXPECT_EQ(Run({"HARD.GRM"}).LastErrLine(),
+            "veldorc: cannot write " + (Dir / "out/HARD.PAS").string() + Refused);
+  EXPECT_EQ(ReadBytes(Dir / "out/HARD.GRM"), Exemple);
+
+  Write(Dir / "out/OTHER.TXT", "other");
+  fs::permissions(Dir / "out/OTHER.TXT", fs::perms(0604));
+  Write(Dir / "out/THROUGH.GRM", Exemple);
+  fs::create_symlink("OTHER.TXT", Dir / "out/THROUGH.PAS");
+  EXPECT_EQ(Run({"THROUGH.GRM"}).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(Dir / "out/THROUGH.PAS"));
+  EXPECT_TRUE(ReadBytes(Dir / "out/OTHER.TXT").starts_with("Program THROUGH;"));
+  EXPECT_EQ(fs::status(Dir / "out/OTHER.TXT").permissions(), fs::perms(0604));
 }
 
 // A grammar whose output would grow to its bound stops at the write that fails: the
@@ -262,7 +341,7 @@ TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(),
             "veldorc: cannot write " + (Dir / "out/DOUBLING.PAS").string() + ": File too large");
-  EXPECT_EQ(ReadBytes(Dir / "out/DOUBLING.PAS"), Whole.substr(0, 200000));
+  EXPECT_TRUE(ReadBytes(Dir / "out/DOUBLING.PAS") == Whole);   // the earlier run's, whole
 }
 
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a

@@ -2,8 +2,6 @@
 // any run, and writes the page once the grammar is known to generate.
 #include "tools/veldorc/diagrams_mode.h"
 
-#include <sys/stat.h>
-
 #include <iostream>
 
 #include "analysis/grammar_model.h"
@@ -12,17 +10,6 @@
 #include "grammar/output_sink.h"
 #include "tools/veldorc/diagram_html.h"
 #include "tools/veldorc/grammar_file.h"
-
-namespace {
-
-// Output names the grammar file itself, under its own name or another (a link, "./").
-bool IsTheGrammar(const std::string& Output, const std::string& Path) {
-  struct stat Out {}, Grammar {};
-  return stat(Output.c_str(), &Out) == 0 && stat(Path.c_str(), &Grammar) == 0 &&
-         Out.st_dev == Grammar.st_dev && Out.st_ino == Grammar.st_ino;
-}
-
-}  // namespace
 
 int DiagramsMode(const std::string& Output, const std::string& Path) {
   std::string Dir, Name, Ext;
@@ -37,9 +24,7 @@ int DiagramsMode(const std::string& Output, const std::string& Path) {
               << Model.ErrorMsg << '\n';
     return ExitGenError;
   }
-  if (IsTheGrammar(Output, Path))
-    return Trouble("cannot write " + Output + ": it is the grammar file");
-  TFileSink Page(Output);
+  TFileSink Page(Output, Path);
   WriteDiagramsHtml(Model, Name, Page);
   if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
   return ExitDone;

@@ -2,7 +2,6 @@
 #include "vision/editors/text_file.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
+#include "dos/resolve_links.h"
 #include "vision/platform/write_all.h"
 
 namespace {
@@ -39,25 +39,6 @@ public:
   int Fd = -1;
   std::string Name;
 };
-
-// Follows symbolic links to the file they finally name, which may not exist yet.
-std::string ResolveLinks(std::string Path) {
-  for (int Depth = 0; Depth < 40; ++Depth) {
-    struct stat St;
-    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
-    char Target[PATH_MAX];
-    ssize_t N = ::readlink(Path.c_str(), Target, sizeof Target - 1);
-    if (N < 0) return Path;
-    std::string Link(Target, static_cast<size_t>(N));
-    if (Link.front() == '/') {
-      Path = Link;
-    } else {
-      size_t Slash = Path.rfind('/');
-      Path = (Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1)) + Link;
-    }
-  }
-  return Path;
-}
 
 void SyncDirectory(const std::string& Dir) {
   int Fd = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY);
