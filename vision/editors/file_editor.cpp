@@ -2,6 +2,7 @@
 #include "vision/editors/file_editor.h"
 
 #include "dos/fexpand.h"
+#include "dos/open_regular.h"
 #include "vision/editors/editor_dialog.h"
 #include "vision/editors/text_file.h"
 #include "vision/views/group.h"
@@ -26,6 +27,9 @@ bool TFileEditor::LoadFile() {
       EditorDialog(edReadError, &FileName);
       return false;
     case TLoadResult::TooLarge:
+      EditorDialog(edFileTooLarge, &FileName);
+      return false;
+    case TLoadResult::NoMemory:
       EditorDialog(edOutOfMemory, nullptr);
       return false;
     case TLoadResult::Ok:
@@ -52,14 +56,12 @@ bool TFileEditor::SaveAs() {
 }
 
 bool TFileEditor::SaveFile() {
+  int Errno = 0;
   TSaveResult result = SaveTextFile(FileName, Storage().Front(), Storage().Back(),
-                                    (EditorFlags & efBackupFiles) != 0);
-  if (result == TSaveResult::CreateError) {
-    EditorDialog(edCreateError, &FileName);
-    return false;
-  }
-  if (result == TSaveResult::WriteError) {
-    EditorDialog(edWriteError, &FileName);
+                                    (EditorFlags & efBackupFiles) != 0, &Errno);
+  if (result != TSaveResult::Ok) {
+    TFileError Error{FileName, Errno != 0 ? OpenFailureText(Errno) : ""};
+    EditorDialog(result == TSaveResult::CreateError ? edCreateError : edWriteError, &Error);
     return false;
   }
   MarkSaved();
