@@ -453,6 +453,20 @@ TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
                                               "OTHER.GRM"}));
 }
 
+// A NUL in the grammar is shown as ^@ in F9's error box, not drawn as whatever the terminal
+// makes of it.
+TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
+  std::ofstream(Dir / "NUL.GRM", std::ios::binary) << std::string("s = 'A' \0 .\r\n", 13);
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("NUL.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "NUL.GRM").string())) << Session->Screen();
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor(">^@< is not a metasymbol")) << Session->Screen();
+}
+
 // A file past the editor's limit is called too large, with the limit; it is not a lack of
 // memory.
 TEST_F(WorkbenchSession, AFileTooLargeForTheEditorSaysSo) {

@@ -183,6 +183,25 @@ TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
   EXPECT_EQ(Run({"../src/TABS.GRM"}).LastErrLine(), "../src/TABS.GRM:2:19: >;< is not a metasymbol");
 }
 
+// No byte of the grammar reaches stderr raw: a NUL or an Esc in a message is shown as ^@ or
+// ^[, in each mode that reports the grammar's error.
+TEST_F(Veldorc, ControlBytesOfTheGrammarAreShownInMessages) {
+  Write(Dir / "src/NUL.GRM", std::string("s = 'A' \0 .\r\n", 13));
+  Write(Dir / "src/ESC.GRM", "s = 'A' \x1B[31m .\r\n");
+  Write(Dir / "in.txt", "A");
+  for (const std::vector<std::string>& Mode :
+       {std::vector<std::string>{}, {"--diagrams", "page.html"}, {"--try", "../in.txt"}}) {
+    for (const auto& [Name, Shown] : {std::pair{"NUL", "^@"}, std::pair{"ESC", "^["}}) {
+      std::vector<std::string> Args = Mode;
+      Args.push_back("../src/" + std::string(Name) + ".GRM");
+      const TResult R = Run(Args);
+      EXPECT_EQ(R.Status, 1) << Name;
+      EXPECT_EQ(R.Err, "../src/" + std::string(Name) + ".GRM:1:9: >" + Shown + "< is not a metasymbol\n")
+          << Name << " " << (Mode.empty() ? "generation" : Mode[0]);
+    }
+  }
+}
+
 TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {
   Write(Dir / "src/PART.GRM", "s = 'A' a | b .\r\na = c .\r\nb = 'B' .\r\n");
   const TResult R = Run({"../src/PART.GRM"});

@@ -2,8 +2,6 @@
 // any run, and writes the page once the grammar is known to generate.
 #include "tools/veldorc/diagrams_mode.h"
 
-#include <iostream>
-
 #include "analysis/grammar_model.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
@@ -19,11 +17,7 @@ int DiagramsMode(const std::string& Output, const std::string& Path) {
   TGrammarModel Model;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
     return Trouble(Path + ": not enough memory to draw the grammar");
-  if (Model.Outcome != TModelOutcome::Generated) {
-    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
-              << Model.ErrorMsg << '\n';
-    return ExitGenError;
-  }
+  if (Model.Outcome != TModelOutcome::Generated) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   TFileSink Page(Output, Path);
   WriteDiagramsHtml(Model, Name, Page);
   if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
