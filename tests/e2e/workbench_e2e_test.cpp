@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -236,6 +237,34 @@ TEST_F(WorkbenchSession, MakeListsTheCompilersMessagesAndLeadsToTheirPlaces) {
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 5:1 ")) << "the grammar's cursor on rule term\n" << Session->Screen();
   Quit();
+}
+
+// A compiler message on the last line of NAME.PAS (from a stand-in for fpc first on the
+// PATH, which blames the file's last line) is listed with its place and the rule whose code
+// it is in, and leads to that line.
+TEST_F(WorkbenchSession, MakeLeadsAMessageOnTheLastLineToItsPlace) {
+  fs::create_directories(Dir / "bin");
+  std::ofstream(Dir / "bin" / "fpc") << "#!/bin/sh\n"
+                                        "for last; do :; done\n"
+                                        "echo \"$(basename \"$last\")($(wc -l < \"$last\"),3) Error: Illegal expression\"\n"
+                                        "exit 1\n";
+  fs::permissions(Dir / "bin" / "fpc", fs::perms(0755));
+  Start("env -u COMSPEC PATH=" + (Dir / "bin").string() + ":" + std::getenv("PATH") + " " + Veldor);
+  OpenExample("EXPR.GRM");
+  Generate();
+  const std::string Code = ReadFile(Dir / "EXPR.PAS");
+  const std::string Last = std::to_string(std::count(Code.begin(), Code.end(), '\n'));
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("Press Enter to return to VELDOR", 60000)) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS not compiled: 1 error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("EXPR.PAS:" + Last + ":3: error: Illegal expression")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("in the code of rule calcul, EXPR.GRM:13:1")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("line " + Last + ": End.")) << "the line, as the detail\n" << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor(" " + Last + ":3 ")) << "the cursor on the last line\n" << Session->Screen();
 }
 
 // Check grammar as a learner meets it: two faults typed in, each message followed to its

@@ -64,6 +64,8 @@ protected:
       if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
           chdir((Dir / "out").c_str()) != 0)
         _exit(127);
+      const int In = StdinPath.empty() ? -1 : open(StdinPath.c_str(), O_RDONLY);
+      if (!StdinPath.empty() && (In < 0 || dup2(In, 0) < 0)) _exit(127);
       const rlimit Limit{FileSizeLimit, FileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(127);
       alarm(10);
@@ -118,6 +120,7 @@ protected:
   rlim_t FileSizeLimit = RLIM_INFINITY;   // of the files veldorc writes
   std::string StdoutPath;                 // where its stdout goes, when not to a file of Dir
   std::string StderrPath;                 // where its stderr goes, likewise
+  std::string StdinPath;                  // the file on its stdin; empty: the test's own
 };
 
 TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
@@ -386,6 +389,77 @@ TEST_F(Veldorc, UnwritableStandardOutputExitsWithTwo) {
   }
   StdoutPath = StderrPath = "";
   EXPECT_EQ(Run({"--check", "../src/WARNED.GRM"}).Status, 0);
+}
+
+const std::string Expr = "'+' = Plus .\r\n';' = PointVirgule .\r\n"
+                         "calcul = NUMBER { '+' NUMBER } ';' .\r\n";
+
+// --try - reads standard input and names it <stdin> in its messages; a file named "-" is
+// read only when named otherwise.
+TEST_F(Veldorc, TryDashReadsStandardInputNamedStdin) {
+  Write(Dir / "out/EXPR.GRM", Expr);
+  Write(Dir / "out/-", "1 + 2;");
+  Write(Dir / "stdin.txt", "1 + ;");
+  StdinPath = (Dir / "stdin.txt").string();
+  const TResult R = Run({"--try", "-", "EXPR.GRM"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_TRUE(R.LastErrLine().starts_with("<stdin>:1:5: error: found \";\", expected NUMBER"))
+      << R.LastErrLine();
+  const TResult File = Run({"--try", "./-", "EXPR.GRM"});
+  EXPECT_EQ(File.Status, 0) << File.Err;
+  Write(Dir / "stdin.txt", "1 +");
+  EXPECT_TRUE(Run({"--try", "-", "EXPR.GRM"}).LastErrLine().starts_with("<stdin>:1:4: error: found end of input"));
+}
+
+// --diagrams: an empty page name is misuse; an existing page that is not the grammar is
+// replaced whole, keeping its mode; a grammar that parses but does not generate writes no
+// page and leaves an earlier one alone, with the error's place as generation gives it.
+TEST_F(Veldorc, DiagramsRefusalsAndReplacements) {
+  Write(Dir / "out/EXPR.GRM", Expr);
+  const TResult Empty = Run({"--diagrams", "", "EXPR.GRM"});
+  EXPECT_EQ(Empty.Status, 2);
+  EXPECT_TRUE(Empty.Err.starts_with("usage: veldorc")) << Empty.Err;
+
+  const std::string Earlier = std::string(200000, 'o');     // longer than the new page
+  Write(Dir / "out/page.html", Earlier);
+  fs::permissions(Dir / "out/page.html", fs::perms(0640));
+  const TResult Replaced = Run({"--diagrams", "page.html", "EXPR.GRM"});
+  EXPECT_EQ(Replaced.Status, 0) << Replaced.Err;
+  const std::string Page = ReadBytes(Dir / "out/page.html");
+  EXPECT_TRUE(Page.starts_with("<!DOCTYPE html>"));
+  EXPECT_TRUE(Page.ends_with("</html>\r\n") || Page.ends_with("</html>\n")) << Page.substr(Page.size() - 20);
+  EXPECT_EQ(Page.find('o' + std::string(50, 'o')), std::string::npos);
+  EXPECT_EQ(fs::status(Dir / "out/page.html").permissions(), fs::perms(0640));
+
+  Write(Dir / "out/UNDEF.GRM", "'+' = Plus .\r\ns = t '+' .\r\n");
+  const TResult Undefined = Run({"--diagrams", "page.html", "UNDEF.GRM"});
+  EXPECT_EQ(Undefined.Status, 1);
+  EXPECT_EQ(Undefined.Err, "UNDEF.GRM:2:5: SubRule t not found\n");
+  EXPECT_EQ(ReadBytes(Dir / "out/page.html"), Page);
+  EXPECT_EQ(Run({"--diagrams", "new.html", "UNDEF.GRM"}).Status, 1);
+  EXPECT_FALSE(fs::exists(Dir / "out/new.html"));
+  EXPECT_EQ(Files(Dir / "out"), (std::vector<std::string>{"EXPR.GRM", "UNDEF.GRM", "page.html"}));
+}
+
+// A rule defined more than once: each definition has a diagram and an id of its own, the
+// index lists them all, and every use of the name leads to the first, the one the generated
+// parser calls.
+TEST_F(Veldorc, DiagramLinksOfARuleDefinedTwice) {
+  Write(Dir / "out/TWICE.GRM", "'+' = Plus .\r\ns = t '+' .\r\nt = 'X' .\r\nt = 'Y' t .\r\nt = 'Z' .\r\n");
+  ASSERT_EQ(Run({"--diagrams", "twice.html", "TWICE.GRM"}).Status, 0);
+  const std::string Page = ReadBytes(Dir / "out/twice.html");
+  auto All = [&Page](const std::string& Pattern) {
+    std::vector<std::string> Found;
+    const std::regex Re(Pattern);
+    for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Re); It != std::sregex_iterator(); ++It)
+      Found.push_back((*It)[1]);
+    return Found;
+  };
+  const std::vector<std::string> Ids = {"rule-s", "rule-t", "rule-t-2", "rule-t-3"};
+  EXPECT_EQ(All(R"re(<section id="([^"]*)")re"), Ids);
+  EXPECT_EQ(All(R"re(<li><a href="#([^"]*)")re"), Ids);
+  // The uses: t in s, and t in the second t.
+  EXPECT_EQ(All(R"re(<a class="rule" href="#([^"]*)")re"), (std::vector<std::string>{"rule-t", "rule-t"}));
 }
 
 TEST_F(Veldorc, Usage) {
