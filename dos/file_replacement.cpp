@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -86,17 +87,44 @@ bool TFileReplacement::Write(std::string_view Bytes) noexcept {
   return true;
 }
 
-bool TFileReplacement::Commit() noexcept {
+bool TFileReplacement::Commit(TCommit How) noexcept {
   if (Fd < 0) return false;
   if (::fchmod(Fd, static_cast<mode_t>(Mode)) != 0) return Fail(errno);
   if (Existed) KeepOwner(Fd, static_cast<uid_t>(Uid), static_cast<gid_t>(Gid));
-  if (::fsync(Fd) != 0) return Fail(errno);
+  if (How == TCommit::Durable && ::fsync(Fd) != 0) return Fail(errno);
   const int Closing = Fd;
   Fd = -1;
   if (::close(Closing) != 0) return Fail(errno);
-  if (::rename(Temp.c_str(), Target.c_str()) != 0) return Fail(errno);
+  const bool Placed = How == TCommit::Regenerable && Existed ? RenameAroundTheOld() : RenameIntoPlace();
+  if (!Placed) return Fail(errno);
   Temp.clear();
   return true;
+}
+
+bool TFileReplacement::RenameIntoPlace() noexcept {
+  return ::rename(Temp.c_str(), Target.c_str()) == 0;
+}
+
+// The old file goes to the temporary name with "~" added (never over a file there), the new
+// one takes its name, and the old one is removed; where the file system cannot refuse to
+// replace, the new file is renamed over the old one instead. A failure puts the old file back.
+bool TFileReplacement::RenameAroundTheOld() noexcept {
+  try {
+    const std::string Aside = Temp + "~";
+    if (::renameat2(AT_FDCWD, Target.c_str(), AT_FDCWD, Aside.c_str(), RENAME_NOREPLACE) != 0)
+      return errno == EINVAL || errno == ENOSYS ? RenameIntoPlace() : false;
+    if (!RenameIntoPlace()) {
+      const int Error = errno;
+      ::rename(Aside.c_str(), Target.c_str());
+      errno = Error;
+      return false;
+    }
+    ::unlink(Aside.c_str());
+    return true;
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+    return false;
+  }
 }
 
 void TFileReplacement::Abandon() noexcept {

@@ -19,14 +19,21 @@ public:
   // any name (a symbolic or hard link: the same device and inode), when Source is given.
   // False with the reason set; the file is then untouched.
   bool Begin(const std::string& Path, const std::string& Source = {}) noexcept;
-  // Where the new content goes; -1 before Begin and after the end.
-  int Descriptor() const noexcept { return Fd; }
+  // The temporary file's name, for a writer that opens it itself; empty when there is none.
+  const std::string& TempName() const noexcept { return Temp; }
   // Writes Bytes whole; false, with the reason set, when a write fails.
   bool Write(std::string_view Bytes) noexcept;
+  // How Commit puts the new file in place.
+  enum class TCommit {
+    Durable,      // flushed to the disk first, then renamed over the old file in one step
+    Regenerable,  // output made again from its source at will: not flushed; the old file
+                  // is renamed aside and removed once the new one has its name, which spares
+                  // the flush that a file system makes of a file renamed over another
+  };
   // Closes the temporary file, gives it the old file's permission bits (and owner, where
-  // allowed; a new file: 0666 less the umask) and renames it over the file. False with the
+  // allowed; a new file: 0666 less the umask) and puts it in the file's place. False with the
   // reason set when a step fails: then the old file stands as it was and nothing is left.
-  bool Commit() noexcept;
+  bool Commit(TCommit How = TCommit::Durable) noexcept;
   // Removes the temporary file: the old file stands as it was.
   void Abandon() noexcept;
 
@@ -39,6 +46,8 @@ public:
 
 private:
   bool Fail(int Error) noexcept;
+  bool RenameIntoPlace() noexcept;
+  bool RenameAroundTheOld() noexcept;
 
   std::string Target;         // the file replaced, links followed
   std::string Temp;           // the temporary file, empty once renamed or removed

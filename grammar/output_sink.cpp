@@ -89,7 +89,7 @@ bool TFileSink::Close() noexcept {
   Open = false;
   if (!Failed()) WriteOut(Pending());
   ClearPending();
-  if (!Failed() && !File.Commit()) Fail(ErrnoText(File.Error()));
+  if (!Failed() && !File.Commit(TFileReplacement::TCommit::Regenerable)) Fail(ErrnoText(File.Error()));
   File.Abandon();
   return !Failed();
 }
