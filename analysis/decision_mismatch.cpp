@@ -61,7 +61,7 @@ private:
     Missed = Without(Missed, Tested);
     if (Missed.Empty()) return;
     const TGrammarNode* First = Shape.Lists[static_cast<size_t>(L)].Ways[W].Elements[0].Node;
-    const int T = Missed.Members()[0];
+    const int T = Missed.First();
     TDiagnostic& Diag = AddFinding(
         Out, TFindingKind::DecisionMismatch, TSeverity::Warning, First->Where,
         "the grammar takes alternative " + std::to_string(W + 1) + " of " + ListText(L) +
@@ -76,10 +76,7 @@ private:
   }
 
   void CheckLoop(const TGeneratedDecision& D, int L) {
-    TTerminalSet Loop;
-    for (const TGrammarNode* T : D.LoopSet) {
-      if (const int N = TerminalOf(T); N >= 0) Loop.Add(N);
-    }
+    const TTerminalSet& Loop = Choices.LoopTerminals(D);
     const TGrammarNode* At = Shape.Lists[static_cast<size_t>(L)].At;
     const TTerminalSet NotEntered = Without(Sets.Lists[static_cast<size_t>(L)].First, Loop);
     if (!NotEntered.Empty()) {
@@ -127,11 +124,7 @@ private:
   }
 
   static TTerminalSet Without(const TTerminalSet& Set, const TTerminalSet& Gone) {
-    TTerminalSet Result;
-    for (int T : Set.Members()) {
-      if (!Gone.Has(T)) Result.Add(T);
-    }
-    return Result;
+    return Set.Without(Gone);
   }
 
   const TGrammarSets& Sets;

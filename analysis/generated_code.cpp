@@ -4,6 +4,7 @@
 #include "analysis/generated_code.h"
 
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/grammar_shape.h"
@@ -70,8 +71,7 @@ private:
     TGeneratedDecision D;
     D.At = At;
     D.Loop = Kind == 2;
-    if (D.Loop) D.LoopSet = Leads.RepeatSet(First).Terminals;
-    for (const TGrammarNode* T : D.LoopSet) AddTest(T, At);
+    if (D.Loop) D.LoopSet = LoopSetOf(First, At);
     if (Ways == 1) {
       D.Leads.push_back(Kind == 1 ? GuardedFirst(First) : nullptr);
       if (Kind != 0) Code.Decisions.push_back(D);
@@ -95,6 +95,23 @@ private:
     for (const TGrammarNode* W = First; W != nullptr; W = W->Alternative) {
       ReadSequence(W, Closer, Kind, false);
     }
+  }
+
+  // The while line's set of the list at First, walked once for each list of its kinds and
+  // names; a set walked anew puts its tests down at At.
+  TLoopSet LoopSetOf(const TGrammarNode* First, const TGrammarNode* At) {
+    std::string Key;
+    for (const TGrammarNode* N = First; N != nullptr; N = N->Alternative) {
+      Key += N->IsMeta ? 'M' : N->IsTerminal ? 'T' : 'R';
+      Key += std::to_string(N->Name.size());
+      Key += ':';
+      Key += N->Name;
+    }
+    auto [It, New] = LoopSets.try_emplace(std::move(Key));
+    if (!New) return It->second;
+    It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(Leads.RepeatSet(First).Terminals));
+    for (const TGrammarNode* T : It->second) AddTest(T, At);
+    return It->second;
   }
 
   // The terminal an option's sole alternative tests first, or nullptr when it begins
@@ -161,6 +178,7 @@ private:
   const TPonctCollection& Ponctuation;
   std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
   std::vector<int> Nested;             // by procedure: how many are nested in it so far
+  std::unordered_map<std::string, TLoopSet> LoopSets;  // by the kinds and names of a list
   int Current = 0;                     // the procedure whose body is being read
 };
 

@@ -2,8 +2,6 @@
 // repetition, each alternative against what follows the group.
 #include "analysis/ll1_conflicts.h"
 
-#include <algorithm>
-#include <unordered_map>
 
 #include "analysis/witness.h"
 
@@ -30,25 +28,49 @@ public:
     for (size_t L = 0; L < Shape.Lists.size(); ++L) {
       const TListShape& List = Shape.Lists[L];
       TTerminalSet Earlier;            // what the alternatives before the one at hand predict
-      FirstWay.clear();
       for (size_t W = 0; W < List.Ways.size(); ++W) {
         const TTerminalSet Predict = Sets.Predict(static_cast<int>(L), W);
         const TTerminalSet Clash = Predict.Intersection(Earlier);
         if (!Clash.Empty()) Between(static_cast<int>(L), Clash, W);
-        for (int T : Predict.Members()) FirstWay.emplace(T, W);
+        Claim(Predict.Without(Earlier), W);
         Earlier.AddAll(Predict);
       }
+      for (size_t I = 0; I < Earlier.Words(); ++I) Claims[I].clear();
       if (List.Kind != TListKind::RuleBody) WithFollow(static_cast<int>(L));
     }
   }
 
 private:
+  // Notes that way W is the first of the list at hand to predict the terminals of Fresh.
+  void Claim(const TTerminalSet& Fresh, size_t W) {
+    if (Claims.size() < Fresh.Words()) Claims.resize(Fresh.Words());
+    for (size_t I = 0; I < Fresh.Words(); ++I) {
+      if (Fresh.Word(I) != 0) Claims[I].push_back({W, Fresh.Word(I)});
+    }
+  }
+
+  // The first way of the list at hand that predicts a terminal of Set: in each word, the
+  // first claim that holds one of the set's bits there (a word has 64 claims at most).
+  size_t FirstClaim(const TTerminalSet& Set, size_t Limit) const {
+    size_t First = Limit;
+    for (size_t I = 0; I < Set.Words() && I < Claims.size(); ++I) {
+      if (Set.Word(I) == 0) continue;
+      for (const auto& [Way, Bits] : Claims[I]) {
+        if (Way >= First) break;
+        if ((Bits & Set.Word(I)) != 0) {
+          First = Way;
+          break;
+        }
+      }
+    }
+    return First;
+  }
+
   // Alternative W, which can begin with the terminals of Clash as an earlier one can.
   void Between(int L, const TTerminalSet& Clash, size_t W) {
     const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
-    const int T = Clash.Members()[0];
-    size_t Other = W;                  // the first alternative that predicts a clashing terminal
-    for (int C : Clash.Members()) Other = std::min(Other, FirstWay.at(C));
+    const int T = Clash.First();
+    const size_t Other = FirstClaim(Clash, W);  // the first alternative to predict one of them
     const std::string Where = ListText(Shape, L);
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::AlternativesConflict, TSeverity::Warning, WayNode(List, W)->Where,
@@ -98,7 +120,7 @@ private:
       Clash.AddAll(Here);
     }
     if (Clash.Empty()) return;
-    const int T = Clash.Members()[0];
+    const int T = Clash.First();
     const bool Loop = List.Kind == TListKind::Repetition;
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::FollowConflict, TSeverity::Warning, List.At->Where,
@@ -149,7 +171,9 @@ private:
   const TGeneratedChoices& Choices;
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
-  std::unordered_map<int, size_t> FirstWay;  // the list at hand: terminal -> first way it predicts
+  // The list at hand, by word of the terminal sets: the ways that first predict terminals
+  // of the word, in order, each with those terminals' bits.
+  std::vector<std::vector<std::pair<size_t, uint64_t>>> Claims;
 };
 
 }  // namespace

@@ -229,9 +229,7 @@ bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
                             std::vector<int>& Out, std::vector<bool>& Open, int Depth) const {
   for (size_t I = From; I < S.Elements.size(); ++I) {
     const TElement& E = S.Elements[I];
-    TTerminalSet First;
-    Sets.AddElementFirst(E, First);
-    if (First.Has(Terminal)) {
+    if (Sets.ElementBegins(E, Terminal)) {
       if (!AddElementBeginning(E, Terminal, Out, Open, Depth)) return false;
       AddSequence(S, I + 1, S.Elements.size(), Out, Depth);
       return true;
@@ -268,9 +266,7 @@ const TGrammarNode* TWitness::Follower(int List, int Terminal) const {
   if (P.List < 0) return nullptr;
   const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
   for (size_t I = P.Index + 1; I < S.Elements.size(); ++I) {
-    TTerminalSet First;
-    Sets.AddElementFirst(S.Elements[I], First);
-    if (First.Has(Terminal)) return S.Elements[I].Node;
+    if (Sets.ElementBegins(S.Elements[I], Terminal)) return S.Elements[I].Node;
     if (!Sets.ElementDeletable(S.Elements[I])) return nullptr;
   }
   return nullptr;
