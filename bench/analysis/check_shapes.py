@@ -108,7 +108,7 @@ def long_undefined_names(n):
     def name(i, mark):
         tail = letters(i)
         return (mark * (80 - len(tail)))[:80 - len(tail)] + tail
-    undefined = [name(i * 7, "b") for i in range(50)]
+    undefined = [name(i * 7, "a")[:40] + "b" + name(i * 7, "a")[41:] for i in range(50)]
     lines, size, i = [], 0, 0
     while True:
         call = " " + undefined[i] if i < 50 else ""
