@@ -98,7 +98,9 @@ private:
   }
 
   // The while line's set of the list at First, walked once for each list of its kinds and
-  // names; a set walked anew puts its tests down at At.
+  // names; a set walked anew puts its tests down at At. Where the writers stopped with an
+  // error no file is compiled, and those tests, which only the compile checks read, are
+  // left out: a grammar too large to write holds millions of them.
   TLoopSet LoopSetOf(const TGrammarNode* First, const TGrammarNode* At) {
     std::string Key;
     for (const TGrammarNode* N = First; N != nullptr; N = N->Alternative) {
@@ -110,7 +112,9 @@ private:
     auto [It, New] = LoopSets.try_emplace(std::move(Key));
     if (!New) return It->second;
     It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(Leads.RepeatSet(First).Terminals));
-    for (const TGrammarNode* T : It->second) AddTest(T, At);
+    if (Model.Outcome == TModelOutcome::Generated) {
+      for (const TGrammarNode* T : It->second) AddTest(T, At);
+    }
     return It->second;
   }
 

@@ -3,6 +3,7 @@
 #include "analysis/ll1_conflicts.h"
 
 
+#include "analysis/finding_bound.h"
 #include "analysis/witness.h"
 
 namespace {
@@ -25,7 +26,7 @@ public:
       : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut) {}
 
   void Run() {
-    for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past(); ++L) {
       const TListShape& List = Shape.Lists[L];
       TTerminalSet Earlier;            // what the alternatives before the one at hand predict
       for (size_t W = 0; W < List.Ways.size(); ++W) {
@@ -69,6 +70,7 @@ private:
   // Alternative W, which can begin with the terminals of Clash as an earlier one can.
   void Between(int L, const TTerminalSet& Clash, size_t W) {
     const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    if (!Bound.Admit(Out, WayNode(List, W)->Where)) return;
     const int T = Clash.First();
     const size_t Other = FirstClaim(Clash, W);  // the first alternative to predict one of them
     const std::string Where = ListText(Shape, L);
@@ -119,7 +121,7 @@ private:
       if (!Here.Empty() && Way == List.Ways.size()) Way = W;
       Clash.AddAll(Here);
     }
-    if (Clash.Empty()) return;
+    if (Clash.Empty() || !Bound.Admit(Out, List.At->Where)) return;
     const int T = Clash.First();
     const bool Loop = List.Kind == TListKind::Repetition;
     TDiagnostic& D = AddFinding(
@@ -171,6 +173,7 @@ private:
   const TGeneratedChoices& Choices;
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
+  TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
   // The list at hand, by word of the terminal sets: the ways that first predict terminals
   // of the word, in order, each with those terminals' bits.
   std::vector<std::vector<std::pair<size_t, uint64_t>>> Claims;

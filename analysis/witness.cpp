@@ -20,6 +20,8 @@ TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) 
   FindPrefixes();
   Prefixes.resize(Shape.Rules.size());
   PrefixKnown.assign(Shape.Rules.size(), false);
+  ListPrefixes.resize(Shape.Lists.size());
+  ListPrefixKnown.assign(Shape.Lists.size(), false);
   FailedIn.assign(Shape.Rules.size(), 0);
 }
 
@@ -184,11 +186,29 @@ const std::vector<int>& TWitness::RulePrefix(int Rule) const {
   return Prefixes[static_cast<size_t>(Rule)];
 }
 
+// The prefix of the group's outer list and what comes before the group in its
+// alternative; kept once found, so that groups nested deep cost one step each.
 std::vector<int> TWitness::PrefixTo(int List) const {
-  std::vector<int> Out = RulePrefix(Shape.Lists[static_cast<size_t>(List)].Rule);
-  const TPlace Place = ListPlace[static_cast<size_t>(List)];
-  if (Place.List >= 0) AddWithin(Place, Out);
-  return Out;
+  std::vector<int> Route;
+  for (int L = List; L >= 0 && !ListPrefixKnown[static_cast<size_t>(L)];
+       L = ListPlace[static_cast<size_t>(L)].List) {
+    Route.push_back(L);
+  }
+  for (size_t I = Route.size(); I-- > 0;) {
+    const auto L = static_cast<size_t>(Route[I]);
+    const TPlace Place = ListPlace[L];
+    if (Place.List < 0) {
+      ListPrefixes[L] = RulePrefix(Shape.Lists[L].Rule);
+    } else {
+      ListPrefixes[L] = ListPrefixes[static_cast<size_t>(Place.List)];
+      if (ListPrefixes[L].size() <= MaxWitness) {
+        AddSequence(Shape.Lists[static_cast<size_t>(Place.List)].Ways[Place.Way], 0, Place.Index,
+                    ListPrefixes[L], 0);
+      }
+    }
+    ListPrefixKnown[L] = true;
+  }
+  return ListPrefixes[static_cast<size_t>(List)];
 }
 
 bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,

@@ -72,6 +72,8 @@ private:
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
   mutable std::vector<std::vector<int>> Prefixes;  // by rule: RulePrefix, once known
   mutable std::vector<bool> PrefixKnown;
+  mutable std::vector<std::vector<int>> ListPrefixes;  // by list: PrefixTo, once known
+  mutable std::vector<bool> ListPrefixKnown;
   mutable size_t Steps = 0;            // groups and rules expanded by the present search
   mutable size_t Search = 0;           // number of the present search
   mutable std::vector<size_t> FailedIn;  // by rule: the search in which it gave no beginning
