@@ -4,6 +4,7 @@
 
 
 #include "analysis/finding_bound.h"
+#include "analysis/sentence_proof.h"
 #include "analysis/witness.h"
 
 namespace {
@@ -23,7 +24,8 @@ bool SameStart(const TListShape& List, size_t A, size_t B) {
 class TConflictFinder {
 public:
   TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
-      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut) {}
+      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut),
+        Proof(In) {}
 
   void Run() {
     for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past(); ++L) {
@@ -81,19 +83,25 @@ private:
     D.Details.push_back("alternative " + std::to_string(Other + 1) + " is at " +
                         PlaceText(WayNode(List, Other)->Where) + ", alternative " +
                         std::to_string(W + 1) + " here");
-    std::vector<int> Example = Examples.PrefixTo(L);
-    D.Details.push_back(ChoiceText(Example, T));
+    D.Details.push_back(ChoiceText(Examples.PrefixTo(L), T));
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
       D.Details.push_back("no code is written for it, as the first rule never reaches it");
     } else {
       // The alternative that loses: W, unless the code takes W itself.
       const size_t Loser = Does == "takes alternative " + std::to_string(W + 1) ? Other : W;
-      const std::vector<int> Rest = Examples.Beginning(L, Loser, T);
-      Example.insert(Example.end(), Rest.begin(), Rest.end());
-      D.Details.push_back("on " + TerminalText(Shape, T) + " the generated parser " + Does +
-                          ", so an input beginning " + Examples.Text(Example) + " (by alternative " +
-                          std::to_string(Loser + 1) + ") is rejected");
+      const std::string On = "on " + TerminalText(Shape, T) + " the generated parser " + Does;
+      // The losing alternative begins with the terminal, or matches nothing before it.
+      std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
+        return Examples.AddWayBeginning(L, Loser, T, Input) && AddEnd(L, Input);
+      });
+      if (Sentence.empty() && Sets.Lists[static_cast<size_t>(L)].WayDeletable[Loser]) {
+        Sentence = Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
+      }
+      D.Details.push_back(Sentence.empty()
+                              ? On + NoExample
+                              : On + ", so the sentence " + Examples.SentenceText(Sentence) +
+                                    " (by alternative " + std::to_string(Loser + 1) + ") is rejected");
     }
     if (SameStart(List, Other, W)) {
       D.Details.push_back("factor the common beginning out: x = A B | A C . becomes x = A y . "
@@ -128,27 +136,29 @@ private:
         Out, TFindingKind::FollowConflict, TSeverity::Warning, List.At->Where,
         ListText(Shape, L) + " can begin with " + TerminalsText(Shape, Clash) +
             ", which may also follow it (LL(1) conflict)");
-    std::vector<int> Example = Examples.PrefixTo(L);
-    D.Details.push_back(ChoiceText(Example, T));
+    D.Details.push_back(ChoiceText(Examples.PrefixTo(L), T));
     const std::string Seen = TerminalText(Shape, T);
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
       D.Details.push_back("no code is written for it, as the first rule never reaches it");
     } else if (Does == "skips the option" || Does == "leaves the loop") {
-      const std::vector<int> Rest = Examples.Beginning(L, Way, T);
-      Example.insert(Example.end(), Rest.begin(), Rest.end());
-      D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so an input "
-                          "beginning " + Examples.Text(Example) + " is rejected");
+      const std::string On = "on " + Seen + " the generated parser " + Does;
+      const std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
+        return Examples.AddWayBeginning(L, Way, T, Input) && AddEnd(L, Input);
+      });
+      D.Details.push_back(Sentence.empty()
+                              ? On + NoExample
+                              : On + ", so the sentence " + Examples.SentenceText(Sentence) + " is rejected");
     } else {
-      // An example only where the terminal follows the group in its own alternative: from
-      // further out, the input that reaches that follower is not searched for.
-      const std::vector<int> After = Examples.After(L, T);
-      Example.insert(Example.end(), After.begin(), After.end());
+      // The group left out, and what follows it beginning with the terminal.
+      const std::vector<int> Sentence =
+          Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
       D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so it never " +
                           (Loop ? "leaves the loop" : "skips the option") + " when " + Seen +
                           " follows" +
-                          (After.empty() ? "" : ": an input beginning " + Examples.Text(Example) +
-                                                    " is rejected"));
+                          (Sentence.empty() ? NoExample
+                                            : ": the sentence " + Examples.SentenceText(Sentence) +
+                                                  " is rejected"));
     }
     D.Details.push_back(Loop ? "end the loop's alternatives with a terminal of their own, or "
                                "begin what follows the loop with another terminal"
@@ -159,6 +169,27 @@ private:
       AddFinding(Out, TFindingKind::FollowConflict, TSeverity::Note, After->Where,
                  "what follows " + ListText(Shape, L) + " here can begin with " + Seen + " too");
     }
+  }
+
+  // The sentence made of the shortest input to list L and what Rest adds to it, when the
+  // try run rejects it; empty when Rest finds nothing, when it is no whole sentence within
+  // MaxSentence, or when the run accepts it.
+  template <class F>
+  std::vector<int> Proven(int L, F&& Rest) {
+    Examples.Whole();
+    std::vector<int> Sentence = Examples.PrefixTo(L);
+    if (!Rest(Sentence) || !Examples.Whole() || Sentence.size() > MaxSentence ||
+        !Proof.Rejects(Sentence)) {
+      return {};
+    }
+    return Sentence;
+  }
+
+  // Adds the shortest end of a sentence after list L.
+  bool AddEnd(int L, std::vector<int>& Input) const {
+    const std::vector<int> End = Examples.SuffixAfter(L);
+    Input.insert(Input.end(), End.begin(), End.end());
+    return true;
   }
 
   // Where the parser meets the decision, and the terminal it then sees.
@@ -174,6 +205,8 @@ private:
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
   TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
+  TSentenceProof Proof;
+  static constexpr const char* NoExample = " (no example found of a sentence that it then rejects)";
   // The list at hand, by word of the terminal sets: the ways that first predict terminals
   // of the word, in order, each with those terminals' bits.
   std::vector<std::vector<std::pair<size_t, uint64_t>>> Claims;
