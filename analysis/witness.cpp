@@ -79,6 +79,7 @@ void TWitness::IndexSequences() {
         Index.Before.push_back(N);
         const size_t Length = ElementLength(S.Elements[I]);
         if (Length != 0 && Length != Infinite) Index.Solid.push_back(I);
+        if (Length == Infinite) Index.Endless.push_back(I);
         N = Plus(N, Length);
       }
       Index.Before.push_back(N);
@@ -155,7 +156,10 @@ void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) 
 
 void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
                            int Depth) const {
-  const std::vector<size_t>& Solid = Sequences.at(&S).Solid;
+  const TSequenceIndex& Index = Sequences.at(&S);
+  const auto Endless = std::lower_bound(Index.Endless.begin(), Index.Endless.end(), From);
+  if (Endless != Index.Endless.end() && *Endless < To) Cut = true;  // no string to write there
+  const std::vector<size_t>& Solid = Index.Solid;
   for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From);
        I != Solid.end() && *I < To && Out.size() <= MaxSentence; ++I) {
     AddShortest(S.Elements[*I], Out, Depth);

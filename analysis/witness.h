@@ -61,6 +61,7 @@ private:
   struct TSequenceIndex {
     std::vector<size_t> Before;        // by element: length of the shortest string before it
     std::vector<size_t> Solid;         // the elements whose shortest string is not empty
+    std::vector<size_t> Endless;       // the elements with no string at all
   };
   void FindShortest();
   void IndexSequences();
