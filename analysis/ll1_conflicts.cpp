@@ -99,7 +99,7 @@ private:
         Sentence = Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
       }
       D.Details.push_back(Sentence.empty()
-                              ? On + NoExample
+                              ? On + NoSentence()
                               : On + ", so the sentence " + Examples.SentenceText(Sentence) +
                                     " (by alternative " + std::to_string(Loser + 1) + ") is rejected");
     }
@@ -147,7 +147,7 @@ private:
         return Examples.AddWayBeginning(L, Way, T, Input) && AddEnd(L, Input);
       });
       D.Details.push_back(Sentence.empty()
-                              ? On + NoExample
+                              ? On + NoSentence()
                               : On + ", so the sentence " + Examples.SentenceText(Sentence) + " is rejected");
     } else {
       // The group left out, and what follows it beginning with the terminal.
@@ -156,7 +156,7 @@ private:
       D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so it never " +
                           (Loop ? "leaves the loop" : "skips the option") + " when " + Seen +
                           " follows" +
-                          (Sentence.empty() ? NoExample
+                          (Sentence.empty() ? NoSentence()
                                             : ": the sentence " + Examples.SentenceText(Sentence) +
                                                   " is rejected"));
     }
@@ -173,9 +173,11 @@ private:
 
   // The sentence made of the shortest input to list L and what Rest adds to it, when the
   // try run rejects it; empty when Rest finds nothing, when it is no whole sentence within
-  // MaxSentence, or when the run accepts it.
+  // MaxSentence, when the run accepts it, or when the bound on runs was reached.
   template <class F>
   std::vector<int> Proven(int L, F&& Rest) {
+    Tried = Proof.CanTry();
+    if (!Tried) return {};
     Examples.Whole();
     std::vector<int> Sentence = Examples.PrefixTo(L);
     if (!Rest(Sentence) || !Examples.Whole() || Sentence.size() > MaxSentence ||
@@ -207,6 +209,11 @@ private:
   TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
   TSentenceProof Proof;
   static constexpr const char* NoExample = " (no example found of a sentence that it then rejects)";
+  static constexpr const char* NotTried = " (no example tried: the bound on the check's runs of "
+                                          "the parser was reached)";
+  // The words for a claim with no sentence: none found, or none looked for.
+  const char* NoSentence() const { return Tried ? NoExample : NotTried; }
+  bool Tried = true;                   // the last example looked for was run, or found none
   // The list at hand, by word of the terminal sets: the ways that first predict terminals
   // of the word, in order, each with those terminals' bits.
   std::vector<std::vector<std::pair<size_t, uint64_t>>> Claims;

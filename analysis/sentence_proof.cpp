@@ -5,11 +5,19 @@
 #include <map>
 #include <new>
 
+#include "analysis/try_plan.h"
+
 #include "grammar/symbol_tables.h"
 
 bool TSentenceProof::Prepare() {
   Prepared = true;
   if (In.Model.Outcome != TModelOutcome::Generated) return false;
+  size_t Tests = 0;
+  for (const TGeneratedDecision& D : In.Code.Decisions) Tests += D.Leads.size() + D.LoopSet.size();
+  if (Tests > MaxPlanWork) {
+    OverBound = true;
+    return false;
+  }
   Grammar = MakeTryGrammar(In.Model, {});
   if (Grammar == nullptr || !Grammar->Generated()) {
     Grammar.reset();
@@ -21,6 +29,9 @@ bool TSentenceProof::Prepare() {
     ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text),
                    static_cast<int>(I));
   }
+  const TTryPlan& Plan = *Grammar->PlanOf();
+  RunWork = Plan.Steps.size();
+  for (const std::vector<int>& Set : Plan.Sets) RunWork += Set.size();
   const TGrammarShape& Shape = In.Sets.Shape;
   SymbolOf.assign(Shape.TerminalNames.size(), -1);
   for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {
@@ -31,10 +42,20 @@ bool TSentenceProof::Prepare() {
   return true;
 }
 
-bool TSentenceProof::Rejects(const std::vector<int>& Sentence) noexcept {
+bool TSentenceProof::CanTry() noexcept {
   try {
     if (!Prepared) Prepare();
-    if (Grammar == nullptr) return false;
+  } catch (const std::bad_alloc&) {
+    Grammar.reset();
+  }
+  if (OverBound) return false;
+  return Grammar == nullptr || Work + RunWork <= MaxProofWork;
+}
+
+bool TSentenceProof::Rejects(const std::vector<int>& Sentence) noexcept {
+  try {
+    if (!CanTry() || Grammar == nullptr) return false;
+    Work += RunWork;
     TTokenized Input;
     uint32_t Col = 1;
     for (int T : Sentence) {

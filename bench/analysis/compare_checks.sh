@@ -16,7 +16,7 @@ findings() {
   local out status=0
   out=$(cd "$(dirname "$2")" && timeout 60 "$1" --check ${3:+"$3"} "$(basename "$2")" 2>&1) || status=$?
   if [ "${CLAIMS:-}" = skip ]; then
-    out=$(printf '%s\n' "$out" | grep -a -v -E '^  on .+ the generated parser ' || true)
+    out=$(printf '%s\n' "$out" | LC_ALL=C grep -a -v -E '^  on .+ the generated parser ' || true)
   fi
   printf '%s\nstatus %s\n' "$out" "$status"
 }
