@@ -29,8 +29,9 @@ const TGeneratedDecision* TGeneratedChoices::Of(int List) const {
 }
 
 int TGeneratedChoices::TerminalOf(const TGrammarNode* Node) const {
+  if (const int* Known = NumberOf.Find(Node)) return *Known;
   auto It = Shape.TerminalNumber.find(Node->Name);
-  return It == Shape.TerminalNumber.end() ? -1 : It->second;
+  return NumberOf[Node] = It == Shape.TerminalNumber.end() ? -1 : It->second;
 }
 
 const TTerminalSet& TGeneratedChoices::LoopTerminals(const TGeneratedDecision& D) const {

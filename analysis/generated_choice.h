@@ -10,6 +10,7 @@
 
 #include "analysis/generated_code.h"
 #include "analysis/grammar_sets.h"
+#include "grammar/node_table.h"
 
 class TGeneratedChoices {
 public:
@@ -37,4 +38,5 @@ private:
   const TGrammarShape& Shape;
   std::vector<TIndexed> ByList;        // by list number; Code nullptr: none written
   std::unordered_map<const TLoopSet::TTerminals*, TTerminalSet> Loops;  // by shared set
+  mutable TNodeTable<int> NumberOf;    // TerminalOf, by node once asked for
 };

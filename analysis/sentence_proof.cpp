@@ -32,6 +32,7 @@ bool TSentenceProof::Prepare() {
   const TTryPlan& Plan = *Grammar->PlanOf();
   RunWork = Plan.Steps.size();
   for (const std::vector<int>& Set : Plan.Sets) RunWork += Set.size();
+  for (const TTryCase& Case : Plan.Cases) RunWork += Case.Labels.size();
   const TGrammarShape& Shape = In.Sets.Shape;
   SymbolOf.assign(Shape.TerminalNames.size(), -1);
   for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {

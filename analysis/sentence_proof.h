@@ -1,8 +1,8 @@
 // TSentenceProof: whether the generated parser rejects an example sentence, by the try
 // run on its symbols. A check claims that an input is rejected only once this run has
 // rejected it. The runs of one check are bounded by their work: a run costs about the
-// steps and loop-set members of the parser's plan, and past MaxProofWork in all no more
-// are made; a plan past MaxPlanWork is not made at all.
+// steps, loop-set members and case labels of the parser's plan, and past MaxProofWork in
+// all no more are made; a plan past MaxPlanWork is not made at all.
 #pragma once
 
 #include <memory>
@@ -36,6 +36,6 @@ private:
   bool OverBound = false;              // the plan would pass MaxPlanWork: no runs at all
   std::unique_ptr<TTryGrammar> Grammar;  // nullptr: no parser to run
   std::vector<int> SymbolOf;           // by terminal number: its symbol in the table, or -1
-  size_t RunWork = 0;                  // what one run costs: the plan's steps and set members
+  size_t RunWork = 0;                  // what one run costs: the plan's steps, set members, labels
   size_t Work = 0;                     // of the runs made
 };

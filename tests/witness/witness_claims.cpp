@@ -16,7 +16,8 @@ constexpr std::string_view Said = "the sentence ";
 // or the end.
 bool ReadTerminals(const TGrammarShape& Shape, std::string_view Text, std::vector<int>& Out) {
   std::vector<std::string> Texts;
-  for (size_t T = 0; T < Shape.TerminalNames.size(); ++T) Texts.push_back(TerminalText(Shape, static_cast<int>(T)));
+  for (size_t T = 0; T < Shape.TerminalNames.size(); ++T)
+    Texts.push_back(TerminalText(Shape, static_cast<int>(T)));
   size_t At = 0;
   while (At < Text.size()) {
     int Best = -1;
@@ -93,14 +94,16 @@ TProductions ProductionsOf(const TGrammarShape& Shape) {
 
 }  // namespace
 
-std::vector<TClaim> ClaimedSentences(const TGrammarShape& Shape, const std::vector<TDiagnostic>& Findings) {
+std::vector<TClaim> ClaimedSentences(const TGrammarShape& Shape,
+                                     const std::vector<TDiagnostic>& Findings) {
   std::vector<TClaim> Claims;
   for (const TDiagnostic& D : Findings) {
     for (const std::string& Line : D.Details) {
       const size_t From = Line.find(Said);
       if (From == std::string::npos || !Line.ends_with(" is rejected")) continue;
       std::string Text = Line.substr(From + Said.size(), Line.size() - From - Said.size() - 12);
-      if (const size_t By = Text.find(" (by alternative "); By != std::string::npos) Text.resize(By);
+      if (const size_t By = Text.find(" (by alternative "); By != std::string::npos)
+        Text.resize(By);
       TClaim C;
       C.Text = Text;
       C.Read = ReadTerminals(Shape, Text, C.Terminals);
@@ -113,7 +116,8 @@ std::vector<TClaim> ClaimedSentences(const TGrammarShape& Shape, const std::vect
 size_t NoExampleClaims(const std::vector<TDiagnostic>& Findings) {
   size_t N = 0;
   for (const TDiagnostic& D : Findings) {
-    for (const std::string& Line : D.Details) N += Line.find("no example found") != std::string::npos;
+    for (const std::string& Line : D.Details)
+      N += Line.find("no example found") != std::string::npos;
   }
   return N;
 }
@@ -124,7 +128,8 @@ bool Derives(const TGrammarShape& Shape, const std::vector<int>& Terminals) {
   using TItem = std::tuple<int, int, int, int>;  // list, production, dot, origin
   std::vector<std::set<TItem>> Chart(Terminals.size() + 1);
   const int Start = Shape.Rules[0].Body;
-  for (size_t W = 0; W < P.Of[static_cast<size_t>(Start)].size(); ++W) Chart[0].insert({Start, static_cast<int>(W), 0, 0});
+  for (size_t W = 0; W < P.Of[static_cast<size_t>(Start)].size(); ++W)
+    Chart[0].insert({Start, static_cast<int>(W), 0, 0});
   for (size_t K = 0; K <= Terminals.size(); ++K) {
     std::vector<TItem> Work(Chart[K].begin(), Chart[K].end());
     auto Add = [&](size_t At, TItem Item) {
@@ -139,21 +144,26 @@ bool Derives(const TGrammarShape& Shape, const std::vector<int>& Terminals) {
                                                        Chart[static_cast<size_t>(Origin)].end())) {
           const auto [WL, WW, WDot, WOrigin] = Waiting;
           const std::vector<int>& WS = P.Of[static_cast<size_t>(WL)][static_cast<size_t>(WW)];
-          if (static_cast<size_t>(WDot) < WS.size() && WS[static_cast<size_t>(WDot)] == L) Add(K, {WL, WW, WDot + 1, WOrigin});
+          if (static_cast<size_t>(WDot) < WS.size() && WS[static_cast<size_t>(WDot)] == L)
+            Add(K, {WL, WW, WDot + 1, WOrigin});
         }
         continue;
       }
       const int Next = Symbols[static_cast<size_t>(Dot)];
       if (Next < 0) {  // a terminal: scan
-        if (K < Terminals.size() && -1 - Next == Terminals[K]) Chart[K + 1].insert({L, W, Dot + 1, Origin});
+        if (K < Terminals.size() && -1 - Next == Terminals[K])
+          Chart[K + 1].insert({L, W, Dot + 1, Origin});
         continue;
       }
-      for (size_t NW = 0; NW < P.Of[static_cast<size_t>(Next)].size(); ++NW) Add(K, {Next, static_cast<int>(NW), 0, static_cast<int>(K)});
+      for (size_t NW = 0; NW < P.Of[static_cast<size_t>(Next)].size(); ++NW)
+        Add(K, {Next, static_cast<int>(NW), 0, static_cast<int>(K)});
       if (P.Nullable[static_cast<size_t>(Next)]) Add(K, {L, W, Dot + 1, Origin});
     }
   }
   for (const auto& [L, W, Dot, Origin] : Chart.back()) {
-    if (L == Start && Origin == 0 && static_cast<size_t>(Dot) == P.Of[static_cast<size_t>(L)][static_cast<size_t>(W)].size()) return true;
+    if (L == Start && Origin == 0 &&
+        static_cast<size_t>(Dot) == P.Of[static_cast<size_t>(L)][static_cast<size_t>(W)].size())
+      return true;
   }
   return false;
 }
@@ -164,7 +174,9 @@ TTryCheck::TTryCheck(const TGrammarModel& Model, const TGrammarShape& Shape) {
   if (!Grammar) return;
   std::map<std::pair<bool, std::string_view>, int> ByText;
   const std::vector<TGrammarSymbol>& Symbols = Grammar->Tokens().Symbols();
-  for (size_t I = 0; I < Symbols.size(); ++I) ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text), static_cast<int>(I));
+  for (size_t I = 0; I < Symbols.size(); ++I)
+    ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text),
+                   static_cast<int>(I));
   SymbolOf.assign(Shape.TerminalNames.size(), -1);
   for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {
     const std::string_view Name = Shape.TerminalNames[T];
@@ -200,6 +212,7 @@ TTryOutcome TTryCheck::Run(const std::vector<int>& Terminals) const {
   Input.End = {1, Col};
   Input.EndOffset = Col - 1;
   TTryResult Result;
-  if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result)) return TTryOutcome::GrammarError;
+  if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result))
+    return TTryOutcome::GrammarError;
   return Result.Outcome;
 }
