@@ -78,6 +78,18 @@ std::string CompilerLine(const TMessageEntry& Entry) {
   return Line.append(SeverityText(D.Severity)).append(": ").append(D.Message);
 }
 
+void RetitleSet(TMessageSet& Set, const std::string& Old, const std::string& New) {
+  const std::string OldName = " in " + FileNameOf(Old);
+  if (Set.Subject == Old) Set.Subject = New;
+  for (TMessageEntry& Entry : Set.Entries) {
+    if (Entry.File == Old) Entry.File = New;
+    std::string& Text = Entry.Diagnostic.Message;
+    if (Entry.Plain && Text.size() >= OldName.size() &&
+        Text.compare(Text.size() - OldName.size(), OldName.size(), OldName) == 0)
+      Text.replace(Text.size() - OldName.size(), OldName.size(), " in " + FileNameOf(New));
+  }
+}
+
 // ---- list -----------------------------------------------------------------------------------
 
 TMessageList::TMessageList(const TRect& Bounds, TScrollBar* AVScrollBar)
@@ -238,7 +250,20 @@ void TMessagesWindow::SizeLimits(TPoint& Min, TPoint& Max) {
 
 void TMessagesWindow::HandleEvent(TEvent& Event) {
   TWindow::HandleEvent(Event);
-  if (Event.What == evBroadcast && Event.Command == cmFindMessages) ClearEvent(Event);
+  if (Event.What != evBroadcast) return;
+  const uint32_t Grammar = List->Set.Grammar;
+  if (Event.Command == cmFindMessages) {
+    ClearEvent(Event);
+  } else if (Event.Command == cmGrammarOfWindow && Grammar != 0) {
+    *static_cast<uint32_t*>(Event.InfoPtr) = Grammar;
+    ClearEvent(Event);
+  } else if (Event.Command == cmGrammarRetitled) {
+    const auto& Retitled = *static_cast<const TGrammarRetitled*>(Event.InfoPtr);
+    if (Grammar == 0 || Retitled.Serial != Grammar) return;
+    RetitleSet(List->Set, Retitled.OldTitle, Retitled.NewTitle);
+    List->DrawView();
+    Details->DrawView();
+  }
 }
 
 void TMessagesWindow::ShowSet(TMessageSet Set) {

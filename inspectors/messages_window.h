@@ -28,7 +28,12 @@ struct TMessageSet {
   TMessageAction GoTo;                 // Enter's action; empty: Enter does nothing
   uint16_t HelpCtx = 0;                // the window's page, for lines without one of their own
   bool CompilerForm = false;           // lines as compilers print them (a compile's messages)
+  uint32_t Grammar = 0;                // serial number of the grammar window they belong to
 };
+
+// Set after its grammar was saved as New, Old before: the lines' file names and the names
+// that end its plain lines ("... in OLD.GRM") follow.
+void RetitleSet(TMessageSet& Set, const std::string& Old, const std::string& New);
 
 // A line as the list shows it: severity in 8 columns, the place (and the file name when it
 // is not the subject's) in 8 or more, then the message; a plain line is its message alone.
@@ -78,7 +83,8 @@ public:
   // Over the bottom rows of Desktop (the desktop's extent).
   explicit TMessagesWindow(const TRect& Desktop);
 
-  // Answers cmFindMessages.
+  // Answers cmFindMessages and, for the grammar of its set, cmGrammarOfWindow; follows
+  // that grammar's cmGrammarRetitled.
   void HandleEvent(TEvent& Event) override;
   void ChangeBounds(const TRect& Bounds) override;
   // Docked at the desktop's foot: a change of screen size moves it with the bottom edge and

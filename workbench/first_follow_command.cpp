@@ -1,17 +1,43 @@
-// First/Follow: the editor's text read into a model of its own, its sets computed and shown;
-// the last generation's state and its inspectors are left as they were.
+// First/Follow: the editor's text read into a model of its own on a worker thread, its sets
+// shown in the window beside the grammar, which then follows the grammar's text; the last
+// generation's state and its inspectors are left as they were.
 #include "workbench/first_follow_command.h"
 
-#include "analysis/first_follow.h"
-#include "analysis/grammar_model.h"
-#include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/window_placement.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
+
+namespace {
+
+// The answer of the run, on the user interface's thread.
+void ShowSets(const std::string& Title, TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets) {
+  TGrammarEditWindow* Window = Place.Find();
+  if (Window == nullptr) return;
+  if (!Sets) {
+    MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
+    return;
+  }
+  TView* Open = Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr);
+  const TRect Bounds = Open != nullptr ? Open->GetBounds() : MakeRoomBeside(Window);
+  TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Title, [Place](TSourcePos Where) {
+    if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
+  }, hcFirstFollow, Bounds);
+  if (Shown != nullptr) Shown->Follow(Window->GetSerial());
+}
+
+}  // namespace
+
+TBackgroundRun& FirstFollowRun() {
+  static TBackgroundRun Run;
+  return Run;
+}
 
 void ShowFirstFollowSets() {
   TGrammarEditWindow* Window = GrammarInView();
@@ -19,18 +45,8 @@ void ShowFirstFollowSets() {
     MessageBox(FirstFollowNoGrammarText, mfError | mfOKButton);
     return;
   }
-  const std::string Title = Window->GrammarTitle();
-  TGrammarModel Model;
-  TFirstFollow Sets;
-  if (!BuildModel(Title, Window->CurrentText(), OutputStyle, false, Model) ||
-      !ComputeFirstFollow(Model, Sets)) {
-    MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
-    return;
-  }
-  RememberShownGrammar(cmFindFirstFollow, Window);
-  std::string Dir, Name, Ext;
-  FSplit(Title, Dir, Name, Ext);
-  ShowFirstFollow(Model, Sets, Name + Ext, [Place = TGrammarWindowPlace(Window)](TSourcePos Where) {
-    if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
-  }, hcFirstFollow);
+  FirstFollowRun().Start([Title = Window->GrammarTitle(), Text = Window->CurrentText(), Style = OutputStyle,
+                          Place = TGrammarWindowPlace(Window)] {
+    return TRunAnswer([Title, Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Title, Place, Sets); });
+  });
 }

@@ -292,6 +292,8 @@ TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) 
   Session->Type("< 9");
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("STATEMNT.GRM "), std::string::npos) << "the grammar beside it\n" << Session->Screen();
+  Session->Keys("F5");                 // zoomed: the tree's depth in sight
   EXPECT_TRUE(Session->WaitFor("condition")) << "the tree\n" << Session->Screen();
   Session->Keys("F2");                 // saves the grammar and the input beside it
   for (int Waited = 0; Waited < 5000 && !fs::exists(Dir / "STATEMNT.TRY"); Waited += 100) usleep(100000);

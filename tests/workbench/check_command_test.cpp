@@ -346,15 +346,15 @@ TEST_F(WorkbenchTest, EnterFindsTheCheckedWindowAmongOthersOfTheSameTitle) {
 
 namespace {
 
-TEST_F(WorkbenchTest, AGrammarWindowIsShortenedAboveTheMessagesOnlyWhenItCoversThemAndStaysTallEnough) {
+TEST_F(WorkbenchTest, AGrammarWindowThatCoversTheMessagesEndsAboveThemKeepingItsLeastHeight) {
   struct Case {
     TRect Before;
     TRect After;                       // the Messages window's top is row 11 of the desktop
   } Cases[] = {
       {TRect(0, 0, 80, 23), TRect(0, 0, 80, 11)},    // over the whole desktop: shortened
       {TRect(0, 0, 80, 9), TRect(0, 0, 80, 9)},      // above the messages already
-      {TRect(10, 6, 70, 20), TRect(10, 6, 70, 20)},  // five rows would be too few: left alone
-      {TRect(0, 12, 80, 23), TRect(0, 12, 80, 23)},  // below their top: left alone
+      {TRect(10, 6, 70, 20), TRect(10, 5, 70, 11)},  // five rows would be too few: moved up
+      {TRect(0, 12, 80, 23), TRect(0, 5, 80, 11)},   // below their top: moved up above them
   };
   WriteFile("T.GRM", TwoFaults);
   TGrammarEditWindow* Grammar = nullptr;
