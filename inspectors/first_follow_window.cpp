@@ -179,9 +179,11 @@ TFirstFollowWindow::~TFirstFollowWindow() {
 int TFirstFollowWindow::LineWidth() const { return List->Size.X - 2; }
 
 void TFirstFollowWindow::HandleEvent(TEvent& Event) {
+  // Before Enter or a double click hands a place on, the places follow the text.
+  if ((Event.What == evKeyDown && Event.KeyCode == kbEnter) || (Event.What == evMouseDown && Event.Double))
+    Look();
   TWindow::HandleEvent(Event);
   if (Run.HandleEvent(Event)) return;
-  if (Event.What == evKeyDown && Event.KeyCode == kbEnter) Look();
   if (Event.What != evBroadcast) return;
   if (Event.Command == cmFindFirstFollow) {
     ClearEvent(Event);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/diagnostic.h"
+#include "vision/app/timer_queue.h"
 #include "vision/dialogs/list_viewer.h"
 #include "vision/views/window.h"
 
@@ -29,6 +30,8 @@ struct TMessageSet {
   uint16_t HelpCtx = 0;                // the window's page, for lines without one of their own
   bool CompilerForm = false;           // lines as compilers print them (a compile's messages)
   uint32_t Grammar = 0;                // serial number of the grammar window they belong to
+  std::string Text;                    // that window's text the places are in; "" when
+                                       // they are not in its text
 };
 
 // Set after its grammar was saved as New, Old before: the lines' file names and the names
@@ -91,8 +94,13 @@ public:
   // keeps its height, as far as the desktop has room.
   void CalcBounds(TRect& Bounds, TPoint Delta) override;
   void SizeLimits(TPoint& Min, TPoint& Max) override;
-  // Shows Set, its first line focused, the window's help page Set.HelpCtx.
+  // Shows Set, its first line focused, the window's help page Set.HelpCtx. When the places
+  // are in the text of a grammar window, they follow that text as it is edited, as an
+  // editor's bookmarks do: looked at every tenth of a second and before Enter.
   void ShowSet(TMessageSet Set);
+  // Moves the places to the grammar window's present text.
+  void Look();
+  ~TMessagesWindow() override;
 
   TMessageList* List;                  // subviews
   TMessageDetails* Details;
@@ -100,6 +108,7 @@ public:
 private:
   void Layout();
   TScrollBar* ListScrollBar;
+  TTimerId LookTimer = 0;
 };
 
 // Fills the open Messages window with Set, or makes one at the foot of the desktop, and

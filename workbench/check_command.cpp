@@ -74,11 +74,13 @@ namespace {
 // What the check of one grammar window's text found: its findings, or a failure of memory.
 struct TCheckResult {
   bool Done = false;
+  std::string Text;                    // the text checked
   std::vector<TDiagnostic> Findings;
 };
 
 TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style) {
   TCheckResult Result;
+  Result.Text = Text;
   TGrammarModel Model;
   Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && CheckGrammar(Model, Result.Findings);
   return Result;
@@ -104,6 +106,7 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   }
   TMessageSet Set = GrammarSet(Title, Window);
   Set.Entries = CheckEntries(Title, Result.Findings);
+  Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
     TGrammarEditWindow* Target = Place.Find();
     if (Target == nullptr) {

@@ -35,11 +35,15 @@ void WorkbenchTest::SetUp() {
   Dir = Temp->Path();
   fs::current_path(Dir);
   ForgetLastRun();
+  // The analyses' answers come at once however busy the machine, so that a script reads
+  // them in order; the tests of the worker thread itself ask for none.
+  TBackgroundRun::QuickMs = 60000;
   MakeApp();
 }
 
 void WorkbenchTest::TearDown() {
   Application_.reset();
+  TBackgroundRun::QuickMs = QuickMsAsBuilt;
   ForgetLastRun();
   fs::current_path(OldDir);
   Temp.reset();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "inspectors/background_run.h"
 #include "tests/support/expr_grammar.h"
 #include "tests/support/test_files.h"
 #include "vision/platform/memory_backend.h"
@@ -47,6 +48,7 @@ protected:
   // Generated once the script has opened it.
   void OpenAndGenerate(const std::string& Name, const std::string& Text);
 
+  const uint32_t QuickMsAsBuilt = TBackgroundRun::QuickMs;
   std::unique_ptr<TempDir> Temp;
   std::filesystem::path Dir;
   std::filesystem::path OldDir;
