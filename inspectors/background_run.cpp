@@ -33,6 +33,7 @@ void TBackgroundRun::Start(TRunWork Work) {
     return;
   }
   Launch(std::move(Work));
+  if (QuickMs == 0) return;            // no wait at all: the answer comes between events
   std::unique_lock<std::mutex> Hold(Going->Lock);
   const bool Quick = Going->Finished.wait_for(Hold, std::chrono::milliseconds(QuickMs),
                                               [this] { return Going->Done; });

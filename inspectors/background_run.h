@@ -38,7 +38,8 @@ public:
   // Blocks until the run going and the one waiting have finished, then shows the answer.
   void Finish();
 
-  // How long Start waits for a quick answer; the same for every run.
+  // How long Start waits for a quick answer; the same for every run. 0: never, every answer
+  // comes between events.
   static uint32_t QuickMs;
 
 private:

@@ -8,6 +8,8 @@
 #include "grammar/generation_state.h"
 #include "inspectors/inspector_commands.h"
 #include "inspectors/window_placement.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
@@ -129,14 +131,17 @@ void CheckActiveGrammar() {
     return;
   }
   const std::string Title = Window->GrammarTitle();
+  TView* Typing = DeskTop->Current;    // where the keys go while the check runs
   CheckRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
     return TRunAnswer([Title, Place, Result = RunCheck(Title, Text, Style)]() mutable {
       ShowCheck(Title, Place, std::move(Result));
     });
   });
   if (!CheckRun().Busy()) return;
-  // A check that takes longer says so in the Messages window until its answer comes.
+  // A check that takes longer says so in the Messages window until its answer comes; the
+  // keys meanwhile go on to the window they went to.
   TMessageSet Set = GrammarSet(Title, Window);
   Set.Entries.push_back(PlainEntry(Title, CheckingText + FileNameOf(Title) + " ..."));
   if (TMessagesWindow* Messages = ShowMessages(std::move(Set))) KeepAbove(Window, Messages);
+  if (Typing != nullptr) Typing->Select();
 }

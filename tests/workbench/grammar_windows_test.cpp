@@ -320,10 +320,9 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
   Command(cmCheckGrammar);
   Check([&] {
     ASSERT_NE(Messages(), nullptr);
-    if (CheckRun().Busy()) {
-      EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
-    }
-    Grammar->Select();
+    EXPECT_TRUE(CheckRun().Busy());
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+    EXPECT_EQ(DeskTop->Current, Grammar) << "the keys still go to the grammar";
   });
   Screen->PushText("nombre = 'N' .\r");  // typed while the check runs
   Check([&] {
