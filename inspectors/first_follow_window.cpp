@@ -161,6 +161,7 @@ TFirstFollowWindow::TFirstFollowWindow(const TRect& Bounds)
   Interior.Grow(-1, -1);
   TRect Bottom = Interior;
   Bottom.A.Y = std::max(Interior.A.Y, Interior.B.Y - 1);
+  Bottom.A.X += 1;                     // in the column the lines start in
   Interior.B.Y = Bottom.A.Y;
   List = new TFirstFollowList(Interior, HScrollBar, VScrollBar);
   List->GrowMode = gfGrowHiX | gfGrowHiY;

@@ -43,6 +43,11 @@ TGrammarApp::TGrammarApp(std::unique_ptr<Backend> ABackend) : TApplication(std::
   DisableGrammarCommands();
 }
 
+TGrammarApp::~TGrammarApp() {
+  CheckRun().Cancel();
+  FirstFollowRun().Cancel();
+}
+
 void TGrammarApp::MakeClipboardWindow() {
   auto* Window = new TEditWindow(DeskTop->GetExtent(), "", wnNoNumber);
   if (ValidView(Window) == nullptr) return;

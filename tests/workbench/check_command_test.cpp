@@ -34,24 +34,11 @@ constexpr const char* Fixed =
     "nom = 'A' | 'B' .\r\n"
     "autre = 'C' | 'E' .\r\n";
 
-TMessagesWindow* Messages() {
-  return static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
-}
-
-TFirstFollowWindow* FirstFollow() {
-  return static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
-}
-
 // The lines the Messages window shows, as MessageLine makes them.
 std::vector<std::string> Lines(TMessagesWindow* Window) {
   std::vector<std::string> Out;
   for (const TMessageEntry& E : Window->List->Set.Entries) Out.push_back(MessageLine(E, Window->List->Set.Subject));
   return Out;
-}
-
-// Line and column of the editor's cursor, from 1.
-TSourcePos CursorOf(TGrammarEditWindow* Window) {
-  return {static_cast<uint32_t>(Window->Editor->CurLine() + 1), static_cast<uint32_t>(Window->Editor->CurColumn() + 1)};
 }
 
 TEST(CheckEntriesTest, OneLineAFindingThenASummary) {

@@ -39,24 +39,11 @@ constexpr const char* TwoFaults =
     "autre = 'C' | nombre .\r\n"
     "nom = 'D' .\r\n";
 
-TMessagesWindow* Messages() {
-  return static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
-}
-
-TFirstFollowWindow* FirstFollow() {
-  return static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
-}
-
 TView* Diagram() { return Message(DeskTop, evBroadcast, cmFindSyntaxDiagram, nullptr); }
 
 TTryWindow* TryOf(TGrammarEditWindow* Grammar) {
   return static_cast<TTryWindow*>(
       Message(DeskTop, evBroadcast, cmFindTryWindow, static_cast<TGrammarSource*>(Grammar)));
-}
-
-TSourcePos CursorOf(TGrammarEditWindow* Window) {
-  return {static_cast<uint32_t>(Window->Editor->CurLine() + 1),
-          static_cast<uint32_t>(Window->Editor->CurColumn() + 1)};
 }
 
 // The index of the first line of the First/Follow window that begins with Text.

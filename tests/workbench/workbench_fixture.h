@@ -15,7 +15,16 @@
 #include "vision/platform/memory_backend.h"
 #include "workbench/grammar_app.h"
 
+class TFirstFollowWindow;
 class TGrammarEditWindow;
+class TMessagesWindow;
+struct TSourcePos;
+
+// The windows beside the grammars, when open; nullptr otherwise.
+TMessagesWindow* Messages();
+TFirstFollowWindow* FirstFollow();
+// Line and column of Window's cursor, from 1.
+TSourcePos CursorOf(TGrammarEditWindow* Window);
 
 class WorkbenchTest : public ::testing::Test {
 protected:
