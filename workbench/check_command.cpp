@@ -96,12 +96,27 @@ TMessageSet GrammarSet(const std::string& Title, TGrammarEditWindow* Window) {
   return Set;
 }
 
+// A grammar window closed while its check ran: the Messages window says so, where it still
+// says "Checking".
+void ForgetCheck(const std::string& Title, TGrammarWindowPlace Place) {
+  auto* Messages = static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
+  if (Messages == nullptr || Messages->List->Set.Grammar != Place.GetSerial()) return;
+  TMessageSet Set;
+  Set.Subject = Title;
+  Set.HelpCtx = hcMessages;
+  Set.Entries.push_back(PlainEntry(Title, FileNameOf(Title) + GrammarClosedText));
+  Messages->ShowSet(std::move(Set));
+}
+
 // The answer of a check, on the user interface's thread: the Messages window filled, and
 // kept in sight of the grammar window, which stays in front when there is nothing to go
 // through, above the line that says so.
 void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult Result) {
   TGrammarEditWindow* Window = Place.Find();
-  if (Window == nullptr) return;
+  if (Window == nullptr) {
+    ForgetCheck(Title, Place);
+    return;
+  }
   if (!Result.Done) {
     MessageBox(CheckNoMemoryText, mfError | mfOKButton);
     return;

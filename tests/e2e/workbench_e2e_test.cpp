@@ -540,7 +540,7 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
   Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("Save")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("has been modified")) << Session->Screen();
   Session->Keys("n");
   ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }

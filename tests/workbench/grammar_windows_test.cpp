@@ -326,4 +326,23 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
   Run();
 }
 
+TEST_F(WorkbenchTest, AGrammarClosedWhileItsCheckRunsLeavesNoCheckingLineBehind) {
+  TBackgroundRun::QuickMs = 0;
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Grammar = nullptr;
+  Check([&] { Grammar = OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] {
+    ASSERT_NE(Messages(), nullptr);
+    Grammar->Select();
+  });
+  Command(cmClose);
+  Check([&] {
+    CheckRun().Finish();
+    ASSERT_EQ(Messages()->List->Set.Entries.size(), 1u);
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "T.GRM is no longer open");
+  });
+  Run();
+}
+
 }  // namespace
