@@ -236,6 +236,19 @@ void TFirstFollowWindow::ShowSets(const std::string& Name, std::shared_ptr<const
   Lay(false);
 }
 
+void TFirstFollowWindow::ShowPending(const std::string& Name, uint32_t Serial) {
+  if (Serial != Grammar) {
+    Shown.reset();
+    List->NewLines({}, List->GoTo);
+  }
+  Grammar = Serial;
+  Path = Name;
+  SetGrammarName(Name);
+  std::string Dir, Base, Ext;
+  FSplit(Name, Dir, Base, Ext);
+  SetInfo("Computing the sets of " + Base + Ext + " ...");
+}
+
 void TFirstFollowWindow::Lay(bool KeepFocus) {
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);

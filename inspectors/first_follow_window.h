@@ -69,6 +69,9 @@ public:
   // Shows the sets of the grammar Name (its full file name), the first line focused;
   // Enter hands a line's place to GoTo.
   void ShowSets(const std::string& Name, std::shared_ptr<const TFirstFollowSets> Sets, TPlaceAction GoTo);
+  // While the sets of the grammar Name (its full file name) of the window Serial are being
+  // computed: the title, and a last line that says so; the lines of another grammar go.
+  void ShowPending(const std::string& Name, uint32_t Serial);
   // Follows the grammar window of Serial (it answers cmFindGrammarWindow): a short pause
   // after its text changes, the sets are computed again on a worker thread; a text that
   // stops parsing keeps the sets shown and says where on the last line. Until then, the

@@ -45,8 +45,18 @@ void ShowFirstFollowSets() {
     MessageBox(FirstFollowNoGrammarText, mfError | mfOKButton);
     return;
   }
-  FirstFollowRun().Start([Title = Window->GrammarTitle(), Text = Window->CurrentText(), Style = OutputStyle,
-                          Place = TGrammarWindowPlace(Window)] {
+  const std::string Title = Window->GrammarTitle();
+  TView* Typing = DeskTop->Current;    // where the keys go while the sets are computed
+  FirstFollowRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
     return TRunAnswer([Title, Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Title, Place, Sets); });
   });
+  if (!FirstFollowRun().Busy()) return;
+  // Sets that take longer: the window says so until they come.
+  auto* Open = static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
+  if (Open == nullptr)
+    Open = static_cast<TFirstFollowWindow*>(Application->InsertWindow(new TFirstFollowWindow(MakeRoomBeside(Window))));
+  if (Open == nullptr) return;
+  Open->HelpCtx = hcFirstFollow;
+  Open->ShowPending(Title, Window->GetSerial());
+  if (Typing != nullptr) Typing->Select();
 }

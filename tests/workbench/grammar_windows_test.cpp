@@ -345,4 +345,23 @@ TEST_F(WorkbenchTest, AGrammarClosedWhileItsCheckRunsLeavesNoCheckingLineBehind)
   Run();
 }
 
+TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
+  TBackgroundRun::QuickMs = 0;
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Grammar = nullptr;
+  Check([&] { Grammar = OpenGrammar("T.GRM"); });
+  Command(cmFirstFollow);
+  Check([&] {
+    ASSERT_NE(FirstFollow(), nullptr);
+    EXPECT_EQ(FirstFollow()->Title, "First/Follow [T]");
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, "Computing the sets of T.GRM ...");
+    EXPECT_EQ(DeskTop->Current, Grammar) << "the keys still go to the grammar";
+    EXPECT_FALSE(WindowsOverlap(Grammar, FirstFollow()));
+    FirstFollowRun().Finish();
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
+  });
+  Run();
+}
+
 }  // namespace
