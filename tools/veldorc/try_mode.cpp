@@ -55,11 +55,7 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
       !(Grammar = MakeTryGrammar(Model, Saved.Classes))) {
     return Trouble(Path + ": not enough memory to read the grammar");
   }
-  if (!Grammar->Generated()) {
-    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
-              << Model.ErrorMsg << '\n';
-    return ExitGenError;
-  }
+  if (!Grammar->Generated()) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   return ExitDone;
 }
 
