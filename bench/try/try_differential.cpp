@@ -2,7 +2,8 @@
 // grammars, each with many inputs, and the expected symbols of up to LISTS errors of each
 // tried one by one in the program. Prints the figures and every disagreement; exit 1 when
 // any run disagreed. Usage: try_differential [GRAMMARS [INPUTS [FIRST_SEED [LISTS]]]], or
-// try_differential --dir DIR [INPUTS [LISTS]] for every NAME.GRM in DIR.
+// try_differential --dir DIR [INPUTS [LISTS]] for every NAME.GRM in DIR, or
+// try_differential --write DIR COUNT [FIRST_SEED] to write COUNT random grammars into DIR.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -55,6 +56,15 @@ int CompareFolder(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3 && std::string(argv[1]) == "--write") {
+    const int Count = std::atoi(argv[3]);
+    const uint32_t First = argc > 4 ? static_cast<uint32_t>(std::atoi(argv[4])) : 1000;
+    for (uint32_t Seed = First; Seed < First + static_cast<uint32_t>(Count); ++Seed) {
+      std::ofstream(std::filesystem::path(argv[2]) / ("RANDOM" + std::to_string(Seed) + ".GRM"),
+                    std::ios::binary) << RandomGrammar(Seed);
+    }
+    return 0;
+  }
   if (argc > 2 && std::string(argv[1]) == "--dir") {
     if (!HaveFreePascal()) {
       std::cerr << "try_differential: fpc not found (Debian package fp-compiler)\n";
