@@ -185,7 +185,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
     From = End + 1;
     if (Line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     TTryResult One;
-    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false}, One) ||
+    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false, false}, One) ||
         One.Outcome != TTryOutcome::Accepted) {
       return 0;
     }
