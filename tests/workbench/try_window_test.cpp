@@ -314,6 +314,25 @@ TEST_F(TryWindowTest, ExamplesFillTheInputWithAShortestSentence) {
   Finish();
 }
 
+// A grammar whose parser accepts none of its sentences: the page says why, F4 goes to the
+// decision that refuses the shortest, and Enter on the notice leaves the input alone.
+TEST_F(TryWindowTest, ExamplesSayWhyTheParserAcceptsNone) {
+  OpenTry("'-' = Moins .\r\ns = alpha .\r\nalpha = { D '-' } D NUMBER .\r\n");
+  Type("D");
+  Key(kbAltM);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    ASSERT_FALSE(Try()->Examples.empty());
+    EXPECT_EQ(Try()->Examples.front().Grammar, (TSourcePos{3, 13}));
+    EXPECT_TRUE(Shows("The generated parser accepts no sentence of the")) << ScreenText();
+    EXPECT_TRUE(Shows("found \"1\", expected \"-\"")) << ScreenText();
+  });
+  Key(kbTab);
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(Try()->Input->Text(), "D"); });
+  Finish();
+}
+
 // The page's first line puts every sentence it lists in the input, one a line; the run
 // then says that each line is a sentence by itself.
 TEST_F(TryWindowTest, ExamplesFillTheInputOneSentenceALine) {
