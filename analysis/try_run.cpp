@@ -56,9 +56,9 @@ private:
 
   void Log(TUndo U) { Changes.push_back(U); }
 
-  // Undoes every change since the last LisSymbole.
-  void Restore() {
-    while (!Changes.empty()) {
+  // Undoes the changes since the last LisSymbole, down to the first Mark of them.
+  void Restore(size_t Mark = 0) {
+    while (Changes.size() > Mark) {
       const TUndo U = Changes.back();
       Changes.pop_back();
       switch (U.Kind) {
@@ -72,40 +72,47 @@ private:
     }
   }
 
-  // Whether the generated code, given Symbol as the current symbol at the last read, reads
-  // it (a LisSymbole follows) or, for the end of the input, ends the main block there.
-  bool ReadsOn(int Symbol) {
-    Restore();
+  // Whether the generated code, with Symbol current, goes from step Pc on to read it (a
+  // LisSymbole follows) or, for the end of the input, to end the main block.
+  bool ReadsOn(int Symbol, int Pc) {
     Sym = Symbol;
     Probing = true;
     ProbeReads = false;
-    int Pc = ReadPc;
     while (Pc >= 0) Pc = Step(Pc);
     return ProbeReads;
   }
 
   // A symbol a test on the way of a symbol that no test takes looks for: only these can
-  // read on, since any other goes the same way and fails.
+  // read on, since any other goes the same way and fails. Kept with the test's step and
+  // the changes made before it: a symbol goes that same way up to its first test.
   void Note(int Symbol) {
     if (!Noting || Symbol < 0 || NotedStamp[static_cast<size_t>(Symbol)]) return;
     NotedStamp[static_cast<size_t>(Symbol)] = true;
-    Noted.push_back(Symbol);
+    Noted.push_back({Symbol, StepPc, Changes.size()});
   }
 
-  // The expected symbols of the error, or of the end of an accepted input: each symbol the
-  // tests from the last read look for, tried in its place, in the order first tested.
+  // The expected symbols of the error, or of the end of an accepted input: from the state
+  // of the last read, each symbol the tests look for tried from its first test on, latest
+  // first so that the way back to each is undone once; listed in the order first tested.
+  // The end, which no test takes, goes the way of the symbol that none takes.
   void FindExpected() {
     const int Found = Sym;
     NotedStamp.assign(Symbols, false);
+    Restore();
     Noting = true;
-    ReadsOn(NoSymbol);
+    ReachedFinish = false;
+    ReadsOn(NoSymbol, ReadPc);
     Noting = false;
-    for (int Symbol : Noted) {
-      if (ReadsOn(Symbol)) R.Error.Expected.push_back(Symbol);
+    std::vector<bool> Reads(Noted.size(), false);
+    for (size_t I = Noted.size(); I-- > 0;) {
+      Restore(Noted[I].Mark);
+      Reads[I] = ReadsOn(Noted[I].Symbol, Noted[I].Pc);
+      Restore(Noted[I].Mark);
     }
-    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) {
-      R.Error.EndExpected = ReadsOn(EndSymbol);
+    for (size_t I = 0; I < Noted.size(); ++I) {
+      if (Reads[I]) R.Error.Expected.push_back(Noted[I].Symbol);
     }
+    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = ReachedFinish;
   }
 
   // ---- the steps ------------------------------------------------------------------------
@@ -125,6 +132,7 @@ private:
 
   int Step(int Pc) {
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
+    StepPc = Pc;
     switch (S.Op) {
       case TTryOp::Test:
         if (Matches(S.Symbol)) return Pc + 1;
@@ -165,6 +173,7 @@ private:
       case TTryOp::Finish:
         if (Probing) {
           ProbeReads = Sym == EndSymbol;
+          ReachedFinish = true;
           return -1;
         }
         if (Cur >= Count) {
@@ -287,7 +296,14 @@ private:
   bool Probing = false;                // trying a symbol in place of the one found
   bool ProbeReads = false;             // the probe read it on
   bool Noting = false;                 // the probe notes the symbols tested
-  std::vector<int> Noted;              // those symbols, in the order first tested
+  struct TNoted {
+    int Symbol;
+    int Pc;                            // the step of its first test
+    size_t Mark;                       // the changes made before that step
+  };
+  std::vector<TNoted> Noted;           // those symbols, in the order first tested
+  int StepPc = 0;                      // the step being taken
+  bool ReachedFinish = false;          // the way of no symbol ends the main block
   std::vector<bool> NotedStamp;        // by table symbol: noted already
 };
 
