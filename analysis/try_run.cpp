@@ -51,6 +51,12 @@ public:
 
 private:
   bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Sym; }
+  // Whether a record of Size entries takes one more; Cut is set once it does not.
+  bool Room(size_t Size, bool& Cut) const {
+    if (Size < Options.MaxRecorded) return true;
+    Cut = true;
+    return false;
+  }
 
   // ---- the state at the last read, and the symbols that would read on from there ---------
 
@@ -213,7 +219,7 @@ private:
 
   // LisSymbole at step Pc: the symbol read past goes into the tree, the next becomes current.
   bool Read(const TTryStep& S, int Pc) {
-    if (Options.Tree && S.Node != nullptr) {
+    if (Options.Tree && S.Node != nullptr && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode Leaf;
       Leaf.Grammar = S.Node;
       Leaf.Symbol = Cur < Count ? Cur : -1;
@@ -230,7 +236,7 @@ private:
       R.EndState.push_back(Pc + 1);
       for (const TFrame& F : Frames) R.EndState.push_back(F.Return);
     }
-    if (Options.Trace) {
+    if (Options.Trace && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Read, S.Node, std::min(Cur, Count),
                          static_cast<int>(Frames.size())});
     }
@@ -250,7 +256,7 @@ private:
     if (ActiveAt[Rule] == R.Reads) return Stop(TTryOutcome::EndlessRecursion, Where);
     if (Frames.size() >= MaxTryCalls) return Stop(TTryOutcome::TooDeep, Where);
     int Node = -1;
-    if (Options.Tree && !Probing) {
+    if (Options.Tree && !Probing && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode N;
       N.Grammar = RuleNode;
       N.Parent = Frames.empty() ? -1 : Frames.back().Node;
@@ -258,7 +264,7 @@ private:
       Node = static_cast<int>(R.Tree.size());
       R.Tree.push_back(N);
     }
-    if (Options.Trace && !Probing) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Enter, RuleNode, -1, static_cast<int>(Frames.size())});
     }
     Frames.push_back({Pc + 1, S.Arg, Node, ActiveAt[Rule]});
@@ -274,7 +280,7 @@ private:
     Log({TUndoKind::FramePopped, 0, 0, F});
     Log({TUndoKind::ActiveSet, F.Rule, ActiveAt[static_cast<size_t>(F.Rule)]});
     ActiveAt[static_cast<size_t>(F.Rule)] = F.OuterActiveAt;
-    if (Options.Trace && !Probing) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Leave, Plan.Rules[static_cast<size_t>(F.Rule)], -1,
                          static_cast<int>(Frames.size())});
     }
@@ -335,6 +341,10 @@ bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptio
       Result.Outcome = TTryOutcome::GrammarError;
       Result.Error.ParserText = Grammar.Model().ErrorMsg;
     } else {
+      if (Options.MaxRecorded != SIZE_MAX) {  // bounded: room made once, never doubled
+        if (Options.Tree) Result.Tree.reserve(Options.MaxRecorded);
+        if (Options.Trace) Result.Trace.reserve(Options.MaxRecorded);
+      }
       TMachine(Grammar, Options, Result).Run();
     }
     Result.Error.Message = TryErrorMessage(Grammar, Result);
