@@ -109,6 +109,7 @@ private:
     ReachedFinish = false;
     ReadsOn(NoSymbol, ReadPc);
     Noting = false;
+    const bool EndReadsOn = ReachedFinish;
     std::vector<bool> Reads(Noted.size(), false);
     for (size_t I = Noted.size(); I-- > 0;) {
       Restore(Noted[I].Mark);
@@ -118,7 +119,7 @@ private:
     for (size_t I = 0; I < Noted.size(); ++I) {
       if (Reads[I]) R.Error.Expected.push_back(Noted[I].Symbol);
     }
-    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = ReachedFinish;
+    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = EndReadsOn;
   }
 
   // ---- the steps ------------------------------------------------------------------------
