@@ -482,8 +482,8 @@ TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
                                               "OTHER.GRM"}));
 }
 
-// A NUL in the grammar is shown as ^@ in F9's error box, not drawn as whatever the terminal
-// makes of it.
+// A NUL in the grammar is shown as ^@ in F9's error box and in the Try window's report, not
+// drawn as whatever the terminal makes of it.
 TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   std::ofstream(Dir / "NUL.GRM", std::ios::binary) << std::string("s = 'A' \0 .\r\n", 13);
   Start();
@@ -494,6 +494,11 @@ TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   ASSERT_TRUE(Session->WaitFor((Dir / "NUL.GRM").string())) << Session->Screen();
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
 }
 
 // A file past the editor's limit is called too large, with the limit; it is not a lack of
