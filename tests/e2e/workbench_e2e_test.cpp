@@ -321,6 +321,8 @@ TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) 
   Session->Type("< 9");
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("STATEMNT.GRM "), std::string::npos) << "the grammar beside it\n" << Session->Screen();
+  Session->Keys("F5");                 // zoomed: the tree's depth in sight
   EXPECT_TRUE(Session->WaitFor("condition")) << "the tree\n" << Session->Screen();
   Session->Keys("F2");                 // saves the grammar and the input beside it
   for (int Waited = 0; Waited < 5000 && !fs::exists(Dir / "STATEMNT.TRY"); Waited += 100) usleep(100000);
@@ -546,6 +548,112 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
     EXPECT_EQ(Session->Screen().find("Open Grammar File"), std::string::npos) << Session->Screen();
   }
   Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// The windows that belong to a grammar, as a learner meets them.
+class GrammarWindowsSession : public WorkbenchSession {
+protected:
+  // F6 until the active window's title (its frame's top holds "[■]") holds Title.
+  bool Activate(const std::string& Title) {
+    for (int Tries = 0; Tries < 6; ++Tries) {
+      const std::string Screen = Session->SteadyScreen();
+      std::istringstream Rows(Screen);
+      for (std::string Row; std::getline(Rows, Row);)
+        if (Row.find("[\xE2\x96\xA0]") != std::string::npos && Row.find(Title) != std::string::npos) return true;
+      Session->Keys("F6");
+    }
+    return false;
+  }
+};
+
+TEST_F(GrammarWindowsSession, MessagesAndFirstFollowFollowTheSaveAsOfAnUntitledGrammar) {
+  Start();
+  Session->Keys("M-f");
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+  Session->Type("s = A t .");
+  Session->Keys("Enter");
+  Session->Type("t = u | B .");
+  Session->Keys("Enter");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("1 error in Untitled")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("First/Follow [Untitled]")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("F2");
+  ASSERT_TRUE(Session->WaitFor("Save file as")) << Session->Screen();
+  Session->Type("T1.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "T1.GRM").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("First/Follow [T1]")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 error in T1.GRM")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 2:5 ")) << "the cursor on u in T1.GRM\n" << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("no longer open"), std::string::npos) << Session->Screen();
+  Quit();
+}
+
+// After Make, the Messages window names its own keys, and Check works from it.
+TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFromThem) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled", 60000)) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Enter Opens the File at the Message's Place")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("Make EXE/TPU"), std::string::npos) << Session->Screen();
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("has to be active"), std::string::npos) << Session->Screen();
+  Quit();
+}
+
+// A grammar whose check takes a while: repetitions of a rule of many key words.
+std::string LongCheckGrammar() {
+  std::string Words, Loops;
+  for (int I = 0; I < 4096; ++I) Words += (I == 0 ? " 'K" : " | 'K") + std::to_string(I) + "'";
+  for (int I = 0; I < 4096; ++I) Loops += " { b }";
+  return "s =" + Loops + " E .\r\nb =" + Words + " .\r\n";
+}
+
+// A key typed while Check runs is in the editor while the Messages window still says
+// "Checking", and the findings come after. When the check answers before the workbench
+// goes on to the next key, there is nothing to show.
+TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
+  std::ofstream(Dir / "LOOPS.GRM", std::ios::binary) << LongCheckGrammar();
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("LOOPS.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "LOOPS.GRM").string())) << Session->Screen();
+  Session->Keys("C-End");
+  Session->Keys("M-F9");
+  Session->Type("Z");
+  bool Checking = false, Typed = false, Found = false;
+  for (int Polls = 0; Polls < 1200 && !Found; ++Polls) {
+    const std::string Screen = Session->Screen();
+    const bool Now = Screen.find("Checking LOOPS.GRM ...") != std::string::npos;
+    Checking = Checking || Now;
+    if (Now && Screen.find("\xE2\x95\x91Z ") != std::string::npos) Typed = true;
+    Found = Screen.find("LL(1) conflict") != std::string::npos || Screen.find("warning ") != std::string::npos;
+    if (!Found) usleep(50000);
+  }
+  ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
+  if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
+  EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("has been modified")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
 }  // namespace
