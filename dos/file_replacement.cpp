@@ -58,7 +58,7 @@ bool TFileReplacement::Begin(const std::string& Path, const std::string& Source)
     Target = ResolveLinks(Path);
     struct stat Old {};
     Existed = ::stat(Target.c_str(), &Old) == 0;
-    if (!Existed && errno != ENOENT) return Fail(errno);
+    if (!Existed && errno != ENOENT) return Fail(errno);   // a loop of links is not replaced
     if (Existed && S_ISDIR(Old.st_mode)) return Fail(EISDIR);
     if (Existed && !S_ISREG(Old.st_mode)) return Fail(ENXIO);
     if (Existed && ::access(Target.c_str(), W_OK) != 0) return Fail(errno);
