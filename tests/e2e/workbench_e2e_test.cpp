@@ -394,6 +394,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
   fs::create_directories(Dir / "home");
   fs::create_directories(Dir / "tmp");
+  std::ofstream(Dir / "EXEMPLE.PAS", std::ios::binary) << "an earlier program";
   Start("sh -c \"echo \\$\\$ > veldor.pid; HOME=" + (Dir / "home").string() + " TMPDIR=" +
         (Dir / "tmp").string() + " exec prlimit --fsize=1000 " + Veldor + " 2> stderr.txt\"");
   NewGrammar("EXEMPLE.GRM");                      // 68 bytes: within the limit
@@ -403,7 +404,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
-  EXPECT_FALSE(fs::exists(Dir / "EXEMPLE.PAS")) << "no part of the program is left";
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"), "an earlier program") << "the earlier output stands";
   Session->Type("{" + std::string(1200, 'x') + "}");
   Session->Keys("F2");
   ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
