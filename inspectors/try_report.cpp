@@ -53,7 +53,7 @@ void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Rep
   Report.Symbols.reserve(Run.Input.Symbols.size());
   for (size_t I = 0; I < Run.Input.Symbols.size(); ++I) {
     TTryLine Line = SymbolLine(Run, Table, static_cast<int>(I));
-    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text;
+    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text + (I < Run.Reads ? "" : "  (not read)");
     Report.Symbols.push_back(std::move(Line));
   }
 }
@@ -186,7 +186,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
     From = End + 1;
     if (Line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     TTryResult One;
-    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false}, One) ||
+    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false, false}, One) ||
         One.Outcome != TTryOutcome::Accepted) {
       return 0;
     }
