@@ -270,6 +270,11 @@ void TFirstFollowWindow::Follow(uint32_t Serial) {
 void TFirstFollowWindow::Look() {
   uint32_t Serial = Grammar;
   auto* Window = dynamic_cast<TEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
+  if (Window == nullptr && Grammar != 0) {
+    std::string Dir, Name, Ext;
+    FSplit(Path, Dir, Name, Ext);
+    SetInfo(Name + Ext + " is no longer open");
+  }
   if (Window == nullptr || !Shown) return;
   std::string Text = Window->Editor->Text();
   if (Text == Seen) return;

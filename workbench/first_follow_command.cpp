@@ -28,7 +28,7 @@ void ShowSets(const std::string& Title, TGrammarWindowPlace Place, std::shared_p
   const TRect Bounds = Open != nullptr ? Open->GetBounds() : MakeRoomBeside(Window);
   TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Title, [Place](TSourcePos Where) {
     if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
-  }, hcFirstFollow, Bounds);
+  }, hcFirstFollowWindow, Bounds);
   if (Shown != nullptr) Shown->Follow(Window->GetSerial());
 }
 
@@ -56,7 +56,7 @@ void ShowFirstFollowSets() {
   if (Open == nullptr)
     Open = static_cast<TFirstFollowWindow*>(Application->InsertWindow(new TFirstFollowWindow(MakeRoomBeside(Window))));
   if (Open == nullptr) return;
-  Open->HelpCtx = hcFirstFollow;
+  Open->HelpCtx = hcFirstFollowWindow;
   Open->ShowPending(Title, Window->GetSerial());
   if (Typing != nullptr) Typing->Select();
 }

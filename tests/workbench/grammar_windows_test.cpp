@@ -360,6 +360,13 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
+    Grammar->Select();
+  });
+  Command(cmClose);
+  Screen->PushPause(200);              // a look at the grammar window
+  Check([&] {
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, "T.GRM is no longer open");
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1) << "its sets stay";
   });
   Run();
 }
