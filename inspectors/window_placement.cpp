@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int SideBySideWidth = 120;   // from this width the two go side by side
+constexpr int SideBySideWidth = 160;   // from this width each half keeps 80 columns: side by side
 
 // The desktop's rows above the Messages window when one is docked at its foot and is not
 // Other; the whole desktop otherwise, or when what is left would be too low.

@@ -238,13 +238,13 @@ TEST_F(WorkbenchTest, CheckLeavesItsMessagesInSightWhateverWindowsAreOpen) {
   Run();
 }
 
-// Try and First/Follow open beside their grammar: one above the other at 80 columns, side
-// by side on a wide screen; F4 in Try brings the grammar forward without covering Try.
+// Try and First/Follow open beside their grammar: one above the other up to 159 columns,
+// side by side from 160, where each half keeps 80; F4 in Try brings the grammar forward without covering Try.
 TEST_F(WorkbenchTest, TryAndFirstFollowOpenBesideTheirGrammarAndF4KeepsTryInSight) {
   struct Case {
     int Width, Height;
     bool SideBySide;
-  } Cases[] = {{80, 25, false}, {140, 40, true}};
+  } Cases[] = {{80, 25, false}, {132, 43, false}, {160, 50, true}};
   for (const Case& C : Cases) {
     MakeApp(C.Width, C.Height);
     WriteFile("EXPR.GRM", ExprGrammar);
