@@ -17,6 +17,7 @@
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
+#include "vision/dialogs/text_layout.h"
 #include "vision/editors/editor_dialog.h"
 #include "vision/views/keys.h"
 #include "vision/views/scroll_bar.h"
@@ -29,6 +30,7 @@ constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows firs
 constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
 constexpr const char* FillText = "Put these in the input, one sentence a line";
+constexpr int NoticeWidth = 56;        // the Examples page's notice wraps at this width
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
 constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
@@ -149,6 +151,7 @@ void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {
 // A file that cannot be read is never written over: the window keeps its input apart.
 void TTryWindow::LoadInput() {
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath.empty()) return;
   TTryFile File;
   std::string Problem;
@@ -167,17 +170,19 @@ bool TTryWindow::SaveInput() {
   if (TryPath.empty()) return true;
   TTryFile File{Input->Text(), Classes};
   std::string Problem;
-  if (!SaveTryFile(TryPath, File, Problem)) {
+  if (!SaveTryFile(TryPath, File, Problem, Grammar->GrammarTitle())) {
     ReportProblem(Problem);
     return false;
   }
   InputChanged = false;
+  Input->MarkSaved();
   return true;
 }
 
 void TTryWindow::Retitle() {
   Title = TitleFor(*Grammar);
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath == UnreadablePath) TryPath.clear();
   if (Frame != nullptr) Frame->DrawView();
 }
@@ -260,7 +265,7 @@ void TTryWindow::ShowClassesOnBar() {
 void TTryWindow::ShowReport() {
   Outcome->ShowOutcome(Report.Verdict, Report.Summary, Report.Detail, Report.Place);
   ShowClassesOnBar();
-  TreeView->ShowTree(Report.Tree.get());
+  TreeView->ShowTree(&Report);
   if (Report.Verdict == TTryVerdict::InputError) TreeView->FocusLast();
   ShowPage(Pages->Page);
 }
@@ -293,10 +298,15 @@ void TTryWindow::ShowPage(TTryPage Page) {
 void TTryWindow::MoreExamples() {
   size_t Shown = ExampleSentences().size();
   int Wanted = static_cast<int>(Shown) + (Shown == 0 ? ExamplesAtFirst : ExamplesMore);
-  Examples = Session.Examples(Wanted);
+  std::string Why;
+  TSourcePos At;
+  Examples = Session.Examples(Wanted, Why, At);
   if (Examples.empty()) {
-    Examples.push_back({Session.Generated() ? "No sentence found." : "The grammar does not generate.",
-                        {}, 0, {}});
+    if (!Session.Generated()) Why = "The grammar does not generate.";
+    if (Why.empty()) Why = "No sentence found.";
+    Why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Why[0])));
+    for (TextLine& Line : WrapText(Why + (Why.back() == '.' ? "" : "."), NoticeWidth))
+      Examples.push_back({std::move(Line.Text), {}, 0, At});
     return;
   }
   const bool More = Examples.size() == static_cast<size_t>(Wanted);
@@ -306,7 +316,7 @@ void TTryWindow::MoreExamples() {
 
 std::vector<std::string> TTryWindow::ExampleSentences() const {
   std::vector<std::string> Sentences;
-  if (!Session.Generated()) return Sentences;
+  if (!Session.Generated() || Examples.empty() || Examples.front().Text != FillText) return Sentences;
   for (const TTryLine& Line : Examples)
     if (Line.Text != FillText && Line.Text != MoreText) Sentences.push_back(Line.Text);
   return Sentences;
@@ -319,7 +329,7 @@ void TTryWindow::UseExample(const TTryLine& Line) {
     LineView->ShowLines(&Examples, Focus);
     return;
   }
-  if (!Session.Generated()) return;
+  if (ExampleSentences().empty()) return;  // a notice, no sentence
   if (Line.Text == FillText) {
     std::string Text;
     for (const std::string& Sentence : ExampleSentences()) Text += (Text.empty() ? "" : "\r\n") + Sentence;
