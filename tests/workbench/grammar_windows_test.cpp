@@ -371,4 +371,23 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
   Run();
 }
 
+TEST_F(WorkbenchTest, AGrammarSavedAsAnotherNameWhileItsCheckRunsGetsTheAnswerUnderItsNewName) {
+  TBackgroundRun::QuickMs = 0;
+  TGrammarEditWindow* Grammar = nullptr;
+  Command(cmNew);
+  Screen->PushText("s = A t .\r");
+  Check([&] { Grammar = Current(); });
+  Command(cmCheckGrammar);
+  Command(cmSaveAs);
+  Screen->PushText("T2.GRM");
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_EQ(Grammar->GrammarTitle(), (Dir / "T2.GRM").string());
+    CheckRun().Finish();
+    EXPECT_EQ(Messages()->List->Set.Subject, Grammar->GrammarTitle());
+    EXPECT_EQ(Messages()->List->Set.Entries.back().Diagnostic.Message, "1 error in T2.GRM");
+  });
+  Run();
+}
+
 }  // namespace
