@@ -676,4 +676,18 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
+// The scene that hid the answer: a grammar, its diagram, another grammar opened over the
+// diagram, then Check with nothing to report.
+TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
+  Start();
+  OpenExample("STATEMNT.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Quit();
+}
+
 }  // namespace
