@@ -390,4 +390,30 @@ TEST_F(WorkbenchTest, AGrammarSavedAsAnotherNameWhileItsCheckRunsGetsTheAnswerUn
   Run();
 }
 
+// Two grammars tiled side by side: Try shares the place of its own grammar and leaves the
+// other as the user put it.
+TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
+  WriteFile("EXPR.GRM", ExprGrammar);
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Left = nullptr;
+  TGrammarEditWindow* Right = nullptr;
+  Check([&] {
+    Left = OpenGrammar("T.GRM");
+    Right = OpenGrammar("EXPR.GRM");
+    TRect L(0, 0, 40, 23), R(40, 0, 80, 23);
+    Left->Locate(L);
+    Right->Locate(R);
+    Right->Select();
+  });
+  Command(cmTryInput);
+  Check([&] {
+    ASSERT_NE(TryOf(Right), nullptr);
+    EXPECT_EQ(Left->GetBounds(), TRect(0, 0, 40, 23)) << "the other grammar as it was";
+    EXPECT_EQ(Right->GetBounds(), TRect(40, 0, 80, 11));
+    EXPECT_EQ(TryOf(Right)->GetBounds(), TRect(40, 11, 80, 23));
+    TryOf(Right)->InputChanged = false;
+  });
+  Run();
+}
+
 }  // namespace
