@@ -652,9 +652,48 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
   Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("has been modified")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
   Session->Keys("n");
   ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
+// where the rule is now.
+TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTheRule) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("addop  15:1")) << Session->Screen();
+  ASSERT_TRUE(Activate("EXPR.GRM ")) << Session->Screen();
+  Session->Keys("C-Home");
+  Session->Type("@ one @");
+  Session->Keys("Enter");
+  Session->Type("@ two @");
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor("addop  17:1")) << "the sets of the text as it is now\n" << Session->Screen();
+  ASSERT_TRUE(Activate("First/Follow [EXPR]")) << Session->Screen();
+  for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// The scene that hid the answer: a grammar, its diagram, another grammar opened over the
+// diagram, then Check with nothing to report.
+TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
+  Start();
+  OpenExample("STATEMNT.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Quit();
 }
 
 }  // namespace
