@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,3 +180,35 @@ TEST(LeadTerminals, ARefusedTerminalEndsItsOwnList) {
 }
 
 }  // namespace
+
+// The walks of large rules are kept and replayed: every repetition's set, walked in turn
+// on one finder, is the set a finder that kept nothing walks. A rule's walk that met a name
+// from before it (T7 of the first repetition, inside big's list) is not kept for later
+// ones; a kept walk is not replayed where one of its names was met before (T5, T9).
+TEST(LeadTerminals, KeptRuleWalksAnswerAsAFreshWalk) {
+  auto Member = [](int I) { return "b" + std::string(1, static_cast<char>('a' + I % 26)) +
+                                   std::string(1, static_cast<char>('a' + I / 26)); };
+  std::string Grammar = "s = { 'T7' | two } { two } { big | 'Q' } { 'T5' | big } { 'Q' | two }"
+                        " { [ 'Y' ] | big } { 'T9' 'N' | two } .\ntwo = big | 'R' .\nbig = ";
+  for (int I = 0; I < 40; ++I) Grammar += (I == 0 ? "" : " | ") + Member(I);
+  Grammar += " .\n";
+  for (int I = 0; I < 40; ++I) Grammar += Member(I) + " = 'T" + std::to_string(I) + "' .\n";
+  std::shared_ptr<TGrammarTree> Tree = TreeOf(Grammar.c_str());
+  const std::size_t Sizes[] = {41, 41, 41, 40, 42, 40, 41};
+  TLeadFinder Shared(*Tree);
+  std::size_t Walked = 0;
+  for (const TGrammarNode* N = Tree->First->Child; N != nullptr; N = N->Child) {
+    if (!(N->IsMeta && N->Name == "{")) continue;
+    ASSERT_LT(Walked, std::size(Sizes));
+    TLeadFinder Fresh(*Tree);
+    std::vector<std::string> Kept, Alone;
+    for (const TGrammarNode* T : Shared.RepeatSet(N->Child).Terminals) Kept.emplace_back(T->Name);
+    for (const TGrammarNode* T : Fresh.RepeatSet(N->Child).Terminals) Alone.emplace_back(T->Name);
+    EXPECT_EQ(Kept, Alone) << "repetition " << Walked + 1;
+    std::sort(Alone.begin(), Alone.end());
+    EXPECT_EQ(std::adjacent_find(Alone.begin(), Alone.end()), Alone.end()) << Walked + 1;
+    EXPECT_EQ(Alone.size(), Sizes[Walked]) << "repetition " << Walked + 1;
+    ++Walked;
+  }
+  EXPECT_EQ(Walked, std::size(Sizes));
+}
