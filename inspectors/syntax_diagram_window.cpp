@@ -238,6 +238,17 @@ void TSyntaxDiagramWindow::SetGrammarTitle(const std::string& Path) {
   if (Frame != nullptr) Frame->DrawView();
 }
 
+// ---- placement ------------------------------------------------------------------------------
+
+void TSyntaxDiagramWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TWindow::CalcBounds(Bounds, Delta);
+}
+
+void TSyntaxDiagramWindow::ChangeBounds(const TRect& Bounds) {
+  TWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
+}
+
 // ---- events --------------------------------------------------------------------------------
 
 void TSyntaxDiagramWindow::HandleEvent(TEvent& Event) {

@@ -10,6 +10,7 @@
 #include "analysis/grammar_model.h"
 #include "vision/app/timer_queue.h"
 #include "vision/views/window.h"
+#include "vision/views/window_placement.h"
 
 class TDiagramView;
 class TEditWindow;
@@ -38,6 +39,11 @@ public:
   ~TSyntaxDiagramWindow() override;
 
   void HandleEvent(TEvent& Event) override;
+  // A change of the desktop's size scales the bounds last given to it (by its opener, a
+  // move, a zoom) to the new size, inside the desktop, so that after the screen shrinks
+  // past its least size and grows back the window is where it was, whole.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
+  void ChangeBounds(const TRect& Bounds) override;
 
   // Reads the front grammar window now: its text when it changed, its cursor's rule.
   void Follow();
@@ -65,6 +71,7 @@ private:
   std::vector<TRuleRef> Back;          // the rules shown before each followed name
   std::string Problem;                 // where the text stopped parsing; empty when it parses
   bool AllRules = false;
+  TWindowPlacement Placement;          // the bounds last given, not those of a screen's change
   TTimerId LookTimer = 0;              // the next look at the grammar window
   TTimerId PauseTimer = 0;             // runs from the last change of its text
 };

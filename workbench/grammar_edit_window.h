@@ -8,6 +8,7 @@
 #include "grammar/grammar_source.h"
 #include "grammar/text_buffer.h"
 #include "vision/editors/edit_window.h"
+#include "vision/views/window_placement.h"
 
 class TEditor;
 
@@ -29,6 +30,10 @@ public:
   ~TGrammarEditWindow() override;
 
   void HandleEvent(TEvent& Event) override;
+  // Through changes of the screen's size, placed from the bounds it was last given, so that
+  // it comes back as it was after the screen shrinks past its least size and grows again.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
+  void ChangeBounds(const TRect& Bounds) override;
 
   std::string GrammarTitle() const override;
   const TTextBuffer& GrammarText() const override { return Text; }
@@ -43,6 +48,7 @@ private:
   bool CloseTryWindow();               // false when it stays open
   void Save(uint16_t Command);         // cmSave or cmSaveAs
   TEditorText Text;
+  TWindowPlacement Placement;
 };
 
 // The desktop's current window when it is a grammar window (it answers cmFindGrammar).
