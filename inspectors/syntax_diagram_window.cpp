@@ -128,6 +128,7 @@ void TSyntaxDiagramWindow::Follow() {
     SetGrammarTitle(Path);
     // Another grammar: nothing of the last one stays, even when this one does not parse.
     Model.reset();
+    ReadText.reset();
     Back.clear();
     CursorRule = {};
     Shown = {};
@@ -152,9 +153,14 @@ void TSyntaxDiagramWindow::Follow() {
   ShowRule(CursorRule);
 }
 
+// The rules are read from the text alone, with no code written: the picture needs the tree,
+// and a text read before is not read again.
 void TSyntaxDiagramWindow::Rebuild(const std::string& Path, std::string Text) {
+  if (ReadText == Text) return;
+  ReadText = Text;
   auto Fresh = std::make_shared<TGrammarModel>();
-  if (!BuildModel(Path, std::move(Text), OutputStyle, false, *Fresh)) {
+  if (!ParseModel(Path, std::move(Text), *Fresh)) {
+    ReadText.reset();
     SetInfo(NoMemoryText);
     return;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
   std::shared_ptr<TGrammarModel> Model;  // the last text that parsed
   std::string SeenTitle;               // of the grammar window followed
   std::string SeenText;                // its text at the last look
+  std::optional<std::string> ReadText; // the text last read into a model, parsed or not
   uint16_t SeenCursor = 0xFFFF;        // its cursor at the last look
   const TEditWindow* SeenWindow = nullptr;  // compared only, never followed
   TRuleRef CursorRule;                 // the rule the cursor stood in at the last look
