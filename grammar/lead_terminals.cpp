@@ -106,8 +106,9 @@ TLeadFinder::TRepeatSet TLeadFinder::RepeatSet(const TGrammarNode* List) {
 // none of its names was met yet: it would meet and tell the same.
 void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor) {
   WalkStart = Clock;
+  Base = nullptr;
   const std::size_t EventsBefore = Events.size();
-  const std::size_t NamesBefore = Names.size();
+  const std::size_t NamesBefore = WalkNames = Names.size();
   const std::size_t KeptBefore = RuleWalks.size();
   OpenLists.assign(1, {List, nullptr, 0, Clock, UINT64_MAX, EventsBefore, NamesBefore});
   while (!OpenLists.empty()) {
@@ -118,11 +119,13 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
       continue;
     }
     const uint32_t Id = NameIdOf(N);
-    if (MetAt[Id] > WalkStart) {  // its name met before in this set: this list ends
-      Open.EarliestMet = std::min(Open.EarliestMet, MetAt[Id]);
+    if (MetInWalk(Id)) {  // its name met before in this set: this list ends
+      Open.EarliestMet = std::min(Open.EarliestMet, MetAt[Id] > WalkStart ? MetAt[Id] : 0);
       CloseList();
       continue;
     }
+    // A rule's walk may follow, kept with the names it met itself: the base's are met first.
+    if (Base != nullptr && !N->IsMeta && !N->IsTerminal) MeetBase();
     Meet(Id);
     Open.Next = N->Alternative;
     if (N->IsMeta) continue;  // a group's contents are not looked into
@@ -140,10 +143,47 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
     }
     if (!Replayed(Rule, Visitor)) OpenRule(Rule, Visitor.State());
   }
+  Base = nullptr;
   if (RuleWalks.size() == KeptBefore) {  // nothing of this walk is kept
     Events.resize(EventsBefore);
     Names.resize(NamesBefore);
   }
+}
+
+bool TLeadFinder::MetInWalk(uint32_t Id) const {
+  if (MetAt[Id] > WalkStart) return true;
+  return Base != nullptr && std::binary_search(Base->Sorted.begin(), Base->Sorted.end(), Id);
+}
+
+// Marks the names of the walk standing for them met, one by one.
+void TLeadFinder::MeetBase() {
+  TRuleWalk* Walk = Base;
+  Base = nullptr;
+  if (Walk == nullptr) return;
+  for (std::size_t I = Walk->NameBegin + 1; I < Walk->NameEnd; ++I) Meet(Names[I]);
+}
+
+// Whether none of the names of Walk but its rule's was met in this walk (with no base):
+// the names met so far are looked up in its sorted names when fewer.
+bool TLeadFinder::MeetsNoneMet(TRuleWalk& Walk) const {
+  const std::size_t Met = Names.size() - WalkNames;
+  if (Met < Walk.NameEnd - Walk.NameBegin) {
+    if (Walk.Sorted.empty()) {
+      Walk.Sorted.assign(Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameBegin),
+                         Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameEnd));
+      std::sort(Walk.Sorted.begin(), Walk.Sorted.end());
+    }
+    const uint32_t Own = Names[Walk.NameBegin];
+    for (std::size_t I = WalkNames; I < Names.size(); ++I) {
+      if (Names[I] != Own && std::binary_search(Walk.Sorted.begin(), Walk.Sorted.end(), Names[I]))
+        return false;
+    }
+    return true;
+  }
+  for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) {
+    if (MetAt[Names[I]] > WalkStart) return false;
+  }
+  return true;
 }
 
 void TLeadFinder::Meet(uint32_t Id) {
@@ -172,22 +212,25 @@ void TLeadFinder::CloseList() {
   if (RuleWalkOf.size() <= Closed.State) RuleWalkOf.resize(Closed.State + 1);
   uint32_t& Kept = RuleWalkOf[Closed.State][Closed.Rule];
   if (Kept != 0) return;
-  RuleWalks.push_back({Closed.EventBegin, Events.size(), Closed.NameBegin, Names.size()});
+  RuleWalks.push_back({Closed.EventBegin, Events.size(), Closed.NameBegin, Names.size(), {}});
   Kept = static_cast<uint32_t>(RuleWalks.size());
 }
 
 // Replays the kept walk of Rule, whose name was just met, when there is one for the
-// visitor's state and none of its other names was met in this walk.
+// visitor's state and none of its other names was met in this walk. In the first list,
+// where no rule's walk being kept takes in its names, it stands for them as the base.
 bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
   const uint32_t State = Visitor.State();
   if (State >= RuleWalkOf.size()) return false;
   const uint32_t* Kept = RuleWalkOf[State].Find(Rule);
   if (Kept == nullptr) return false;
-  const TRuleWalk Walk = RuleWalks[*Kept - 1];
-  for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) {
-    if (MetAt[Names[I]] > WalkStart) return false;
+  TRuleWalk& Walk = RuleWalks[*Kept - 1];
+  if (!MeetsNoneMet(Walk)) return false;
+  if (OpenLists.size() == 1 && !Walk.Sorted.empty()) {
+    Base = &Walk;
+  } else {
+    for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) Meet(Names[I]);
   }
-  for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) Meet(Names[I]);
   for (std::size_t I = Walk.EventBegin; I < Walk.EventEnd; ++I) {
     const TWalkEvent Event = Events[I];
     Events.push_back(Event);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +70,7 @@ private:
   struct TRuleWalk {
     std::size_t EventBegin, EventEnd;
     std::size_t NameBegin, NameEnd;
+    std::vector<uint32_t> Sorted;      // its names in order of number, once asked for
   };
   // A list open in a walk; for a rule's list, what its part of the walk began with.
   struct TOpenList {
@@ -89,6 +91,9 @@ private:
   void OpenRule(const TGrammarNode* Rule, uint32_t State);
   void CloseList();
   bool Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor);
+  bool MetInWalk(uint32_t Id) const;
+  bool MeetsNoneMet(TRuleWalk& Walk) const;
+  void MeetBase();
   void Meet(uint32_t Id);
   uint32_t NameIdOf(const TGrammarNode* Node);
   uint32_t NewNameIdOf(const TGrammarNode* Node);
@@ -112,7 +117,11 @@ private:
   // state and replayed where the names met before them are none of theirs: many
   // repetitions reach the same large rules, and each walk then costs what it writes.
   std::vector<TNodeTable<uint32_t>> RuleWalkOf;     // state -> rule -> 1 + index in RuleWalks
-  std::vector<TRuleWalk> RuleWalks;
+  std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
   std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
   std::vector<uint32_t> Names;                      // the names they met, in order
+  // A walk replayed in the first list stands for its names until another is replayed:
+  // their numbers are looked up in it rather than each marked met.
+  TRuleWalk* Base = nullptr;
+  std::size_t WalkNames = 0;                        // Names' size when the walk began
 };
