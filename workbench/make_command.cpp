@@ -22,6 +22,7 @@
 #include "vision/dialogs/message_box.h"
 #include "workbench/compile_record_file.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/installed_files.h"
 #include "workbench/make_messages.h"
 #include "workbench/make_report.h"
 
@@ -89,8 +90,9 @@ void ReportDosError() {
 }
 
 // Make through the bundled interpreter: the compiler's messages recorded, then listed.
-void MakeRecorded(const std::string& Interpreter, const std::string& Title, const std::string& Dir,
+void MakeRecorded(const std::string& Interpreter, const TGrammarEditWindow& Window, const std::string& Dir,
                   const std::string& Name) {
+  const std::string Title = Window.GrammarTitle();
   const TOutputTimes Before = OutputTimes(Dir, Name);
   TCompileRecord Record;
   {
@@ -107,6 +109,7 @@ void MakeRecorded(const std::string& Interpreter, const std::string& Title, cons
   Run.Tree = CurrentTree.get();
   Run.Written = WrittenOutput(Dir, Name, Before);
   Run.ShortNames = Dir == FExpand("");
+  Run.Grammar = Window.GetSerial();
   ShowMakeReport(MakeReport(Record, Run), Run);
 }
 
@@ -123,7 +126,8 @@ std::vector<std::string> MakeTail(const std::string& Dir, const std::string& Nam
 std::string CommandInterpreter(const std::string& ProgramDir) {
   std::string ComSpec = GetEnv("COMSPEC");
   if (!ComSpec.empty()) return ComSpec;
-  return ProgramDir + BundledInterpreter;
+  std::string Installed = FindHelperProgram(ProgramDir, BundledInterpreter);
+  return Installed.empty() ? ProgramDir + BundledInterpreter : Installed;
 }
 
 void MakeGeneratedFile() {
@@ -136,7 +140,7 @@ void MakeGeneratedFile() {
   FSplit(Title, Dir, Name, Ext);
   FSplit(ProgramPath(), ProgramDir, ProgramName, ProgramExt);
   const std::string Interpreter = CommandInterpreter(ProgramDir);
-  if (GetEnv("COMSPEC").empty()) return MakeRecorded(Interpreter, Title, Dir, Name);
+  if (GetEnv("COMSPEC").empty()) return MakeRecorded(Interpreter, *Window, Dir, Name);
   RunAside(Interpreter, MakeTail(Dir, Name));  // the user's own interpreter: nothing recorded
   ReportDosError();
 }
