@@ -364,6 +364,23 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
+// The syntax diagram window and the grammar window above it come back whole, where they
+// were, after the terminal shrinks to 20x5 and grows back: frame, scroll bars, last line.
+TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Tab next box")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(20, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
+}
+
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
 // messages at once; the workbench never waits for its other end.
 TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
