@@ -11,7 +11,7 @@
 #include "analysis/finding.h"
 #include "analysis/try_run.h"
 
-inline constexpr size_t MaxProofWork = 20000000;
+inline constexpr size_t MaxProofWork = 10000000;
 // Past this many tests and loop-set members in the generated code, the parser's plan is
 // not even made: making it would cost more than the check itself.
 inline constexpr size_t MaxPlanWork = 200000;
