@@ -19,12 +19,11 @@ TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) 
   FindShortest();
   IndexSequences();
   FindPrefixes();
-  Prefixes.resize(Shape.Rules.size());
-  PrefixKnown.assign(Shape.Rules.size(), false);
-  PrefixCut.assign(Shape.Rules.size(), false);
-  Suffixes.resize(Shape.Rules.size());
-  SuffixKnown.assign(Shape.Rules.size(), false);
-  SuffixCut.assign(Shape.Rules.size(), false);
+  for (TRouteMemo* Memo : {&Prefixes, &Suffixes}) {
+    Memo->Of.resize(Shape.Rules.size());
+    Memo->Known.assign(Shape.Rules.size(), false);
+    Memo->Cut.assign(Shape.Rules.size(), false);
+  }
   ListPrefixes.resize(Shape.Lists.size());
   ListPrefixKnown.assign(Shape.Lists.size(), false);
   ListPrefixCut.assign(Shape.Lists.size(), false);
@@ -177,11 +176,13 @@ void TWitness::AddWithin(TPlace Place, std::vector<int>& Out) const {
   }
 }
 
-// The shortest input that reaches Rule, kept once found: the route's rules from the
-// nearest one known, each prefix its caller's and what comes before the call.
-const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+// The piece of example that Extend makes for each rule on the route from the first rule
+// to Rule, kept once found: from the nearest rule known on, each from its caller's piece
+// and the place of the call. A rule no input reaches makes its piece cut.
+template <class F>
+const std::vector<int>& TWitness::AlongRoute(int Rule, TRouteMemo& Memo, F&& Extend) const {
   std::vector<int> Route;
-  for (int R = Rule; !PrefixKnown[static_cast<size_t>(R)]; ) {
+  for (int R = Rule; !Memo.Known[static_cast<size_t>(R)]; ) {
     Route.push_back(R);
     if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
     R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
@@ -189,20 +190,26 @@ const std::vector<int>& TWitness::RulePrefix(int Rule) const {
   const bool Before = Cut;
   for (size_t I = Route.size(); I-- > 0;) {
     const auto R = static_cast<size_t>(Route[I]);
-    std::vector<int>& Prefix = Prefixes[R];
     Cut = Route[I] != 0 && ReachLength[R] == Infinite;  // no input reaches it
     if (Route[I] != 0 && ReachLength[R] != Infinite) {
       const TPlace Via = ReachVia[R];
       const auto Caller = static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule);
-      Prefix = Prefixes[Caller];
-      AddWithin(Via, Prefix);
-      Cut = Cut || PrefixCut[Caller];
+      Extend(Via, Memo.Of[Caller], Memo.Of[R]);
+      Cut = Cut || Memo.Cut[Caller];
     }
-    PrefixCut[R] = Cut;
-    PrefixKnown[R] = true;
+    Memo.Cut[R] = Cut;
+    Memo.Known[R] = true;
   }
-  Cut = Before || PrefixCut[static_cast<size_t>(Rule)];
-  return Prefixes[static_cast<size_t>(Rule)];
+  Cut = Before || Memo.Cut[static_cast<size_t>(Rule)];
+  return Memo.Of[static_cast<size_t>(Rule)];
+}
+
+// The shortest input that reaches Rule: its caller's, then what comes before the call.
+const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+  return AlongRoute(Rule, Prefixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    Out = Caller;
+    AddWithin(Via, Out);
+  });
 }
 
 // What comes after Place inside its rule: the elements after it in each enclosing
@@ -215,32 +222,12 @@ void TWitness::AddAfter(TPlace Place, std::vector<int>& Out) const {
 }
 
 // The shortest end of a sentence after a call of Rule on the route that reaches it: what
-// follows the call in its rule, then what follows that rule's own call, up to the first
-// rule; kept once found.
+// follows the call in its rule, then what follows that rule's own call.
 const std::vector<int>& TWitness::RuleSuffix(int Rule) const {
-  std::vector<int> Route;
-  for (int R = Rule; !SuffixKnown[static_cast<size_t>(R)]; ) {
-    Route.push_back(R);
-    if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
-    R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
-  }
-  const bool Before = Cut;
-  for (size_t I = Route.size(); I-- > 0;) {
-    const auto R = static_cast<size_t>(Route[I]);
-    std::vector<int>& Suffix = Suffixes[R];
-    Cut = Route[I] != 0 && ReachLength[R] == Infinite;
-    if (Route[I] != 0 && ReachLength[R] != Infinite) {
-      const TPlace Via = ReachVia[R];
-      const auto Caller = static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule);
-      AddAfter(Via, Suffix);
-      if (Suffix.size() <= MaxSentence) Suffix.insert(Suffix.end(), Suffixes[Caller].begin(), Suffixes[Caller].end());
-      Cut = Cut || SuffixCut[Caller];
-    }
-    SuffixCut[R] = Cut;
-    SuffixKnown[R] = true;
-  }
-  Cut = Before || SuffixCut[static_cast<size_t>(Rule)];
-  return Suffixes[static_cast<size_t>(Rule)];
+  return AlongRoute(Rule, Suffixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    AddAfter(Via, Out);
+    if (Out.size() <= MaxSentence) Out.insert(Out.end(), Caller.begin(), Caller.end());
+  });
 }
 
 std::vector<int> TWitness::SuffixAfter(int List) const {
