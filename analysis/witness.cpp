@@ -9,7 +9,8 @@ namespace {
 
 constexpr size_t Infinite = SIZE_MAX;
 constexpr int MaxDepth = 64;            // rules expanded inside one another for an example
-constexpr int EndTerminal = 0;          // terminal 0 of the shape: the end of the input
+constexpr int EndTerminal = 0;
+constexpr size_t MaxPasses = 16;        // FindShortest: passes before the work list takes over          // terminal 0 of the shape: the end of the input
 
 size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infinite : A + B; }
 
@@ -49,21 +50,58 @@ size_t TWitness::SequenceLength(const TSequenceShape& S, size_t From, size_t To)
   return N;
 }
 
+// The least length of each rule, and the alternative that gives it: passes over the
+// rules, last first, while they change; a chain that needs more passes than MaxPasses
+// (one more a rule, when it runs against that order) is finished by a work list, which
+// measures a rule again only when a rule its alternatives call got shorter.
 void TWitness::FindShortest() {
-  RuleLength.assign(Shape.Rules.size(), Infinite);
-  RuleWay.assign(Shape.Rules.size(), -1);
-  for (bool Changed = true; Changed;) {
+  const size_t Rules = Shape.Rules.size();
+  RuleLength.assign(Rules, Infinite);
+  RuleWay.assign(Rules, -1);
+  // Whether an alternative of rule R is shorter than what R has; the first such, in
+  // order, and any shorter after it, become R's way.
+  auto Measure = [&](size_t R) {
+    const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
+    bool Shorter = false;
+    for (size_t W = 0; W < Body.Ways.size(); ++W) {
+      const TSequenceShape& S = Body.Ways[W];
+      const size_t N = SequenceLength(S, 0, S.Elements.size());
+      if (N < RuleLength[R]) {
+        RuleLength[R] = N;
+        RuleWay[R] = static_cast<int>(W);
+        Shorter = true;
+      }
+    }
+    return Shorter;
+  };
+  bool Changed = true;
+  for (size_t Pass = 0; Changed && Pass < MaxPasses; ++Pass) {
     Changed = false;
-    for (size_t R = Shape.Rules.size(); R-- > 0;) {
-      const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
-      for (size_t W = 0; W < Body.Ways.size(); ++W) {
-        const TSequenceShape& S = Body.Ways[W];
-        const size_t N = SequenceLength(S, 0, S.Elements.size());
-        if (N < RuleLength[R]) {
-          RuleLength[R] = N;
-          RuleWay[R] = static_cast<int>(W);
-          Changed = true;
+    for (size_t R = Rules; R-- > 0;) Changed = Measure(R) || Changed;
+  }
+  if (!Changed) return;
+  std::vector<std::vector<int>> Users(Rules);  // by rule: the rules whose alternatives call it
+  for (size_t R = 0; R < Rules; ++R) {
+    for (const TSequenceShape& S : Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)].Ways) {
+      for (const TElement& E : S.Elements) {
+        if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Users[static_cast<size_t>(E.Index)].push_back(static_cast<int>(R));
         }
+      }
+    }
+  }
+  std::vector<int> Pending;
+  for (size_t R = Rules; R-- > 0;) Pending.push_back(static_cast<int>(R));
+  std::vector<bool> Queued(Rules, true);
+  while (!Pending.empty()) {
+    const auto R = static_cast<size_t>(Pending.back());
+    Pending.pop_back();
+    Queued[R] = false;
+    if (!Measure(R)) continue;
+    for (int User : Users[R]) {
+      if (!Queued[static_cast<size_t>(User)]) {
+        Queued[static_cast<size_t>(User)] = true;
+        Pending.push_back(User);
       }
     }
   }
