@@ -5,6 +5,7 @@
 #include <new>
 
 #include "analysis/example_sentences.h"
+#include "analysis/grammar_shape.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
 void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
   Report.Verdict = TTryVerdict::GrammarError;
   Report.Summary = "Grammar error";
-  Report.Detail = PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg;
+  Report.Detail = PlaceText(Model.ErrorPos) + ": " + ShownText(Model.ErrorMsg);
   Report.ErrorGrammar = Model.ErrorPos;
   Report.Place = "The grammar has to generate before it can be tried; F4 shows the place.";
 }
