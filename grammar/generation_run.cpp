@@ -39,7 +39,7 @@ TGenerationOutcome RunGeneration(TGenerationUI& UI) {
     return TGenerationOutcome::TreeError;
   }
   const std::string OutputPath = FExpand(Name + ".PAS");
-  TFileSink Output(OutputPath);
+  TFileSink Output(OutputPath, Window->GrammarTitle());
   if (!Output.Failed()) {
     UI.ShowProgress(WritingText, false);
     GenerateCode(*Window, Output, Name);
