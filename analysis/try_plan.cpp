@@ -201,7 +201,7 @@ private:
     } else {
       WriteGroup({G, "]", 1, false});
     }
-    Current = GroupCloser(Open);
+    Current = Closers.Of(Open);
   }
 
   TTryPlan& Plan;
@@ -209,6 +209,7 @@ private:
   const TTokenTable& Table;
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
+  TGroupClosers Closers;               // the groups' closers, once found
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
 };
 
