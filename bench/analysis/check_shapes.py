@@ -63,34 +63,32 @@ def alternatives_times_terminals(n):
     return ["s=" + alts + ".", "t=" + words + "."]
 
 
-def first_chain_backwards(n):
-    """Each rule is the one defined before it or a key word of its own: FIRST grows by one
-    rule a step, against the order in which the rules are defined."""
+def backward_chain(n, first, step):
+    """s = the last rule; rule 0 is first(0), each later rule I is step(I), which refers to
+    the rule defined before it, while the text stays within n bytes."""
     lines, size, i = [], 0, 0
     while True:
-        line = ("r" + letters(i) + "='K" + letters(i) + "'." if i == 0 else
-                "r" + letters(i) + "=r" + letters(i - 1) + "|'K" + letters(i) + "'.")
+        line = first(i) if i == 0 else step(i)
         if size + len(line) + 2 > n - 32:
             break
         lines.append(line)
         size += len(line) + 2
         i += 1
     return ["s=r" + letters(i - 1) + "."] + lines
+
+
+def first_chain_backwards(n):
+    """Each rule is the one defined before it or a key word of its own: FIRST grows by one
+    rule a step, against the order in which the rules are defined."""
+    return backward_chain(n, lambda i: "r" + letters(i) + "='K" + letters(i) + "'.",
+                          lambda i: "r" + letters(i) + "=r" + letters(i - 1) + "|'K" + letters(i) + "'.")
 
 
 def length_chain_backwards(n):
     """Each rule is the one defined before it and a terminal: the shortest strings grow by
     one a rule, against the order in which the rules are measured."""
-    lines, size, i = [], 0, 0
-    while True:
-        line = ("r" + letters(i) + "='K'." if i == 0 else
-                "r" + letters(i) + "=r" + letters(i - 1) + "'X'.")
-        if size + len(line) + 2 > n - 32:
-            break
-        lines.append(line)
-        size += len(line) + 2
-        i += 1
-    return ["s=r" + letters(i - 1) + "."] + lines
+    return backward_chain(n, lambda i: "r" + letters(i) + "='K'.",
+                          lambda i: "r" + letters(i) + "=r" + letters(i - 1) + "'X'.")
 
 
 def left_recursion_star(n):
