@@ -178,6 +178,9 @@ TEST_F(WorkbenchTest, MessagesAndFirstFollowPlacesMoveWithTheTextAboveThem) {
                   .find("5:15"),
               8u)
         << "the list shows the moved place";
+    const auto& Note = Messages()->List->Set.Entries[static_cast<size_t>(MessageAt(Messages(), {4, 1}))];
+    EXPECT_EQ(Note.Diagnostic.Message, "the definition of `nom` that is used; another one is at 6:1")
+        << "the other place it names moves too";
     FirstFollow()->Select();
     FirstFollow()->List->FocusItemNum(LineStarting(FirstFollow(), "autre  3:1"));
   });
