@@ -185,7 +185,10 @@ TEST_F(WorkbenchTest, MessagesAndFirstFollowPlacesMoveWithTheTextAboveThem) {
     FirstFollow()->List->FocusItemNum(LineStarting(FirstFollow(), "autre  3:1"));
   });
   Key(kbEnter);                        // before the sets are computed again
-  Check([&] { EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down"; });
+  Check([&] {
+    EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down";
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "and its line says so already";
+  });
   Screen->PushPause(1000);             // a pause: the sets of the new text
   Check([&] {
     EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "the lines of the text as it is now";
