@@ -126,7 +126,9 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   Set.Entries = CheckEntries(Name, Result.Findings);
   Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
+    // The window checked; once it has gone, one opened on its file since.
     TGrammarEditWindow* Target = Place.Find();
+    if (Target == nullptr) Target = GrammarWindowOn(Entry.File);
     if (Target == nullptr) {
       MessageBox("\x03" + FileNameOf(Entry.File) + GrammarClosedText, mfError | mfOKButton);
       return;

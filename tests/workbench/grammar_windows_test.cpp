@@ -422,4 +422,25 @@ TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
   Run();
 }
 
+TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed) {
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Again = nullptr;
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] { GrammarWindowOn((Dir / "T.GRM").string())->Select(); });
+  Command(cmClose);
+  Check([&] {
+    Again = OpenGrammar("T.GRM");
+    Messages()->Select();
+    Messages()->List->FocusItemNum(MessageAt(Messages(), {3, 15}));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_FALSE(Shows("no longer open")) << ScreenText();
+    EXPECT_EQ(DeskTop->Current, Again);
+    EXPECT_EQ(CursorOf(Again), (TSourcePos{3, 15}));
+  });
+  Run();
+}
+
 }  // namespace
