@@ -3,7 +3,7 @@
 
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/editors/file_editor.h"
