@@ -155,6 +155,10 @@ void WriteProgram(TGrammarSource& Window, TOutputSink& Output, std::string_view 
   tests the current symbol as "TypeSymbole = ..." would, and remembers it for the
   error's list of expected symbols. }
 )");
+  if (Rules.EmptySet) {
+    AppendLine(Out, 0, "const EnsembleVide : set of TSymbole = [];  { a repetition no symbol begins }");
+    AppendLine(Out, 0, "");
+  }
   Out += Rules.Code;
   AppendLines(Out, MainText);
   Out.pop_back();

@@ -261,7 +261,12 @@ private:
     for (const std::string& S : Set) Text += (Text.empty() ? "" : ",") + S;
     const std::string Turn = "Tour" + std::to_string(++LoopCount);
     AppendLine(Body, Indent, Turn + " := -1;");
-    AppendLine(Body, Indent, "while TypeSymbole" + (Set.size() == 1 ? "=" + Text : " in [" + Text + "]") + " do");
+    // An empty set is a typed constant: fpc would call the loop of "in []" unreachable.
+    const std::string Test = Set.empty()       ? " in EnsembleVide"
+                             : Set.size() == 1 ? "=" + Text
+                                               : " in [" + Text + "]";
+    Out.EmptySet = Out.EmptySet || Set.empty();
+    AppendLine(Body, Indent, "while TypeSymbole" + Test + " do");
     AppendLine(Body, Indent, "begin");
     AppendLine(Body, Indent + 2, "Tourne(" + Turn + ", '" + std::to_string(Open->Where.Line) + ":" +
                                      std::to_string(Open->Where.Col) + "');");

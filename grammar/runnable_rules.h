@@ -13,6 +13,7 @@ class TPonctCollection;
 struct TRunnableRules {
   std::string Code;                    // the first rule's procedure, the others nested in it
   std::vector<const TGrammarNode*> Rules;  // by number from 1: the rules written
+  bool EmptySet = false;               // a repetition's set is empty: Code uses EnsembleVide
 };
 
 // The procedures of the rules First reaches, First's outermost. The tree generated

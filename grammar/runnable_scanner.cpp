@@ -140,6 +140,15 @@ begin
   if B = nil then Car := #0 else Car := B^.Car[P];
 end;
 
+function Suit(const T : string) : Boolean;  { the next characters are T }
+var I : Integer;
+begin
+  Suit := False;
+  for I := 2 to Length(T) do
+    if Car(I - 1) <> T[I] then Exit;
+  Suit := Existe(Length(T) - 1);
+end;
+
 procedure Avance;                         { past the next character }
 var C : Char;
 begin
@@ -171,14 +180,6 @@ var Texte : string;                       { as written in the input }
 )";
 
 constexpr std::string_view ScannerText = R"(
-function Suit(const T : string) : Boolean;  { the next characters are T }
-var I : Integer;
-begin
-  Suit := False;
-  for I := 2 to Length(T) do
-    if Car(I - 1) <> T[I] then Exit;
-  Suit := Existe(Length(T) - 1);
-end;
 
 function PasseEntreSymboles : Boolean;    { blanks, tabs, line ends and comments; false
                                             after a comment not closed, the error }
