@@ -3,6 +3,7 @@
 
 #include "analysis/runnable_classes.h"
 #include "analysis/try_file.h"
+#include "grammar/generation_state.h"
 #include "grammar/runnable_program.h"
 #include "workbench/generation_ui.h"
 #include "workbench/grammar_edit_window.h"
@@ -18,7 +19,11 @@ void GenerateRunnableGrammar() {
     }
   }
   const TWordClassOf ClassOf = RunnableClassOf(std::move(Saved.Classes));
+  // Always a program: the progress window says so, and the style chosen stays for F9.
+  const uint8_t Style = OutputStyle;
+  OutputStyle = 0;
   RunGeneration(UI, [&ClassOf](TGrammarSource& Source, TOutputSink& Output, std::string_view Name) {
     GenerateRunnable(Source, Output, Name, ClassOf);
   });
+  OutputStyle = Style;
 }
