@@ -18,10 +18,17 @@ var Arbre : Boolean;                      { print the tree in this run }
     Actif : array[1..NbRegles] of Longint;  { by rule: Lectures when its innermost call
                                               began; -1 when none runs }
 
-procedure Retrait(N : Longint);           { the indentation of depth N }
-var I : Longint;
+procedure Retrait(N : Longint);           { the indentation of depth N, in pieces of
+                                            at most 200 blanks }
+var Blancs : Longint;
 begin
-  for I := 1 to N do Write('  ');
+  Blancs := 2 * N;
+  while Blancs > 200 do
+  begin
+    Write('' : 200);
+    Blancs := Blancs - 200;
+  end;
+  if Blancs > 0 then Write('' : Blancs);
 end;
 
 procedure EcritRegle(N, Alternative : Integer; P : Longint);  { rule N's line at depth P }
