@@ -94,7 +94,8 @@ private:
     AppendLine(Text, Indent, "procedure Traite" + std::string(Name(Rule->Name, Rule)) + ";");
     std::string Vars = "var Avant : Longint;";
     for (int I = 1; I <= Loops; ++I) Vars += " Tour" + std::to_string(I) + " : Longint;";
-    AppendLine(Text, Indent, Vars + "  " + Comment({"the guards: the call around this one, the repetitions' last turns"}));
+    AppendLine(Text, Indent, Vars + (Loops == 0 ? "  {for Entre and Sortie}"
+                                                : "  {for Entre and Sortie; Tour for Tourne}"));
     if (!Nested.empty()) {
       Text += Nested;
       AppendLine(Text, 0, "");

@@ -62,6 +62,11 @@ std::vector<std::vector<std::string>> Samples(const TTokenTable& Table) {
   return Out;
 }
 
+// Pieces put into an input at a random place: bytes no symbol begins with (NUL, the old end
+// of file mark, one past 127), comments that close late or never, a lone apostrophe or CR.
+const std::string Oddities[] = {std::string(1, '\0'), "\x1a", "\xff", "(*)", "(**)", "{{}", "'",
+                                "''", "\r", "\t\t", "(*\r\n*)", "{ never closed"};
+
 // What goes between two symbols.
 constexpr const char* Joiners[] = {" ", " ", " ", "\t", "  \t ", "\r\n", "\n", "\r",
                                    " {c} ", "(* c *)", "\r\n\t", "{\r\n}", ""};
@@ -173,6 +178,10 @@ private:
       case 5: Out += " { open"; break;                  // a comment not closed
       case 7: Out += "\r\n"; break;
       case 9: Out.insert(Out.size() / 2, std::string(256, 'w') + " "); break;  // past the limit
+      case 10:
+        Out.insert(static_cast<size_t>(Below(static_cast<int>(Out.size()) + 1)),
+                   Oddities[static_cast<size_t>(Below(static_cast<int>(std::size(Oddities))))]);
+        break;
       default: break;
     }
     return Out;
