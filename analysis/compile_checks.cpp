@@ -298,28 +298,48 @@ private:
     }
   }
 
-  void CheckLoopSet(const TGeneratedDecision& D) {
+  // What is wrong with a loop set, in the order of its members: a symbol past the first
+  // 256 (Ordinal >= 0), or a symbol named twice (Ordinal -1).
+  struct TSetFault {
+    const TGrammarNode* Terminal;
+    std::string Name;
+    int Ordinal;
+  };
+
+  // The faults of a set, found once for all the loops that share it.
+  const std::vector<TSetFault>& SetFaults(const TLoopSet& Set) {
+    auto [It, New] = FaultsOfSet.try_emplace(Set.Identity());
+    if (!New) return It->second;
     std::unordered_set<std::string> Members;
     bool Large = false;
-    for (const TGrammarNode* T : D.LoopSet) {
-      const std::string Name = EnumeratorOf(T);
-      const std::string Key = PascalKey(Name);
+    for (const TGrammarNode* T : Set) {
+      std::string Name = EnumeratorOf(T);
+      std::string Key = PascalKey(Name);
       auto Ordinal = Ordinals.find(Key);
       if (Ordinal != Ordinals.end() && Ordinal->second > MaxSetOrdinal && !Large) {
         Large = true;
+        It->second.push_back({T, Name, Ordinal->second});
+      }
+      if (!Members.insert(std::move(Key)).second) It->second.push_back({T, std::move(Name), -1});
+    }
+    return It->second;
+  }
+
+  void CheckLoopSet(const TGeneratedDecision& D) {
+    for (const TSetFault& F : SetFaults(D.LoopSet)) {
+      if (F.Ordinal >= 0) {
         TDiagnostic& E = Error(TFindingKind::SetTooLarge, D.At->Where,
-                               "the loop's set holds " + Name + ", symbol number " +
-                                   std::to_string(Ordinal->second) + " of TSymbole; a Pascal "
+                               "the loop's set holds " + F.Name + ", symbol number " +
+                                   std::to_string(F.Ordinal) + " of TSymbole; a Pascal "
                                    "set holds the first 256 only");
         E.Details.push_back("the while line tests TypeSymbole in [...] with every symbol "
                             "that can begin the loop");
         E.Details.push_back("use fewer terminals, or let the loop begin with fewer of them");
-      }
-      if (!Members.insert(Key).second) {
+      } else {
         TDiagnostic& E = Error(TFindingKind::DuplicateSetElement, D.At->Where,
-                               "the loop's set names " + Name + " twice, which Pascal refuses");
-        E.Details.push_back(TerminalText(T->Name) + " stands for a symbol that another terminal "
-                            "of the set stands for too");
+                               "the loop's set names " + F.Name + " twice, which Pascal refuses");
+        E.Details.push_back(TerminalText(F.Terminal->Name) + " stands for a symbol that another "
+                            "terminal of the set stands for too");
         E.Details.push_back("give each punctuation a name of its own");
       }
     }
@@ -365,6 +385,7 @@ private:
   std::unordered_map<const TGrammarNode*, int> ProcedureOf;  // by rule node
   std::unordered_map<std::string_view, const TGrammarNode*> TerminalNodes;  // first of each
   std::unordered_map<const TGrammarNode*, std::string> EnumeratorOfTerminal;  // as tested
+  std::unordered_map<const TLoopSet::TTerminals*, std::vector<TSetFault>> FaultsOfSet;  // by shared set
 };
 
 }  // namespace

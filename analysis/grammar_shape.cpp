@@ -1,6 +1,8 @@
 // Reading the grammar tree back into its rules, alternatives and elements.
 #include "analysis/grammar_shape.h"
 
+#include <algorithm>
+
 #include "grammar/symbol_tables.h"
 
 namespace {
@@ -141,7 +143,12 @@ std::vector<bool> ReachedRules(const TGrammarShape& Shape) {
 }
 
 std::string ShownText(std::string_view Name) {
+  // Most texts hold no control character: they are copied as they are.
+  if (std::none_of(Name.begin(), Name.end(), [](char C) { return static_cast<unsigned char>(C) < 32; })) {
+    return std::string(Name);
+  }
   std::string Text;
+  Text.reserve(Name.size() + 8);
   for (char C : Name) {
     if (static_cast<unsigned char>(C) < 32) {
       Text += '^';

@@ -3,6 +3,8 @@
 // and EmitOptionOrRepeat, with the leading terminals and sets of TLeadFinder.
 #include "analysis/try_plan.h"
 
+#include <algorithm>
+
 #include "analysis/grammar_model.h"
 #include "analysis/grammar_shape.h"
 #include "grammar/lead_terminals.h"
@@ -34,6 +36,11 @@ public:
       if (Step.Op == TTryOp::Call && &Step != &Plan.Steps[static_cast<size_t>(Main)]) {
         Step.Target = Plan.RuleEntry[static_cast<size_t>(Step.Arg)];
       }
+    }
+    for (TTryCase& C : Plan.Cases) C.Lookup.Build(C.Labels, C.Targets);
+    for (const std::vector<int>& Set : Plan.Sets) {
+      Plan.SetLookups.emplace_back();
+      Plan.SetLookups.back().Build(Set, std::vector<int>(Set.size(), 0));
     }
   }
 
@@ -206,6 +213,24 @@ private:
 };
 
 }  // namespace
+
+void TTryLookup::Build(const std::vector<int>& Labels, const std::vector<int>& Targets) {
+  Entries.clear();
+  for (size_t I = 0; I < Labels.size(); ++I) {
+    if (Labels[I] >= 0) Entries.emplace_back(Labels[I], Targets[I]);
+  }
+  std::stable_sort(Entries.begin(), Entries.end(),
+                   [](const auto& A, const auto& B) { return A.first < B.first; });
+  Entries.erase(std::unique(Entries.begin(), Entries.end(),
+                            [](const auto& A, const auto& B) { return A.first == B.first; }),
+                Entries.end());
+}
+
+int TTryLookup::Find(int Symbol) const {
+  const auto It = std::lower_bound(Entries.begin(), Entries.end(), Symbol,
+                                   [](const auto& E, int S) { return E.first < S; });
+  return It != Entries.end() && It->first == Symbol ? It->second : -1;
+}
 
 TTryPlan::TTryPlan(const TGrammarModel& Model, const TTokenTable& Table) {
   TPlanWriter(*this, Model, Table).Write();

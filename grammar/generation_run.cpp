@@ -41,7 +41,7 @@ TGenerationOutcome RunGeneration(TGenerationUI& UI, const TCodeGenerator& Genera
     return TGenerationOutcome::TreeError;
   }
   const std::string OutputPath = FExpand(Name + ".PAS");
-  TFileSink Output(OutputPath);
+  TFileSink Output(OutputPath, Window->GrammarTitle());
   if (!Output.Failed()) {
     UI.ShowProgress(WritingText, false);
     Generate(*Window, Output, Name);

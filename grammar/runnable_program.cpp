@@ -77,9 +77,6 @@ begin
   AuDebut;
   Lectures := 0;
   Arret := False;
-  Erreur := ErreurAucune;
-  ErreurMot := False;
-  FinAttendue := False;
   TypeSymbole := SymbInconnu;
   Texte := '';
   LigneFin := 1;
@@ -90,6 +87,15 @@ begin
   Profondeur := 0;
   EnAttente := 0;
   for N := 1 to NbRegles do Actif[N] := -1;
+end;
+
+procedure PasDErreur;                     { before the run whose error is reported }
+begin
+  Erreur := ErreurAucune;
+  ErreurMot := False;
+  FinAttendue := False;
+  NbAttendus := 0;
+  Essai := False;
 end;
 
 procedure ListeSymboles;                  { -s: the symbols, one a line, then an empty one }
@@ -110,11 +116,42 @@ begin
   Traite)";
 
 constexpr std::string_view MainEndText = R"(;
-  if not Arret and (TypeSymbole <> SymbFin) then
-  begin
-    FinAttendue := True;
-    AfficheErreur('end of input expected');
-  end;
+  if Arret then Exit;
+  if Essai then EssaiLit := TypeSymbole = SymbFin
+  else if TypeSymbole <> SymbFin then AfficheErreur('end of input expected');
+end;
+
+function LitLaSuite(S : TSymbole) : Boolean;  { the code reads on with S at the error }
+begin
+  Essai := True;
+  SymboleEssaye := S;
+  LectureEssayee := ErreurLectures;
+  EssaiLit := False;
+  Analyse;
+  Essai := False;
+  LitLaSuite := EssaiLit;
+end;
+
+procedure TrouveAttendus;                 { the symbols expected at a syntax error }
+var Notes : array[1..NbSymboles] of TSymbole;
+    NbNotes, I : Integer;
+begin
+  Arbre := False;
+  NbNotes := 0;
+  if LitLaSuite(SymbInconnu) then;        { no test takes it: the tests note what they want }
+  if EcartesA = ErreurLectures then
+    for I := 1 to NbEcartes do
+    begin
+      Inc(NbNotes);
+      Notes[NbNotes] := Ecartes[I];
+    end;
+  for I := 1 to NbNotes do
+    if LitLaSuite(Notes[I]) then
+    begin
+      Inc(NbAttendus);
+      Attendus[NbAttendus] := Notes[I];
+    end;
+  FinAttendue := not TrouveFin and LitLaSuite(SymbFin);
 end;
 
 begin
@@ -124,7 +161,9 @@ begin
   LitEntree;
   if SymbolesDemandes then ListeSymboles;
   Arbre := ArbreDemande;
+  PasDErreur;
   Analyse;
+  if Erreur = ErreurSyntaxe then TrouveAttendus;
   if Erreur <> ErreurAucune then
   begin
     EcritErreur;

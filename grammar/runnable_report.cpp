@@ -11,7 +11,10 @@ constexpr std::string_view ReportText = R"(
   The error report: the first error stops the run where it is (the parser then runs
   out without reading any more), and the main program writes it on standard error as
   INPUT:LINE:COL: error: found ..., expected ... (the parser's own text). The symbols
-  expected are those tested since the last LisSymbole, in the order tested. }
+  expected are those with which the code would read on at the error: the parser is run
+  again over the input up to the last LisSymbole before it, which then gives in turn a
+  symbol no test takes (noting the symbols the tests on its way look for, in the order
+  first tested), each noted symbol, and the end of the input. }
 const ProblemeAucun = 0;                  { why the scanner found no symbol }
       ProblemeMot = 1;                    { a word that is no key word }
       ProblemeChaine = 2;                 { a string not closed }
@@ -24,7 +27,17 @@ const ProblemeAucun = 0;                  { why the scanner found no symbol }
       MaxAppels = 100000;
       NbSymboles = Ord(SymbFin);
 var Lectures : Longint;                   { LisSymbole calls made in this run }
-    Arret : Boolean;                      { the run has stopped at its first error }
+    Arret : Boolean;                      { the run has stopped at its first error, or
+                                            the trial run has its answer }
+    Essai : Boolean;                      { a trial run: nothing is reported }
+    SymboleEssaye : TSymbole;             { what its LisSymbole number LectureEssayee gives }
+    LectureEssayee : Longint;
+    EssaiLit : Boolean;                   { the trial read on: a LisSymbole followed, or
+                                            the end of input ended the main block }
+    ErreurLectures : Longint;             { Lectures at the error }
+    TrouveTexte : string;                 { the symbol found there }
+    Attendus : array[1..NbSymboles] of TSymbole;  { the symbols expected there }
+    NbAttendus : Integer;
     Erreur : Integer;                     { how: ErreurAucune while it runs }
     ErreurLigne, ErreurColonne : Longint; { where }
     ErreurTexte : string;                 { the parser's text, the scanner's message, the
@@ -41,24 +54,32 @@ var Lectures : Longint;                   { LisSymbole calls made in this run }
 
 procedure Arrete(Sorte : Integer; const T : string);  { the run stops at the current symbol }
 begin
+  Arret := True;
+  if Essai then
+  begin
+    TypeSymbole := SymbInconnu;
+    Exit;
+  end;
   Erreur := Sorte;
+  ErreurLectures := Lectures;
+  TrouveTexte := Texte;
   ErreurTexte := T;
   TrouveFin := TypeSymbole = SymbFin;
   ErreurLigne := LigneSymbole;
   ErreurColonne := ColonneSymbole;
-  Arret := True;
   TypeSymbole := SymbInconnu;
   FinDeLArbre;
 end;
 
 procedure ErreurDeLecture(L, C : Longint; const Message : string);  { LisSymbole stops at L:C }
 begin
+  Arret := True;
+  TypeSymbole := SymbInconnu;
+  if Essai then Exit;
   Erreur := ErreurLecture;
   ErreurTexte := Message;
   ErreurLigne := L;
   ErreurColonne := C;
-  Arret := True;
-  TypeSymbole := SymbInconnu;
   FinDeLArbre;
 end;
 
@@ -116,7 +137,7 @@ end;
 procedure EcritTrouve;                    { what the run met at its error }
 begin
   if TrouveFin then Write(Erreurs, 'found end of input')
-  else Write(Erreurs, 'found "', Texte, '"');
+  else Write(Erreurs, 'found "', TrouveTexte, '"');
 end;
 
 procedure EcritMot;                       { the word at MotBloc, MotPos }
@@ -144,8 +165,7 @@ end;
 procedure EcritAttendus;                  { ", expected A, B or C", when any }
 var N, I : Integer;
 begin
-  N := 0;
-  if EcartesA = Lectures then N := NbEcartes;
+  N := NbAttendus;
   if FinAttendue then Inc(N);
   if N = 0 then Exit;
   Write(Erreurs, ', expected ');
@@ -154,7 +174,7 @@ begin
     if I > 1 then
       if I = N then Write(Erreurs, ' or ') else Write(Erreurs, ', ');
     if FinAttendue and (I = N) then Write(Erreurs, 'end of input')
-    else Write(Erreurs, TexteAttendu(Ecartes[I]));
+    else Write(Erreurs, TexteAttendu(Attendus[I]));
   end;
 end;
 

@@ -301,6 +301,17 @@ var Symbole, Ponct : TSymbole;
 begin
   if Arret then Exit;
   Inc(Lectures);
+  if Essai and (Lectures >= LectureEssayee) then  { a trial run: the symbol tried, or its answer }
+  begin
+    if Lectures = LectureEssayee then TypeSymbole := SymboleEssaye
+    else
+    begin
+      EssaiLit := True;
+      Arret := True;
+      TypeSymbole := SymbInconnu;
+    end;
+    Exit;
+  end;
   if not PasseEntreSymboles then Exit;
   if FinEntree then
   begin

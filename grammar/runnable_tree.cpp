@@ -10,7 +10,7 @@ constexpr std::string_view TreeLinesText = R"(
 { ---------------------------------------------------------------------------
   The parse tree, printed as the parse goes when -t is given: a rule's line once its
   alternative is chosen (or the run stopped before), each symbol read below it, two
-  columns further in per rule procedure running. }
+  columns further in per rule procedure running, up to 30, then the depth in brackets. }
 var Arbre : Boolean;                      { print the tree in this run }
     Profondeur : Longint;                 { rule procedures running }
     EnAttente : Integer;                  { the rule whose line waits for its alternative }
@@ -18,17 +18,11 @@ var Arbre : Boolean;                      { print the tree in this run }
     Actif : array[1..NbRegles] of Longint;  { by rule: Lectures when its innermost call
                                               began; -1 when none runs }
 
-procedure Retrait(N : Longint);           { the indentation of depth N, in pieces of
-                                            at most 200 blanks }
-var Blancs : Longint;
+procedure Retrait(N : Longint);           { the indentation of depth N: two blanks a
+                                            level up to 30, deeper the depth as a number }
 begin
-  Blancs := 2 * N;
-  while Blancs > 200 do
-  begin
-    Write('' : 200);
-    Blancs := Blancs - 200;
-  end;
-  if Blancs > 0 then Write('' : Blancs);
+  if N <= 30 then Write('' : 2 * N)
+  else Write('' : 60, '[', N, '] ');
 end;
 
 procedure EcritRegle(N, Alternative : Integer; P : Longint);  { rule N's line at depth P }

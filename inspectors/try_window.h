@@ -16,6 +16,8 @@
 #include "vision/views/window.h"
 
 class TGrammarSource;
+class TScrollBar;
+class TTryCaretView;
 class TTryInputEditor;
 class TTryLineList;
 class TTryOutline;
@@ -29,6 +31,8 @@ public:
   void HandleEvent(TEvent& Event) override;
   void SetState(uint16_t AState, bool Enable) override;
   void SizeLimits(TPoint& Min, TPoint& Max) override;
+  // The panes laid out again: the input keeps its share of the height.
+  void ChangeBounds(const TRect& Bounds) override;
   // A changed input asks "NAME.TRY has been modified. Save?" first (Yes, No, Cancel).
   bool Valid(uint16_t Command) override;
 
@@ -72,7 +76,12 @@ private:
   bool HandleBroadcast(TEvent& Event);
   void Retitle();
 
+  void Layout();
+
   TView* GrammarView = nullptr;        // Grammar as the view it is
+  TScrollBar* InputBar = nullptr;      // subviews beside the input and the results
+  TScrollBar* ResultBar = nullptr;
+  TTryCaretView* Caret = nullptr;
   TTrySession Session;
   TTimerId PauseTimer = 0;
 };

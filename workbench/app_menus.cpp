@@ -92,5 +92,11 @@ TStatusLine* TGrammarApp::InitStatusLine(const TRect& Bounds) {
                    NewStatusKey("~F4~ In grammar", kbF4, cmTryGrammarPlace,
                    NewStatusKey("~Alt+M~ Examples", kbAltM, cmTryExamples,
                    NewStatusKey("~Alt+C~ Classes", kbAltC, cmTryClasses, nullptr)))))),
-      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr))));
+      // The help window's keys, which it reads itself: the line only names them.
+      NewStatusDef(hcHelpWindow, hcHelpWindow,
+                   NewStatusKey("~Esc~ Close", kbEsc, cmClose,
+                   NewStatusKey("~Tab~ Next link", kbTab, 0,
+                   NewStatusKey("~Enter~ Follow link", kbEnter, 0,
+                   NewStatusKey("~Alt+F1~ Previous topic", kbAltF1, 0, nullptr)))),
+      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr)))));
 }

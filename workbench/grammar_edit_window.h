@@ -2,6 +2,7 @@
 // key-word tables of its last generation, answers cmFindGrammar, and closes its inspectors.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "grammar/grammar_node.h"
@@ -31,6 +32,9 @@ public:
   void HandleEvent(TEvent& Event) override;
 
   std::string GrammarTitle() const override;
+  // A number of its own, never given to another window of this run: the windows that
+  // belong to this grammar (Messages, First/Follow) find it by it, whatever its title.
+  uint32_t GetSerial() const { return Serial; }
   const TTextBuffer& GrammarText() const override { return Text; }
 
   // Puts the cursor on Where (line and column from 1) and shows it.
@@ -43,10 +47,13 @@ private:
   bool CloseTryWindow();               // false when it stays open
   void Save(uint16_t Command);         // cmSave or cmSaveAs
   TEditorText Text;
+  uint32_t Serial;
 };
 
 // The desktop's current window when it is a grammar window (it answers cmFindGrammar).
 TGrammarEditWindow* ActiveGrammarWindow();
+// The grammar window of Serial while it is on the desktop; nullptr for 0 or once it has gone.
+TGrammarEditWindow* GrammarWindowOf(uint32_t Serial);
 
 // Save all, Close all, Generate, Check grammar and First/Follow make sense once a grammar
 // window has been opened.

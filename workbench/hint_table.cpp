@@ -60,6 +60,7 @@ constexpr THint Hints[] = {
     {hcCheckGrammar, "Check Active Grammar, List Problems in Messages Window"},
     {hcFirstFollow, "Show First and Follow Sets of Active Grammar"},
     {hcMessages, MessagesHint},
+    {hcMakeMessages, "Enter Opens the File at the Message's Place, F1 Explains Make"},
 };
 
 // The pages of the kinds of finding, which the Messages window's lines carry.

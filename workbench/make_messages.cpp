@@ -54,6 +54,7 @@ void ShowMakeReport(std::vector<TMessageEntry> Lines, const TMakeRun& Run) {
   Set.Subject = Run.PasPath;
   Set.CompilerForm = true;
   Set.GoTo = OpenPlace;
-  Set.HelpCtx = hcMake;
+  Set.HelpCtx = hcMakeMessages;
+  Set.Grammar = Run.Grammar;
   ShowMessages(std::move(Set));
 }

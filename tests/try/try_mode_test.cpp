@@ -104,6 +104,36 @@ TEST_F(TryMode, ExamplesOfAnyCount) {
   }
 }
 
+// Only sentences of the grammar that the parser accepts; when it accepts none, the exit
+// status of a grammar error and why, at the decision that refused the shortest sentence.
+TEST_F(TryMode, ExamplesAreTheGrammarsOwnOrTheReasonWhyNone) {
+  struct {
+    const char* Grammar;
+    const char* Out;
+    int Status;
+    const char* Last;                  // the last line of stderr; "" for none
+  } Cases[] = {
+      // a quoted blank ends the alternative in the code: STRING alone is read, which is
+      // no sentence of the grammar, and the blank itself cannot be typed
+      {"' ' = Blanc .\n':=' = Aff .\ns = [ alpha ] C .\nalpha = STRING ' ' ':=' | ':=' .\n",
+       ":= C\n", 0, ""},
+      // the loop takes every D, so D NUMBER never comes
+      {"'-' = Moins .\ns = alpha .\nalpha = { D '-' } D NUMBER .\n", "", 1,
+       "X.GRM:3:13: error: the generated parser accepts no sentence of the grammar: it rejects "
+       "the shortest, \"D 1\": found \"1\", expected \"-\" (- attendu)"},
+      {"s = 'A' s .\n", "", 1,
+       "X.GRM:1:1: error: no sentence: every derivation of s goes on for ever or needs a symbol "
+       "that cannot be read"},
+  };
+  for (const auto& Case : Cases) {
+    Write("X.GRM", Case.Grammar);
+    const TChildRun Run = Veldorc({"--examples", "3", "X.GRM"});
+    EXPECT_EQ(Run.Status, Case.Status) << Case.Grammar << Run.Err;
+    EXPECT_EQ(Run.Out, Case.Out) << Case.Grammar;
+    EXPECT_EQ(LastLine(Run.Err), Case.Last) << Case.Grammar;
+  }
+}
+
 TEST_F(TryMode, TakesTheTokenClassesOfTheTryFile) {
   Write("words.txt", "foo ; bar ; STOP");
   TChildRun Run = Veldorc({"--try", "words.txt", "G.GRM"});

@@ -57,7 +57,11 @@ protected:
         [](TView* View) { return dynamic_cast<TTryWindow*>(View) != nullptr; }));
   }
   void Type(const std::string& Text) { Screen->PushText(Text); }
-  std::string Snapshot() const { return ScreenSnapshot(*Screen, TRect(0, 0, 80, 25)); }
+  // The Try window and the status line below it (the grammar's title above holds the test's
+  // own directory).
+  std::string Snapshot() const {
+    return ScreenSnapshot(*Screen, TRect(0, 1 + AnyTry()->GetBounds().A.Y, 80, 25));
+  }
   // Runs the script, with the inputs' changes dropped before the end asks about them.
   void Finish() {
     Check([] {
@@ -97,6 +101,7 @@ TEST_F(TryWindowTest, TryInputRunsTheActiveGrammarAfterAPauseAndAtOnceOnF9) {
   for (int I = 0; I < 22; ++I) Key(kbRight);
   Type(" = 1");
   Key(kbF9);
+  Command(cmZoom);                     // the tree's depth in sight
   Check([&] {
     EXPECT_EQ(Try()->Input->Text(), "PROGRAM p ; BEGIN IF x = 1 THEN x := 1 END .");
     EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();

@@ -130,9 +130,7 @@ int Generate(const std::string& Path, bool Runnable) {
     case TGenerationOutcome::WriteError:
       break;
   }
-  std::cerr << Path << ':' << GenErrorPos.Line << ':' << GenErrorPos.Col << ": " << GenErrorMsg
-            << '\n';
-  return ExitGenError;
+  return GrammarError(Path, GenErrorPos, GenErrorMsg);
 }
 
 int Run(int argc, char** argv) {

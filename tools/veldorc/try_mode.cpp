@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <iostream>
+#include <unordered_map>
 
 #include "analysis/example_sentences.h"
 #include "analysis/try_file.h"
+#include "analysis/try_indent.h"
 #include "analysis/try_run.h"
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
@@ -53,11 +55,7 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
       !(Grammar = MakeTryGrammar(Model, Saved.Classes))) {
     return Trouble(Path + ": not enough memory to read the grammar");
   }
-  if (!Grammar->Generated()) {
-    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
-              << Model.ErrorMsg << '\n';
-    return ExitGenError;
-  }
+  if (!Grammar->Generated()) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   return ExitDone;
 }
 
@@ -78,19 +76,22 @@ std::string LeafText(const TTryResult& Result, const TParseNode& Node) {
 }
 
 void PrintTree(const TTryResult& Result) {
+  std::unordered_map<const TGrammarNode*, int> Alternatives;  // by rule
   for (const TParseNode& Node : Result.Tree) {
-    std::cout << std::string(static_cast<size_t>(Node.Depth) * 2, ' ');
+    std::cout << TryIndent(Node.Depth);
     if (Node.Symbol >= 0 || !Node.Grammar->IsRule) {
       std::cout << LeafText(Result, Node) << '\n';
       continue;
     }
     std::cout << Node.Grammar->Name;
-    int Alternatives = 0;
-    for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Alternatives;
+    auto [Counted, New] = Alternatives.try_emplace(Node.Grammar, 0);
+    if (New) {  // counted once per rule: a rule may have thousands
+      for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Counted->second;
+    }
     if (Node.Alternative == 0) {
       std::cout << " (no alternative taken)";
-    } else if (Alternatives > 1) {
-      std::cout << " (alternative " << Node.Alternative << " of " << Alternatives << ')';
+    } else if (Counted->second > 1) {
+      std::cout << " (alternative " << Node.Alternative << " of " << Counted->second << ')';
     }
     std::cout << '\n';
   }
@@ -98,7 +99,7 @@ void PrintTree(const TTryResult& Result) {
 
 void PrintTrace(const TTryResult& Result) {
   for (const TTraceStep& Step : Result.Trace) {
-    std::cout << std::string(static_cast<size_t>(Step.Depth) * 2, ' ');
+    std::cout << TryIndent(Step.Depth);
     switch (Step.Kind) {
       case TTraceKind::Enter:
         std::cout << "enter " << Step.Node->Name << '\n';
@@ -160,8 +161,15 @@ int ExamplesMode(const std::string& Path, int Count, uint8_t Style) {
   TGrammarModel Model;
   std::unique_ptr<TTryGrammar> Grammar;
   if (const int Status = Prepare(Path, Style, Model, Grammar); Status != ExitDone) return Status;
-  for (const std::string& Sentence : ExampleSentences(*Grammar, Count)) {
-    std::cout << Sentence << '\n';
+  TExampleSearch Found;
+  if (!SearchExamples(*Grammar, Count, Found)) {
+    return Trouble(Path + ": not enough memory to search for sentences");
   }
-  return ExitDone;
+  for (const std::string& Sentence : Found.Sentences) std::cout << Sentence << '\n';
+  std::cout.flush();
+  if (Count <= 0 || !Found.Sentences.empty()) return ExitDone;
+  const TGrammarNode* At = Found.RejectedAt != nullptr ? Found.RejectedAt : Model.FirstRule();
+  std::cerr << Path << ':' << At->Where.Line << ':' << At->Where.Col
+            << ": error: " << NoExampleText(*Grammar, Found) << '\n';
+  return ExitGenError;
 }
