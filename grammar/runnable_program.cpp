@@ -47,9 +47,11 @@ void AppendSymbolTypes(std::string& Out, const TRunnableSymbols& Symbols) {
 constexpr std::string_view MainText = R"(
 { ---------------------------------------------------------------------------
   The main program: the options, the input, then a run of the parser (after a run
-  of the scanner alone with -s, whose list comes first), and the first error. }
+  of the scanner alone with -s, whose list comes first, and so a run without the tree
+  before it to count the symbols read), and the first error. }
 var ArbreDemande : Boolean;               { -t }
     SymbolesDemandes : Boolean;           { -s }
+    N : Longint;                          { the symbols the parser read }
     TamponSortie : array[1..16384] of Char;
 
 procedure LitParametres;
@@ -98,14 +100,21 @@ begin
   Essai := False;
 end;
 
-procedure ListeSymboles;                  { -s: the symbols, one a line, then an empty one }
+{ -s: the symbols, one a line, those after the first Lus marked as not read, then an
+  empty line. }
+procedure ListeSymboles(Lus : Longint);
+var N : Longint;
 begin
   Depart;
   LisSymbole;
+  N := 1;
   while not Arret and (TypeSymbole <> SymbFin) do
   begin
-    Writeln(LigneSymbole, ':', ColonneSymbole, ' ', NomSymbole(TypeSymbole), ' "', Texte, '"');
+    Write(LigneSymbole, ':', ColonneSymbole, ' ', NomSymbole(TypeSymbole), ' "', Texte, '"');
+    if N > Lus then Write(' (not read)');
+    Writeln;
     LisSymbole;
+    Inc(N);
   end;
   Writeln;
 end;
@@ -159,10 +168,17 @@ begin
   SetTextBuf(Output, TamponSortie);
   LitParametres;
   LitEntree;
-  if SymbolesDemandes then ListeSymboles;
-  Arbre := ArbreDemande;
   PasDErreur;
+  Arbre := ArbreDemande and not SymbolesDemandes;
   Analyse;
+  if SymbolesDemandes then
+  begin
+    N := Lectures;
+    ListeSymboles(N);
+    PasDErreur;
+    Arbre := ArbreDemande;
+    Analyse;
+  end;
   if Erreur = ErreurSyntaxe then TrouveAttendus;
   if Erreur <> ErreurAucune then
   begin

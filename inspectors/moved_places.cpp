@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int64_t MaxEdits = 2000;     // beyond this many changed lines, no diff is sought
+constexpr int64_t MaxEdits = 500;      // beyond this many changed lines, no diff is sought: the
+                                       // look at the text stays within a few milliseconds
 
 // The text's lines, each without its end (CR LF, a lone CR or a lone LF, as the editor reads).
 std::vector<std::string_view> LinesOf(std::string_view Text) {
@@ -33,9 +34,10 @@ std::vector<std::pair<int64_t, int64_t>> CommonLines(const std::string_view* A, 
   const int64_t Max = std::min<int64_t>(N + M, MaxEdits);
   const int64_t Offset = Max + 1;
   std::vector<int64_t> Far(static_cast<size_t>(2 * Max + 3), 0);
+  // Trace[D]: the furthest X of each diagonal -D-1..D+1 before step D, as the way back needs.
   std::vector<std::vector<int64_t>> Trace;
   for (int64_t D = 0; D <= Max; ++D) {
-    Trace.push_back(Far);
+    Trace.emplace_back(Far.begin() + (Offset - D - 1), Far.begin() + (Offset + D + 2));
     for (int64_t K = -D; K <= D; K += 2) {
       const size_t At = static_cast<size_t>(K + Offset);
       int64_t X = (K == -D || (K != D && Far[At - 1] < Far[At + 1])) ? Far[At + 1] : Far[At - 1] + 1;
@@ -47,10 +49,10 @@ std::vector<std::pair<int64_t, int64_t>> CommonLines(const std::string_view* A, 
       std::vector<std::pair<int64_t, int64_t>> Pairs;
       for (int64_t E = D; E >= 0; --E) {
         const std::vector<int64_t>& V = Trace[static_cast<size_t>(E)];
+        auto FarOf = [&V, E](int64_t Diagonal) { return V[static_cast<size_t>(Diagonal + E + 1)]; };
         const int64_t Kk = X - Y;
-        const size_t Ak = static_cast<size_t>(Kk + Offset);
-        const int64_t PrevK = (Kk == -E || (Kk != E && V[Ak - 1] < V[Ak + 1])) ? Kk + 1 : Kk - 1;
-        const int64_t PrevX = V[static_cast<size_t>(PrevK + Offset)];
+        const int64_t PrevK = (Kk == -E || (Kk != E && FarOf(Kk - 1) < FarOf(Kk + 1))) ? Kk + 1 : Kk - 1;
+        const int64_t PrevX = FarOf(PrevK);
         const int64_t PrevY = PrevX - PrevK;
         while (X > PrevX && Y > PrevY) Pairs.emplace_back(--X, --Y);
         X = PrevX;

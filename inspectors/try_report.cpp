@@ -5,6 +5,7 @@
 #include <new>
 
 #include "analysis/example_sentences.h"
+#include "analysis/grammar_shape.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Rep
   Report.Symbols.reserve(Run.Input.Symbols.size());
   for (size_t I = 0; I < Run.Input.Symbols.size(); ++I) {
     TTryLine Line = SymbolLine(Run, Table, static_cast<int>(I));
-    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text;
+    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text + (I < Run.Reads ? "" : "  (not read)");
     Report.Symbols.push_back(std::move(Line));
   }
 }
@@ -185,7 +186,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
     From = End + 1;
     if (Line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     TTryResult One;
-    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false}, One) ||
+    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false, false}, One) ||
         One.Outcome != TTryOutcome::Accepted) {
       return 0;
     }
@@ -196,7 +197,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
 void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
   Report.Verdict = TTryVerdict::GrammarError;
   Report.Summary = "Grammar error";
-  Report.Detail = PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg;
+  Report.Detail = PlaceText(Model.ErrorPos) + ": " + ShownText(Model.ErrorMsg);
   Report.ErrorGrammar = Model.ErrorPos;
   Report.Place = "The grammar has to generate before it can be tried; F4 shows the place.";
 }

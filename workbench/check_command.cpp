@@ -121,8 +121,9 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
     MessageBox(CheckNoMemoryText, mfError | mfOKButton);
     return;
   }
-  TMessageSet Set = GrammarSet(Title, Window);
-  Set.Entries = CheckEntries(Title, Result.Findings);
+  const std::string Name = Window->GrammarTitle();  // saved as another name meanwhile, maybe
+  TMessageSet Set = GrammarSet(Name, Window);
+  Set.Entries = CheckEntries(Name, Result.Findings);
   Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
     TGrammarEditWindow* Target = Place.Find();

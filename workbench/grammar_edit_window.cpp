@@ -81,6 +81,15 @@ bool TGrammarEditWindow::CloseTryWindow() {
   return Message(DeskTop, evBroadcast, cmFindTryWindow, Source) == nullptr;
 }
 
+void TGrammarEditWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TEditWindow::CalcBounds(Bounds, Delta);
+}
+
+void TGrammarEditWindow::ChangeBounds(const TRect& Bounds) {
+  TEditWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
+}
+
 void TGrammarEditWindow::HandleEvent(TEvent& Event) {
   if (Event.What == evCommand && Event.Command == cmClose &&
       (Event.InfoPtr == nullptr || Event.InfoPtr == this)) {

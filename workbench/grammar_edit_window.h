@@ -9,6 +9,7 @@
 #include "grammar/grammar_source.h"
 #include "grammar/text_buffer.h"
 #include "vision/editors/edit_window.h"
+#include "vision/views/window_placement.h"
 
 class TEditor;
 
@@ -30,6 +31,10 @@ public:
   ~TGrammarEditWindow() override;
 
   void HandleEvent(TEvent& Event) override;
+  // Through changes of the screen's size, placed from the bounds it was last given, so that
+  // it comes back as it was after the screen shrinks past its least size and grows again.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
+  void ChangeBounds(const TRect& Bounds) override;
 
   std::string GrammarTitle() const override;
   // A number of its own, never given to another window of this run: the windows that
@@ -48,6 +53,7 @@ private:
   void Save(uint16_t Command);         // cmSave or cmSaveAs
   TEditorText Text;
   uint32_t Serial;
+  TWindowPlacement Placement;
 };
 
 // The desktop's current window when it is a grammar window (it answers cmFindGrammar).

@@ -26,6 +26,13 @@ inline constexpr uint16_t hcTryWindow = 2047;      // the Try window: its own st
 inline constexpr uint16_t hcMessages = 2060;       // the Messages window
 inline constexpr uint16_t hcMakeMessages = 2061;   // the Messages window after Make: its hint, the Make page
 inline constexpr uint16_t hcHelpWindow = 2062;     // the help window: its own status line, no page
+inline constexpr uint16_t hcFirstFollowWindow = 2063;  // the First/Follow window: its hint, the First/Follow page
+
+// The help page of a context: that of the menu entry for a window's own context
+// (hcMakeMessages, hcFirstFollowWindow), else the context itself.
+constexpr uint16_t HelpPageOf(uint16_t Context) {
+  return Context == hcMakeMessages ? hcMake : Context == hcFirstFollowWindow ? hcFirstFollow : Context;
+}
 inline constexpr uint16_t hcGenerationErrors = 3100;  // the error box of a generation run
 inline constexpr uint16_t hcVideoMode = 2051;      // Options, Video
 inline constexpr uint16_t hcSaveDesktop = 2052;    // Options, Save desktop

@@ -3,6 +3,7 @@
 
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
+#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/editors/file_editor.h"
@@ -56,5 +57,8 @@ void ShowMakeReport(std::vector<TMessageEntry> Lines, const TMakeRun& Run) {
   Set.GoTo = OpenPlace;
   Set.HelpCtx = hcMakeMessages;
   Set.Grammar = Run.Grammar;
-  ShowMessages(std::move(Set));
+  TMessagesWindow* Messages = ShowMessages(std::move(Set));
+  // The grammar made stays in sight above them.
+  if (TGrammarEditWindow* Grammar = GrammarWindowOf(Run.Grammar); Grammar != nullptr && Messages != nullptr)
+    KeepAbove(Grammar, Messages);
 }

@@ -364,6 +364,23 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
+// The syntax diagram window and the grammar window above it come back whole, where they
+// were, after the terminal shrinks to 20x5 and grows back: frame, scroll bars, last line.
+TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Tab next box")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(20, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
+}
+
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
 // messages at once; the workbench never waits for its other end.
 TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
@@ -394,6 +411,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
   fs::create_directories(Dir / "home");
   fs::create_directories(Dir / "tmp");
+  std::ofstream(Dir / "EXEMPLE.PAS", std::ios::binary) << "an earlier program";
   Start("sh -c \"echo \\$\\$ > veldor.pid; HOME=" + (Dir / "home").string() + " TMPDIR=" +
         (Dir / "tmp").string() + " exec prlimit --fsize=1000 " + Veldor + " 2> stderr.txt\"");
   NewGrammar("EXEMPLE.GRM");                      // 68 bytes: within the limit
@@ -403,7 +421,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
-  EXPECT_FALSE(fs::exists(Dir / "EXEMPLE.PAS")) << "no part of the program is left";
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"), "an earlier program") << "the earlier output stands";
   Session->Type("{" + std::string(1200, 'x') + "}");
   Session->Keys("F2");
   ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
@@ -484,8 +502,8 @@ TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
                                               "OTHER.GRM"}));
 }
 
-// A NUL in the grammar is shown as ^@ in F9's error box, not drawn as whatever the terminal
-// makes of it.
+// A NUL in the grammar is shown as ^@ in F9's error box and in the Try window's report, not
+// drawn as whatever the terminal makes of it.
 TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   std::ofstream(Dir / "NUL.GRM", std::ios::binary) << std::string("s = 'A' \0 .\r\n", 13);
   Start();
@@ -496,6 +514,11 @@ TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   ASSERT_TRUE(Session->WaitFor((Dir / "NUL.GRM").string())) << Session->Screen();
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
 }
 
 // A file past the editor's limit is called too large, with the limit; it is not a lack of
@@ -685,9 +708,48 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
   Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("has been modified")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
   Session->Keys("n");
   ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
+// where the rule is now.
+TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTheRule) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("addop  15:1")) << Session->Screen();
+  ASSERT_TRUE(Activate("EXPR.GRM ")) << Session->Screen();
+  Session->Keys("C-Home");
+  Session->Type("@ one @");
+  Session->Keys("Enter");
+  Session->Type("@ two @");
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor("addop  17:1")) << "the sets of the text as it is now\n" << Session->Screen();
+  ASSERT_TRUE(Activate("First/Follow [EXPR]")) << Session->Screen();
+  for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// The scene that hid the answer: a grammar, its diagram, another grammar opened over the
+// diagram, then Check with nothing to report.
+TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
+  Start();
+  OpenExample("STATEMNT.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Quit();
 }
 
 }  // namespace

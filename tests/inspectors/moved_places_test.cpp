@@ -49,3 +49,30 @@ TEST(MovedPlacesTest, ManyChangesStillKeepTheLinesAtBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines put in after every other line: up to 500 of them the diff finds every old line; one
+// more and only the ends that match are kept, the rest paired in order.
+TEST(MovedPlacesTest, TheDiffFindsEveryLineUpToItsLimitOfChanges) {
+  struct Case {
+    int PutIn;
+    bool Exact;
+  } Cases[] = {{500, true}, {501, false}};
+  for (const Case& C : Cases) {
+    std::string Old, New;
+    for (int I = 0; I < 1100; ++I) {
+      const std::string Line = "line " + std::to_string(I) + "\r\n";
+      Old += Line;
+      New += Line;
+      if (I % 2 == 0 && I / 2 < C.PutIn) New += "put in " + std::to_string(I) + "\r\n";
+    }
+    const TMovedPlaces Moved(Old, New);
+    EXPECT_EQ(Moved.Moved({1, 3}), (TSourcePos{1, 3})) << C.PutIn;
+    EXPECT_EQ(Moved.Moved({1100, 1}), (TSourcePos{1100u + static_cast<uint32_t>(C.PutIn), 1})) << C.PutIn;
+    // Line 402 (from 1) is old line 401, after the 201 lines put in after 0, 2, ..., 400.
+    EXPECT_EQ(Moved.Moved({402, 1}) == (TSourcePos{603, 1}), C.Exact) << C.PutIn;
+  }
+}
+
+}  // namespace

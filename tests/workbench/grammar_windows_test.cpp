@@ -238,13 +238,13 @@ TEST_F(WorkbenchTest, CheckLeavesItsMessagesInSightWhateverWindowsAreOpen) {
   Run();
 }
 
-// Try and First/Follow open beside their grammar: one above the other at 80 columns, side
-// by side on a wide screen; F4 in Try brings the grammar forward without covering Try.
+// Try and First/Follow open beside their grammar: one above the other up to 159 columns,
+// side by side from 160, where each half keeps 80; F4 in Try brings the grammar forward without covering Try.
 TEST_F(WorkbenchTest, TryAndFirstFollowOpenBesideTheirGrammarAndF4KeepsTryInSight) {
   struct Case {
     int Width, Height;
     bool SideBySide;
-  } Cases[] = {{80, 25, false}, {140, 40, true}};
+  } Cases[] = {{80, 25, false}, {132, 43, false}, {160, 50, true}};
   for (const Case& C : Cases) {
     MakeApp(C.Width, C.Height);
     WriteFile("EXPR.GRM", ExprGrammar);
@@ -360,6 +360,58 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
+    Grammar->Select();
+  });
+  Command(cmClose);
+  Screen->PushPause(200);              // a look at the grammar window
+  Check([&] {
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, "T.GRM is no longer open");
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1) << "its sets stay";
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, AGrammarSavedAsAnotherNameWhileItsCheckRunsGetsTheAnswerUnderItsNewName) {
+  TBackgroundRun::QuickMs = 0;
+  TGrammarEditWindow* Grammar = nullptr;
+  Command(cmNew);
+  Screen->PushText("s = A t .\r");
+  Check([&] { Grammar = Current(); });
+  Command(cmCheckGrammar);
+  Command(cmSaveAs);
+  Screen->PushText("T2.GRM");
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_EQ(Grammar->GrammarTitle(), (Dir / "T2.GRM").string());
+    CheckRun().Finish();
+    EXPECT_EQ(Messages()->List->Set.Subject, Grammar->GrammarTitle());
+    EXPECT_EQ(Messages()->List->Set.Entries.back().Diagnostic.Message, "1 error in T2.GRM");
+  });
+  Run();
+}
+
+// Two grammars tiled side by side: Try shares the place of its own grammar and leaves the
+// other as the user put it.
+TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
+  WriteFile("EXPR.GRM", ExprGrammar);
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Left = nullptr;
+  TGrammarEditWindow* Right = nullptr;
+  Check([&] {
+    Left = OpenGrammar("T.GRM");
+    Right = OpenGrammar("EXPR.GRM");
+    TRect L(0, 0, 40, 23), R(40, 0, 80, 23);
+    Left->Locate(L);
+    Right->Locate(R);
+    Right->Select();
+  });
+  Command(cmTryInput);
+  Check([&] {
+    ASSERT_NE(TryOf(Right), nullptr);
+    EXPECT_EQ(Left->GetBounds(), TRect(0, 0, 40, 23)) << "the other grammar as it was";
+    EXPECT_EQ(Right->GetBounds(), TRect(40, 0, 80, 11));
+    EXPECT_EQ(TryOf(Right)->GetBounds(), TRect(40, 11, 80, 23));
+    TryOf(Right)->InputChanged = false;
   });
   Run();
 }
