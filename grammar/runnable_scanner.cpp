@@ -112,9 +112,8 @@ begin
   Colonne := 1;
 end;
 
-function Existe(K : Longint) : Boolean;   { a character stands K places after the next }
-var B : PBloc;
-    P : Longint;
+{ The block and the place in it of the character K places after the next; nil past the end. }
+procedure Place(K : Longint; var B : PBloc; var P : Longint);
 begin
   B := Bloc;
   P := Pos + K;
@@ -123,6 +122,13 @@ begin
     P := P - B^.Taille;
     B := B^.Suivant;
   end;
+end;
+
+function Existe(K : Longint) : Boolean;   { a character stands K places after the next }
+var B : PBloc;
+    P : Longint;
+begin
+  Place(K, B, P);
   Existe := B <> nil;
 end;
 
@@ -130,13 +136,7 @@ function Car(K : Longint) : Char;         { the character K places after the nex
 var B : PBloc;
     P : Longint;
 begin
-  B := Bloc;
-  P := Pos + K;
-  while (B <> nil) and (P > B^.Taille) do
-  begin
-    P := P - B^.Taille;
-    B := B^.Suivant;
-  end;
+  Place(K, B, P);
   if B = nil then Car := #0 else Car := B^.Car[P];
 end;
 

@@ -4,24 +4,11 @@
 // Usage: runnable_differential VELDORC [GRAMMARS [INPUTS [FIRST_SEED]]]
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "tests/runnable/runnable_differential.h"
 #include "tests/try/pascal_harness.h"
 #include "tests/try/random_grammar.h"
-
-namespace {
-
-std::string ReadText(const std::filesystem::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -42,13 +29,7 @@ int main(int argc, char** argv) {
   uint32_t Seed = First;
   for (const auto& Dir : {Source / "examples", Source / "tests/runnable/grammars",
                           Source / "tests/try/grammars", Source / "tests/grammar/golden/program"}) {
-    for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
-      if (Entry.path().extension() != ".GRM") continue;
-      std::filesystem::path Try = Entry.path();
-      Try.replace_extension(".TRY");
-      Differential.Compare(Entry.path().stem().string(), ReadText(Entry.path()), Inputs, Seed++, F,
-                           std::filesystem::exists(Try) ? ReadText(Try) : "");
-    }
+    CompareDirectory(Differential, Dir.string(), Inputs, Seed, F);
   }
   const int Fixed = F.Grammars;
   const uint32_t FirstRandom = Seed;

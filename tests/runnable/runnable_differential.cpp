@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "analysis/example_sentences.h"
 #include "analysis/grammar_model.h"
@@ -21,6 +22,13 @@ constexpr int LimitMs = 20000;
 void WriteFile(const std::string& Path, const std::string& Text) {
   std::ofstream Out(Path, std::ios::binary);
   Out << Text;
+}
+
+std::string ReadText(const std::filesystem::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
 }
 
 std::string LastLine(const std::string& Text) {
@@ -299,6 +307,17 @@ void TRunnableDifferential::Compare(const std::string& Name, const std::string& 
                                 Show(E.Out) + "\"; program " + std::to_string(Got.Status) + " [" +
                                 Got.LastErr + "] out \"" + Show(Got.Out) + "\"");
     }
+  }
+}
+
+void CompareDirectory(TRunnableDifferential& Differential, const std::string& Dir, int Inputs,
+                      uint32_t& Seed, TRunnableFigures& Figures) {
+  for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
+    if (Entry.path().extension() != ".GRM") continue;
+    std::filesystem::path Try = Entry.path();
+    Try.replace_extension(".TRY");
+    Differential.Compare(Entry.path().stem().string(), ReadText(Entry.path()), Inputs, Seed++,
+                         Figures, std::filesystem::exists(Try) ? ReadText(Try) : "");
   }
 }
 

@@ -43,5 +43,9 @@ private:
   std::string Veldorc;
 };
 
+// Compares each NAME.GRM of Dir (with its NAME.TRY when there is one), the seeds from Seed on.
+void CompareDirectory(TRunnableDifferential& Differential, const std::string& Dir, int Inputs,
+                      uint32_t& Seed, TRunnableFigures& Figures);
+
 // A one-line summary of the figures.
 std::string FiguresText(const TRunnableFigures& F);

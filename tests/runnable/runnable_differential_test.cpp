@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/runnable/runnable_differential.h"
 #include "tests/try/pascal_harness.h"
@@ -15,13 +13,6 @@ namespace {
 
 constexpr int InputsPerGrammar = 24;
 constexpr int RandomGrammars = 6;
-
-std::string ReadText(const std::filesystem::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
 
 void ExpectAgreement(const TRunnableFigures& F) {
   for (const std::string& D : F.Disagreements) ADD_FAILURE() << D;
@@ -46,13 +37,7 @@ TEST_F(RunnableDifferential, AgreesOnTheExamplesAndTheFixtures) {
   uint32_t Seed = 1;
   for (const auto& Dir : {Source / "examples", Source / "tests/runnable/grammars",
                           Source / "tests/try/grammars"}) {
-    for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
-      if (Entry.path().extension() != ".GRM") continue;
-      std::filesystem::path Try = Entry.path();
-      Try.replace_extension(".TRY");
-      Differential.Compare(Entry.path().stem().string(), ReadText(Entry.path()), InputsPerGrammar,
-                           Seed++, Figures, std::filesystem::exists(Try) ? ReadText(Try) : "");
-    }
+    CompareDirectory(Differential, Dir.string(), InputsPerGrammar, Seed, Figures);
   }
   ExpectAgreement(Figures);
   EXPECT_EQ(Figures.NotCompiled, 0);
