@@ -69,16 +69,18 @@ public:
   TRulesWriter(const TGrammarTree& ATree, const TPonctCollection& APonctuation, TRunnableRules& AOut)
       : Tree(ATree), Ponctuation(APonctuation), Out(AOut), Leads(ATree) {}
 
-  void WriteFirst(const TGrammarNode* First) {
-    Out.Code = Procedure(First, 0, true);
-  }
+  void WriteFirst(const TGrammarNode* First) { Procedure(First, 0, true, Out.Code); }
 
 private:
-  // The rule's procedure from its heading, at Indent, its lines two columns further in.
-  std::string Procedure(const TGrammarNode* Rule, int Indent, bool FirstRule) {
+  // The rule's procedure from its heading, at Indent, its lines two columns further in,
+  // appended to Text: the procedures nested in it first, then its variables (which only
+  // its body, written last, counts) and its body.
+  void Procedure(const TGrammarNode* Rule, int Indent, bool FirstRule, std::string& Text) {
     const int Number = NumberOf(Rule);
-    std::string Nested;
-    NestedProcedures(Rule->Child, Indent + 2, Nested);
+    AppendLine(Text, Indent, "procedure Traite" + std::string(Name(Rule->Name, Rule)) + ";");
+    const size_t Heading = Text.size();
+    NestedProcedures(Rule->Child, Indent + 2, Text);
+    if (Text.size() != Heading) AppendLine(Text, 0, "");
     std::string Body;
     int Loops = 0;
     const int Level = Indent + 2;
@@ -90,17 +92,11 @@ private:
     std::swap(Loops, LoopCount);
     AppendLine(Body, Level, "Sortie(" + std::to_string(Number) + ", Avant);");
     AppendLine(Body, Level, "end; " + Comment({"Traite", Rule->Name}));
-    std::string Text;
-    AppendLine(Text, Indent, "procedure Traite" + std::string(Name(Rule->Name, Rule)) + ";");
     std::string Vars = "var Avant : Longint;";
     for (int I = 1; I <= Loops; ++I) Vars += " Tour" + std::to_string(I) + " : Longint;";
     AppendLine(Text, Indent, Vars + (Loops == 0 ? "  {for Entre and Sortie}"
                                                 : "  {for Entre and Sortie; Tour for Tourne}"));
-    if (!Nested.empty()) {
-      Text += Nested;
-      AppendLine(Text, 0, "");
-    }
-    return Text + Body;
+    Text += Body;
   }
 
   int NumberOf(const TGrammarNode* Rule) {
@@ -121,7 +117,7 @@ private:
         const TGrammarNode* Rule = Tree.FindRule(N->Name);
         if (Rule != nullptr && Numbers.find(Rule) == Numbers.end()) {
           AppendLine(Text, 0, "");
-          Text += Procedure(Rule, Indent, false);
+          Procedure(Rule, Indent, false, Text);
         }
       }
       Pending.push_back(N->Alternative);
