@@ -2,6 +2,7 @@
 // scanner, the error report, the parse tree, the rule procedures, the main program).
 #include "grammar/runnable_program.h"
 
+#include <algorithm>
 #include <new>
 
 #include "grammar/generation_state.h"
@@ -20,8 +21,50 @@ namespace {
 
 constexpr std::string_view EnumIndent = "                   ";  // 19 blanks, as the skeleton's
 
-void AppendHeading(std::string& Out, std::string_view Name) {
-  AppendLine(Out, 0, "Program " + std::string(Name) + ";");
+bool IsWordChar(char C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+}
+
+bool SameIgnoringCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t I = 0; I < A.size(); ++I) {
+    if ((A[I] | 0x20) != (B[I] | 0x20) || IsWordChar(A[I]) != IsWordChar(B[I])) return false;
+  }
+  return true;
+}
+
+// Whether Code, outside its comments and strings, uses Word as an identifier (as Pascal
+// compares them, ignoring case).
+bool UsesWord(std::string_view Code, std::string_view Word) {
+  for (size_t I = 0; I < Code.size();) {
+    const char C = Code[I];
+    if (C == '{') {
+      I = std::min(Code.find('}', I), Code.size()) + 1;
+    } else if (C == '(' && I + 1 < Code.size() && Code[I + 1] == '*') {
+      I = std::min(Code.find("*)", I + 2), Code.size()) + 2;
+    } else if (C == '\'') {
+      I = std::min(Code.find('\'', I + 1), Code.size()) + 1;
+    } else if (IsWordChar(C)) {
+      size_t End = I;
+      while (End < Code.size() && IsWordChar(Code[End])) ++End;
+      if (SameIgnoringCase(Code.substr(I, End - I), Word)) return true;
+      I = End;
+    } else {
+      ++I;
+    }
+  }
+  return false;
+}
+
+// The heading names the program after the grammar, unless the program uses that name for
+// something of its own (Texte, Arret, ...): Pascal would take it for a duplicate, so the
+// heading, which a program may leave out, is then only a comment.
+void AppendHeading(std::string& Out, std::string_view Name, std::string_view Code) {
+  if (UsesWord(Code, Name)) {
+    AppendLine(Out, 0, "{Program " + std::string(Name) + "; the program uses the name itself}");
+  } else {
+    AppendLine(Out, 0, "Program " + std::string(Name) + ";");
+  }
   AppendLines(Out, R"({ The parser of the grammar as a program that runs, written by VELDOR: the
   skeleton's TSymbole and Traite procedures, with what makes them run added
   around them, each part marked by a comment: the input, the scanner (in
@@ -194,7 +237,6 @@ void WriteProgram(TGrammarSource& Window, TOutputSink& Output, std::string_view 
   const TRunnableSymbols Symbols = RunnableSymbols(Window, ClassOf);
   TRunnableRules Rules = WriteRunnableRules(*CurrentTree, RuleList, *Window.PonctuationList);
   std::string Out;
-  AppendHeading(Out, Name);
   AppendSymbolTypes(Out, Symbols);
   AppendRunnableInput(Out);
   AppendRunnableSymbolState(Out);
@@ -219,7 +261,10 @@ void WriteProgram(TGrammarSource& Window, TOutputSink& Output, std::string_view 
   Out.pop_back();
   Out.pop_back();  // the call of the first rule's procedure goes on this line
   Out += SymbolName(*Window.PonctuationList, RuleList->Name, RuleList);
-  AppendLines(Out, MainEndText.substr(0, MainEndText.size() - 1));
+  AppendLines(Out, MainEndText);
+  std::string Heading;
+  AppendHeading(Heading, Name, Out);
+  Output.WriteBytes(Heading);
   Output.WriteBytes(Out);
 }
 

@@ -105,4 +105,17 @@ TEST_F(RunnableMode, TheProgramsCommandLine) {
   }
 }
 
+// A grammar named like one of the program's own identifiers: the heading, which Pascal
+// would take for a duplicate, is a comment, and the program compiles and runs.
+TEST_F(RunnableMode, AGrammarNamedLikeTheProgramsOwnIdentifiers) {
+  if (!HaveFreePascal()) GTEST_SKIP() << "fpc not found (Debian package fp-compiler)";
+  fs::copy_file(Dir / "G.GRM", Dir / "Texte.GRM");
+  ASSERT_EQ(Veldorc({"--runnable", "Texte.GRM"}).Status, 0);
+  EXPECT_TRUE(FileText(Dir / "Texte.PAS").starts_with("{Program Texte;"));
+  const TChildRun Fpc = RunChild({"fpc", "-Mtp", "Texte.PAS"}, Dir.string(), 60000);
+  ASSERT_EQ(Fpc.Status, 0) << Fpc.Out;
+  WriteFileText(Dir / "ok.txt", "stop");
+  EXPECT_EQ(RunChild({(Dir / "Texte").string(), "ok.txt"}, Dir.string(), 30000).Status, 0);
+}
+
 }  // namespace

@@ -43,12 +43,12 @@ TWritten Write(TGrammarFixture& Window, TWriter Writer) {
 }
 
 TWritten Skeleton(TGrammarFixture& Window) {
-  return Write(Window, [](TGrammarSource& S, TOutputSink& O) { GenerateCode(S, O, "T"); });
+  return Write(Window, [](TGrammarSource& S, TOutputSink& O) { GenerateCode(S, O, "EXEMPLE"); });
 }
 
 TWritten Runnable(TGrammarFixture& Window) {
   return Write(Window, [](TGrammarSource& S, TOutputSink& O) {
-    GenerateRunnable(S, O, "T", [](std::string_view) { return TWordClass::Literal; });
+    GenerateRunnable(S, O, "EXEMPLE", [](std::string_view) { return TWordClass::Literal; });
   });
 }
 
@@ -73,7 +73,7 @@ TEST(RunnableWriter, StopsOnTheSkeletonsErrorsAndLeavesTheSkeletonAsItWas) {
         EXPECT_EQ(Program.Text, Before.Text) << Name;
         continue;
       }
-      EXPECT_TRUE(Program.Text.starts_with("Program T;\r\n")) << Name;
+      EXPECT_TRUE(Program.Text.starts_with("Program EXEMPLE;\r\n")) << Name;
       EXPECT_TRUE(Program.Text.ends_with("\r\nend.\r\n")) << Name;
       EXPECT_NE(Program.Text.find("procedure LisSymbole;"), std::string::npos) << Name;
     }
