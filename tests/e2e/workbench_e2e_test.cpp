@@ -98,6 +98,14 @@ protected:
         << "the message, with no line break after it\n" << Session->Screen();
   }
 
+  // Quits without keeping an edit, so that no hang-up rescue writes into the directory.
+  void QuitWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  }
+
   fs::path Dir;
   std::unique_ptr<TTmuxSession> Session;
 };
@@ -357,11 +365,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("C-s");
   Session->Type("FINI ");              // block = ... END FINI .
   ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
-  // Quit without keeping the edit, so that no hang-up rescue writes into the directory.
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // The syntax diagram window and the grammar window above it come back whole, where they
@@ -568,6 +572,45 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
   Quit();
 }
 
+// Generate runnable, Make, and the compiled program run from the Try window on its input,
+// beside the window's own verdict; F9's style and the unit option are left as they were.
+TEST_F(WorkbenchSession, GenerateRunnableMakeAndTheProgramRunFromTheTryWindow) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("S-F9");
+  ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("as : Program"), std::string::npos) << Session->Screen();
+  Session->Keys("Space");
+  ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("procedure LisSymbole;"), std::string::npos);
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("if TypeSymboleEst(SymbPointVirgule) then"),
+            std::string::npos);
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled: EXPR written, 0 errors, 0 warnings", 60000))
+      << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2*(3-x)");
+  Session->Keys("'\\;'");  // tmux would take a ";" at the end of the text as its own
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 0; same: both accept the input")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:2 SymbPlus \"+\"")) << "its symbols\n" << Session->Screen();
+  Session->Keys("BSpace");
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("Error at 1:9")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 1; same: both stop at the same error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("<stdin>:1:9: error: found end of input, expected \"*\"")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("EXPR.TRY has")) << Session->Screen();
+  Session->Keys("n");                  // the input is not kept
+  Quit();
+}
+
 }  // namespace
 
 namespace {
@@ -668,10 +711,7 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
@@ -693,10 +733,7 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
