@@ -98,9 +98,11 @@ private:
   }
 
   // The while line's set of the list at First, walked once for each list of its kinds and
-  // names; a set walked anew puts its tests down at At. Where the writers stopped with an
-  // error no file is compiled, and those tests, which only the compile checks read, are
-  // left out: a grammar too large to write holds millions of them.
+  // names; a set walked anew puts its tests down at At, of the names not tested before
+  // (a test's enumerator follows from its name, and the compile checks judge each
+  // enumerator where it is first tested). Where the writers stopped with an error no file
+  // is compiled, and those tests, which only the compile checks read, are left out: a
+  // grammar too large to write holds millions of them.
   TLoopSet LoopSetOf(const TGrammarNode* First, const TGrammarNode* At) {
     std::string Key;
     for (const TGrammarNode* N = First; N != nullptr; N = N->Alternative) {
@@ -113,7 +115,9 @@ private:
     if (!New) return It->second;
     It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(Leads.RepeatSet(First).Terminals));
     if (Model.Outcome == TModelOutcome::Generated) {
-      for (const TGrammarNode* T : It->second) AddTest(T, At);
+      for (const TGrammarNode* T : It->second) {
+        if (!Tested.contains(T->Name)) AddTest(T, At);
+      }
     }
     return It->second;
   }
@@ -135,7 +139,7 @@ private:
         const TGrammarNode* G = P->Child;
         const bool Repeat = P->Name[0] == '{';
         ReadGroup(P, G, Repeat ? "}" : "]", Repeat ? 2 : 1);
-        P = CloserOf(P);
+        P = Closers.Of(P);
       } else if (!P->IsTerminal) {
         Code.Calls.push_back({Current, P});
       } else {
@@ -155,29 +159,6 @@ private:
     }
   }
 
-  // GroupCloser of Open, found for every group of its chain in one walk: groups nested a
-  // thousand deep cost one walk, not one each.
-  const TGrammarNode* CloserOf(const TGrammarNode* Open) {
-    if (auto It = Closers.find(Open); It != Closers.end()) return It->second;
-    std::vector<const TGrammarNode*> Opened{Open};
-    const TGrammarNode* Last = Open;
-    for (const TGrammarNode* N = Open->Child; N != nullptr && !Opened.empty(); N = N->Child) {
-      if (auto Known = Closers.find(N); Known != Closers.end()) {
-        N = Last = Known->second;      // a group walked before: on after its closer
-        continue;
-      }
-      Last = N;
-      if (IsOpeningNode(N)) {
-        Opened.push_back(N);
-      } else if (IsClosingNode(N)) {
-        Closers.emplace(Opened.back(), N);
-        Opened.pop_back();
-      }
-    }
-    for (const TGrammarNode* Unclosed : Opened) Closers.emplace(Unclosed, Last);
-    return Closers.at(Open);
-  }
-
   // SymbolName without touching the error state: the texts met here are all defined.
   std::string_view NameOf(const TGrammarNode* Terminal) {
     const bool Error = GenError;
@@ -191,6 +172,7 @@ private:
   }
 
   TGeneratedTest& AddTest(const TGrammarNode* Terminal, const TGrammarNode* At) {
+    Tested.insert(Terminal->Name);
     Code.Tests.push_back({Terminal, At, "Symb" + std::string(NameOf(Terminal))});
     return Code.Tests.back();
   }
@@ -206,7 +188,8 @@ private:
   std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
   std::vector<int> Nested;             // by procedure: how many are nested in it so far
   std::unordered_map<std::string, TLoopSet> LoopSets;  // by the kinds and names of a list
-  std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
+  TGroupClosers Closers;               // the groups' closers, once found
+  std::unordered_set<std::string_view> Tested;  // names of the terminals of Code.Tests
   int Current = 0;                     // the procedure whose body is being read
 };
 

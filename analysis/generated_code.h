@@ -82,9 +82,9 @@ struct TGeneratedDecision {
 struct TGeneratedCode {
   std::vector<TGeneratedProcedure> Procedures;  // in the order written; 0 is the first rule
   std::vector<TGeneratedCall> Calls;
-  std::vector<TGeneratedTest> Tests;   // every enumerator of a test; of a loop set shared
-                                       // by several loops, those of the first loop only, and
-                                       // none where the writers stopped with an error
+  std::vector<TGeneratedTest> Tests;   // every enumerator of a test; of a loop set only the
+                                       // names not tested before, and none where the
+                                       // writers stopped with an error
   std::vector<TGeneratedText> Texts;
   std::vector<TGeneratedDecision> Decisions;
   std::vector<const TGrammarNode*> Cuts;  // terminals that end their alternative's code: a

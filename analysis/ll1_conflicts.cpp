@@ -1,7 +1,7 @@
 // Per decision: each alternative against those before it, then, for an option or a
-// repetition, each alternative against what follows the group.
+// repetition, each alternative against what follows the group; an example sentence is
+// claimed rejected only once the try run has rejected it.
 #include "analysis/ll1_conflicts.h"
-
 
 #include "analysis/finding_bound.h"
 #include "analysis/sentence_proof.h"
@@ -88,15 +88,16 @@ private:
     if (Does.empty()) {
       D.Details.push_back("no code is written for it, as the first rule never reaches it");
     } else {
-      // The alternative that loses: W, unless the code takes W itself.
-      const size_t Loser = Does == "takes alternative " + std::to_string(W + 1) ? Other : W;
+      // The alternatives that lose: W, unless the code takes W itself; Other too, unless
+      // the code takes Other.
+      const bool TakesW = Does == "takes alternative " + std::to_string(W + 1);
+      const bool TakesOther = Does == "takes alternative " + std::to_string(Other + 1);
       const std::string On = "on " + TerminalText(Shape, T) + " the generated parser " + Does;
-      // The losing alternative begins with the terminal, or matches nothing before it.
-      std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
-        return Examples.AddWayBeginning(L, Loser, T, Input) && AddEnd(L, Input);
-      });
-      if (Sentence.empty() && Sets.Lists[static_cast<size_t>(L)].WayDeletable[Loser]) {
-        Sentence = Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
+      size_t Loser = TakesW ? Other : W;
+      std::vector<int> Sentence = LosingSentence(L, Loser, T);
+      if (Sentence.empty() && !TakesW && !TakesOther) {
+        Loser = Other;
+        Sentence = LosingSentence(L, Loser, T);
       }
       D.Details.push_back(Sentence.empty()
                               ? On + NoSentence()
@@ -183,6 +184,18 @@ private:
     if (!Rest(Sentence) || !Examples.Whole() || Sentence.size() > MaxSentence ||
         !Proof.Rejects(Sentence)) {
       return {};
+    }
+    return Sentence;
+  }
+
+  // A sentence through alternative Way of list L on terminal T that the parser rejects:
+  // the alternative begins with T, or matches nothing and what follows begins with it.
+  std::vector<int> LosingSentence(int L, size_t Way, int T) {
+    std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
+      return Examples.AddWayBeginning(L, Way, T, Input) && AddEnd(L, Input);
+    });
+    if (Sentence.empty() && Sets.Lists[static_cast<size_t>(L)].WayDeletable[Way]) {
+      Sentence = Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
     }
     return Sentence;
   }

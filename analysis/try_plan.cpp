@@ -201,7 +201,29 @@ private:
     } else {
       WriteGroup({G, "]", 1, false});
     }
-    Current = GroupCloser(Open);
+    Current = CloserOf(Open);
+  }
+
+  // GroupCloser of Open, stepping over the groups inside it, whose closers were found as
+  // they were planned: groups nested a thousand deep cost one walk each, not one each level.
+  const TGrammarNode* CloserOf(const TGrammarNode* Open) {
+    int Nested = 0;
+    const TGrammarNode* Last = Open;
+    for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+      if (auto Known = Closers.find(N); Known != Closers.end()) {
+        N = Last = Known->second;
+        continue;
+      }
+      Last = N;
+      if (IsOpeningNode(N)) {
+        ++Nested;
+      } else if (IsClosingNode(N)) {
+        if (Nested == 0) break;
+        --Nested;
+      }
+    }
+    Closers.emplace(Open, Last);
+    return Last;
   }
 
   TTryPlan& Plan;
@@ -210,6 +232,7 @@ private:
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
+  std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
 };
 
 }  // namespace

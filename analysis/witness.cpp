@@ -9,7 +9,8 @@ namespace {
 
 constexpr size_t Infinite = SIZE_MAX;
 constexpr int MaxDepth = 64;            // rules expanded inside one another for an example
-constexpr int EndTerminal = 0;          // terminal 0 of the shape: the end of the input
+constexpr int EndTerminal = 0;
+constexpr size_t MaxPasses = 16;        // FindShortest: passes before the work list takes over          // terminal 0 of the shape: the end of the input
 
 size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infinite : A + B; }
 
@@ -19,12 +20,11 @@ TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) 
   FindShortest();
   IndexSequences();
   FindPrefixes();
-  Prefixes.resize(Shape.Rules.size());
-  PrefixKnown.assign(Shape.Rules.size(), false);
-  PrefixCut.assign(Shape.Rules.size(), false);
-  Suffixes.resize(Shape.Rules.size());
-  SuffixKnown.assign(Shape.Rules.size(), false);
-  SuffixCut.assign(Shape.Rules.size(), false);
+  for (TRouteMemo* Memo : {&Prefixes, &Suffixes}) {
+    Memo->Of.resize(Shape.Rules.size());
+    Memo->Known.assign(Shape.Rules.size(), false);
+    Memo->Cut.assign(Shape.Rules.size(), false);
+  }
   ListPrefixes.resize(Shape.Lists.size());
   ListPrefixKnown.assign(Shape.Lists.size(), false);
   ListPrefixCut.assign(Shape.Lists.size(), false);
@@ -50,21 +50,58 @@ size_t TWitness::SequenceLength(const TSequenceShape& S, size_t From, size_t To)
   return N;
 }
 
+// The least length of each rule, and the alternative that gives it: passes over the
+// rules, last first, while they change; a chain that needs more passes than MaxPasses
+// (one more a rule, when it runs against that order) is finished by a work list, which
+// measures a rule again only when a rule its alternatives call got shorter.
 void TWitness::FindShortest() {
-  RuleLength.assign(Shape.Rules.size(), Infinite);
-  RuleWay.assign(Shape.Rules.size(), -1);
-  for (bool Changed = true; Changed;) {
+  const size_t Rules = Shape.Rules.size();
+  RuleLength.assign(Rules, Infinite);
+  RuleWay.assign(Rules, -1);
+  // Whether an alternative of rule R is shorter than what R has; the first such, in
+  // order, and any shorter after it, become R's way.
+  auto Measure = [&](size_t R) {
+    const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
+    bool Shorter = false;
+    for (size_t W = 0; W < Body.Ways.size(); ++W) {
+      const TSequenceShape& S = Body.Ways[W];
+      const size_t N = SequenceLength(S, 0, S.Elements.size());
+      if (N < RuleLength[R]) {
+        RuleLength[R] = N;
+        RuleWay[R] = static_cast<int>(W);
+        Shorter = true;
+      }
+    }
+    return Shorter;
+  };
+  bool Changed = true;
+  for (size_t Pass = 0; Changed && Pass < MaxPasses; ++Pass) {
     Changed = false;
-    for (size_t R = Shape.Rules.size(); R-- > 0;) {
-      const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
-      for (size_t W = 0; W < Body.Ways.size(); ++W) {
-        const TSequenceShape& S = Body.Ways[W];
-        const size_t N = SequenceLength(S, 0, S.Elements.size());
-        if (N < RuleLength[R]) {
-          RuleLength[R] = N;
-          RuleWay[R] = static_cast<int>(W);
-          Changed = true;
+    for (size_t R = Rules; R-- > 0;) Changed = Measure(R) || Changed;
+  }
+  if (!Changed) return;
+  std::vector<std::vector<int>> Users(Rules);  // by rule: the rules whose alternatives call it
+  for (size_t R = 0; R < Rules; ++R) {
+    for (const TSequenceShape& S : Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)].Ways) {
+      for (const TElement& E : S.Elements) {
+        if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Users[static_cast<size_t>(E.Index)].push_back(static_cast<int>(R));
         }
+      }
+    }
+  }
+  std::vector<int> Pending;
+  for (size_t R = Rules; R-- > 0;) Pending.push_back(static_cast<int>(R));
+  std::vector<bool> Queued(Rules, true);
+  while (!Pending.empty()) {
+    const auto R = static_cast<size_t>(Pending.back());
+    Pending.pop_back();
+    Queued[R] = false;
+    if (!Measure(R)) continue;
+    for (int User : Users[R]) {
+      if (!Queued[static_cast<size_t>(User)]) {
+        Queued[static_cast<size_t>(User)] = true;
+        Pending.push_back(User);
       }
     }
   }
@@ -177,11 +214,13 @@ void TWitness::AddWithin(TPlace Place, std::vector<int>& Out) const {
   }
 }
 
-// The shortest input that reaches Rule, kept once found: the route's rules from the
-// nearest one known, each prefix its caller's and what comes before the call.
-const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+// The piece of example that Extend makes for each rule on the route from the first rule
+// to Rule, kept once found: from the nearest rule known on, each from its caller's piece
+// and the place of the call. A rule no input reaches makes its piece cut.
+template <class F>
+const std::vector<int>& TWitness::AlongRoute(int Rule, TRouteMemo& Memo, F&& Extend) const {
   std::vector<int> Route;
-  for (int R = Rule; !PrefixKnown[static_cast<size_t>(R)]; ) {
+  for (int R = Rule; !Memo.Known[static_cast<size_t>(R)]; ) {
     Route.push_back(R);
     if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
     R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
@@ -189,20 +228,26 @@ const std::vector<int>& TWitness::RulePrefix(int Rule) const {
   const bool Before = Cut;
   for (size_t I = Route.size(); I-- > 0;) {
     const auto R = static_cast<size_t>(Route[I]);
-    std::vector<int>& Prefix = Prefixes[R];
     Cut = Route[I] != 0 && ReachLength[R] == Infinite;  // no input reaches it
     if (Route[I] != 0 && ReachLength[R] != Infinite) {
       const TPlace Via = ReachVia[R];
       const auto Caller = static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule);
-      Prefix = Prefixes[Caller];
-      AddWithin(Via, Prefix);
-      Cut = Cut || PrefixCut[Caller];
+      Extend(Via, Memo.Of[Caller], Memo.Of[R]);
+      Cut = Cut || Memo.Cut[Caller];
     }
-    PrefixCut[R] = Cut;
-    PrefixKnown[R] = true;
+    Memo.Cut[R] = Cut;
+    Memo.Known[R] = true;
   }
-  Cut = Before || PrefixCut[static_cast<size_t>(Rule)];
-  return Prefixes[static_cast<size_t>(Rule)];
+  Cut = Before || Memo.Cut[static_cast<size_t>(Rule)];
+  return Memo.Of[static_cast<size_t>(Rule)];
+}
+
+// The shortest input that reaches Rule: its caller's, then what comes before the call.
+const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+  return AlongRoute(Rule, Prefixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    Out = Caller;
+    AddWithin(Via, Out);
+  });
 }
 
 // What comes after Place inside its rule: the elements after it in each enclosing
@@ -215,32 +260,12 @@ void TWitness::AddAfter(TPlace Place, std::vector<int>& Out) const {
 }
 
 // The shortest end of a sentence after a call of Rule on the route that reaches it: what
-// follows the call in its rule, then what follows that rule's own call, up to the first
-// rule; kept once found.
+// follows the call in its rule, then what follows that rule's own call.
 const std::vector<int>& TWitness::RuleSuffix(int Rule) const {
-  std::vector<int> Route;
-  for (int R = Rule; !SuffixKnown[static_cast<size_t>(R)]; ) {
-    Route.push_back(R);
-    if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
-    R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
-  }
-  const bool Before = Cut;
-  for (size_t I = Route.size(); I-- > 0;) {
-    const auto R = static_cast<size_t>(Route[I]);
-    std::vector<int>& Suffix = Suffixes[R];
-    Cut = Route[I] != 0 && ReachLength[R] == Infinite;
-    if (Route[I] != 0 && ReachLength[R] != Infinite) {
-      const TPlace Via = ReachVia[R];
-      const auto Caller = static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule);
-      AddAfter(Via, Suffix);
-      if (Suffix.size() <= MaxSentence) Suffix.insert(Suffix.end(), Suffixes[Caller].begin(), Suffixes[Caller].end());
-      Cut = Cut || SuffixCut[Caller];
-    }
-    SuffixCut[R] = Cut;
-    SuffixKnown[R] = true;
-  }
-  Cut = Before || SuffixCut[static_cast<size_t>(Rule)];
-  return Suffixes[static_cast<size_t>(Rule)];
+  return AlongRoute(Rule, Suffixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    AddAfter(Via, Out);
+    if (Out.size() <= MaxSentence) Out.insert(Out.end(), Caller.begin(), Caller.end());
+  });
 }
 
 std::vector<int> TWitness::SuffixAfter(int List) const {

@@ -89,12 +89,16 @@ private:
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
   std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
-  mutable std::vector<std::vector<int>> Prefixes;  // by rule: RulePrefix, once known
-  mutable std::vector<bool> PrefixKnown;
-  mutable std::vector<bool> PrefixCut;   // by rule: its prefix is not whole
-  mutable std::vector<std::vector<int>> Suffixes;  // by rule: RuleSuffix, once known
-  mutable std::vector<bool> SuffixKnown;
-  mutable std::vector<bool> SuffixCut;
+  // By rule: a piece of example along the route from the first rule, once known.
+  struct TRouteMemo {
+    std::vector<std::vector<int>> Of;
+    std::vector<bool> Known;
+    std::vector<bool> Cut;             // the piece is not whole
+  };
+  template <class F>
+  const std::vector<int>& AlongRoute(int Rule, TRouteMemo& Memo, F&& Extend) const;
+  mutable TRouteMemo Prefixes;         // RulePrefix
+  mutable TRouteMemo Suffixes;         // RuleSuffix
   mutable bool Cut = false;            // a string was left out or cut since Whole()
   mutable std::vector<std::vector<int>> ListPrefixes;  // by list: PrefixTo, once known
   mutable std::vector<bool> ListPrefixKnown;

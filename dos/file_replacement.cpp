@@ -58,7 +58,7 @@ bool TFileReplacement::Begin(const std::string& Path, const std::string& Source)
     Target = ResolveLinks(Path);
     struct stat Old {};
     Existed = ::stat(Target.c_str(), &Old) == 0;
-    if (!Existed && errno != ENOENT) return Fail(errno);
+    if (!Existed && errno != ENOENT) return Fail(errno);   // a loop of links is not replaced
     if (Existed && S_ISDIR(Old.st_mode)) return Fail(EISDIR);
     if (Existed && !S_ISREG(Old.st_mode)) return Fail(ENXIO);
     if (Existed && ::access(Target.c_str(), W_OK) != 0) return Fail(errno);
@@ -95,7 +95,7 @@ bool TFileReplacement::Commit(TCommit How) noexcept {
   const int Closing = Fd;
   Fd = -1;
   if (::close(Closing) != 0) return Fail(errno);
-  const bool Placed = How == TCommit::Regenerable && Existed ? RenameAroundTheOld() : RenameIntoPlace();
+  const bool Placed = How == TCommit::Regenerable && Existed ? ExchangeWithTheOld() : RenameIntoPlace();
   if (!Placed) return Fail(errno);
   Temp.clear();
   return true;
@@ -105,26 +105,14 @@ bool TFileReplacement::RenameIntoPlace() noexcept {
   return ::rename(Temp.c_str(), Target.c_str()) == 0;
 }
 
-// The old file goes to the temporary name with "~" added (never over a file there), the new
-// one takes its name, and the old one is removed; where the file system cannot refuse to
-// replace, the new file is renamed over the old one instead. A failure puts the old file back.
-bool TFileReplacement::RenameAroundTheOld() noexcept {
-  try {
-    const std::string Aside = Temp + "~";
-    if (::renameat2(AT_FDCWD, Target.c_str(), AT_FDCWD, Aside.c_str(), RENAME_NOREPLACE) != 0)
-      return errno == EINVAL || errno == ENOSYS ? RenameIntoPlace() : false;
-    if (!RenameIntoPlace()) {
-      const int Error = errno;
-      ::rename(Aside.c_str(), Target.c_str());
-      errno = Error;
-      return false;
-    }
-    ::unlink(Aside.c_str());
-    return true;
-  } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
-    return false;
-  }
+// The new file and the old one swap their names in one step, so the name never stands empty,
+// and the old one, now under the temporary name, is removed. Where the file system cannot
+// swap (or the old file has gone meanwhile) the new file is renamed over the name instead.
+bool TFileReplacement::ExchangeWithTheOld() noexcept {
+  if (::renameat2(AT_FDCWD, Temp.c_str(), AT_FDCWD, Target.c_str(), RENAME_EXCHANGE) != 0)
+    return errno == EINVAL || errno == ENOSYS || errno == ENOENT ? RenameIntoPlace() : false;
+  ::unlink(Temp.c_str());
+  return true;
 }
 
 void TFileReplacement::Abandon() noexcept {

@@ -26,9 +26,9 @@ public:
   // How Commit puts the new file in place.
   enum class TCommit {
     Durable,      // flushed to the disk first, then renamed over the old file in one step
-    Regenerable,  // output made again from its source at will: not flushed; the old file
-                  // is renamed aside and removed once the new one has its name, which spares
-                  // the flush that a file system makes of a file renamed over another
+    Regenerable,  // output made again from its source at will: not flushed; the new file
+                  // swaps names with the old one, which is then removed: this spares the
+                  // flush that a file system makes of a file renamed over another
   };
   // Closes the temporary file, gives it the old file's permission bits (and owner, where
   // allowed; a new file: 0666 less the umask) and puts it in the file's place. False with the
@@ -47,7 +47,7 @@ public:
 private:
   bool Fail(int Error) noexcept;
   bool RenameIntoPlace() noexcept;
-  bool RenameAroundTheOld() noexcept;
+  bool ExchangeWithTheOld() noexcept;
 
   std::string Target;         // the file replaced, links followed
   std::string Temp;           // the temporary file, empty once renamed or removed

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "analysis/grammar_shape.h"
 #include "vision/dialogs/text_layout.h"
 
 namespace {
@@ -175,7 +176,7 @@ std::vector<TFirstFollowLine> FirstFollowLines(const TGrammarModel& Model, const
   TLineMaker Make(Sets, Width);
   if (Model.Outcome == TModelOutcome::TreeError) {
     Make.Paragraph(std::string(ConflictMark) + " " + Name + " does not read as a grammar, at " +
-                       PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg +
+                       PlaceText(Model.ErrorPos) + ": " + ShownText(Model.ErrorMsg) +
                        "; the sets are those of the rules before it",
                    Model.ErrorPos, true);
     Make.Plain("");

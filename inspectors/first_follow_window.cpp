@@ -27,7 +27,22 @@ constexpr const char* NoMemoryText = "Not enough memory for the First/Follow set
 constexpr uint32_t LookMs = 100;       // how often the grammar window is looked at
 constexpr uint32_t PauseMs = 400;      // a pause in typing this long computes the sets again
 
-// "Stops parsing at line 3, column 9: = expected; the sets shown are those before"
+// The file name of Path, without its directory.
+std::string FileNameOf(const std::string& Path) {
+  std::string Dir, Name, Ext;
+  FSplit(Path, Dir, Name, Ext);
+  return Name + Ext;
+}
+
+// The lines' places, and those their texts show, moved to a newer text.
+void MoveLines(std::vector<TFirstFollowLine>& Lines, const TMovedPlaces& Moved) {
+  for (TFirstFollowLine& Line : Lines) {
+    Line.Where = Moved.Moved(Line.Where);
+    Line.Text = Moved.MovedInText(Line.Text);
+  }
+}
+
+// "Stops parsing at line 3, column 9: = expected"
 std::string StopText(const TGrammarModel& Model) {
   return "Stops parsing at line " + std::to_string(Model.ErrorPos.Line) + ", column " +
          std::to_string(Model.ErrorPos.Col) + ": " + Model.ErrorMsg;
@@ -244,20 +259,13 @@ void TFirstFollowWindow::ShowPending(const std::string& Name, uint32_t Serial) {
   Grammar = Serial;
   Path = Name;
   SetGrammarName(Name);
-  std::string Dir, Base, Ext;
-  FSplit(Name, Dir, Base, Ext);
-  SetInfo("Computing the sets of " + Base + Ext + " ...");
+  SetInfo("Computing the sets of " + FileNameOf(Name) + " ...");
 }
 
 void TFirstFollowWindow::Lay(bool KeepFocus) {
-  std::string Dir, Name, Ext;
-  FSplit(Path, Dir, Name, Ext);
   LaidWidth = LineWidth();
-  std::vector<TFirstFollowLine> Lines = FirstFollowLines(Shown->Model, Shown->Sets, Name + Ext, LaidWidth);
-  if (Seen != Shown->Text) {
-    const TMovedPlaces Moved(Shown->Text, Seen);
-    for (TFirstFollowLine& Line : Lines) Line.Where = Moved.Moved(Line.Where);
-  }
+  std::vector<TFirstFollowLine> Lines = FirstFollowLines(Shown->Model, Shown->Sets, FileNameOf(Path), LaidWidth);
+  if (Seen != Shown->Text) MoveLines(Lines, TMovedPlaces(Shown->Text, Seen));
   List->NewLines(std::move(Lines), List->GoTo, KeepFocus);
 }
 
@@ -270,11 +278,12 @@ void TFirstFollowWindow::Follow(uint32_t Serial) {
 void TFirstFollowWindow::Look() {
   uint32_t Serial = Grammar;
   auto* Window = dynamic_cast<TEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
+  if (Window == nullptr && Grammar != 0) SetInfo(FileNameOf(Path) + " is no longer open");
   if (Window == nullptr || !Shown) return;
   std::string Text = Window->Editor->Text();
   if (Text == Seen) return;
-  const TMovedPlaces Moved(Seen, Text);
-  for (TFirstFollowLine& Line : List->Lines) Line.Where = Moved.Moved(Line.Where);
+  MoveLines(List->Lines, TMovedPlaces(Seen, Text));
+  List->DrawView();
   Seen = std::move(Text);
   Application->KillTimer(PauseTimer);
   PauseTimer = Application->SetTimer(PauseMs);

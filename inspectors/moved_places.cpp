@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int64_t MaxEdits = 2000;     // beyond this many changed lines, no diff is sought
+constexpr int64_t MaxEdits = 500;      // beyond this many changed lines, no diff is sought: the
+                                       // look at the text stays within a few milliseconds
 
 // The text's lines, each without its end (CR LF, a lone CR or a lone LF, as the editor reads).
 std::vector<std::string_view> LinesOf(std::string_view Text) {
@@ -33,9 +34,10 @@ std::vector<std::pair<int64_t, int64_t>> CommonLines(const std::string_view* A, 
   const int64_t Max = std::min<int64_t>(N + M, MaxEdits);
   const int64_t Offset = Max + 1;
   std::vector<int64_t> Far(static_cast<size_t>(2 * Max + 3), 0);
+  // Trace[D]: the furthest X of each diagonal -D-1..D+1 before step D, as the way back needs.
   std::vector<std::vector<int64_t>> Trace;
   for (int64_t D = 0; D <= Max; ++D) {
-    Trace.push_back(Far);
+    Trace.emplace_back(Far.begin() + (Offset - D - 1), Far.begin() + (Offset + D + 2));
     for (int64_t K = -D; K <= D; K += 2) {
       const size_t At = static_cast<size_t>(K + Offset);
       int64_t X = (K == -D || (K != D && Far[At - 1] < Far[At + 1])) ? Far[At + 1] : Far[At - 1] + 1;
@@ -47,10 +49,10 @@ std::vector<std::pair<int64_t, int64_t>> CommonLines(const std::string_view* A, 
       std::vector<std::pair<int64_t, int64_t>> Pairs;
       for (int64_t E = D; E >= 0; --E) {
         const std::vector<int64_t>& V = Trace[static_cast<size_t>(E)];
+        auto FarOf = [&V, E](int64_t Diagonal) { return V[static_cast<size_t>(Diagonal + E + 1)]; };
         const int64_t Kk = X - Y;
-        const size_t Ak = static_cast<size_t>(Kk + Offset);
-        const int64_t PrevK = (Kk == -E || (Kk != E && V[Ak - 1] < V[Ak + 1])) ? Kk + 1 : Kk - 1;
-        const int64_t PrevX = V[static_cast<size_t>(PrevK + Offset)];
+        const int64_t PrevK = (Kk == -E || (Kk != E && FarOf(Kk - 1) < FarOf(Kk + 1))) ? Kk + 1 : Kk - 1;
+        const int64_t PrevX = FarOf(PrevK);
         const int64_t PrevY = PrevX - PrevK;
         while (X > PrevX && Y > PrevY) Pairs.emplace_back(--X, --Y);
         X = PrevX;
@@ -92,6 +94,42 @@ TMovedPlaces::TMovedPlaces(std::string_view Old, std::string_view New) {
     OldAt = X + 1;
     NewAt = Y + 1;
   }
+}
+
+namespace {
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool OpensPlace(char C) { return C == ' ' || C == '('; }
+bool ClosesPlace(char C) { return C == ' ' || C == ',' || C == '.' || C == ';' || C == ')'; }
+
+// The digits from At on, as a number; At moves past them. 0 when there are none or too many.
+uint32_t NumberAt(std::string_view Text, size_t& At) {
+  const size_t Begin = At;
+  uint64_t Value = 0;
+  while (At < Text.size() && IsDigit(Text[At]) && At - Begin < 9) Value = Value * 10 + static_cast<uint64_t>(Text[At++] - '0');
+  return At > Begin && (At == Text.size() || !IsDigit(Text[At])) ? static_cast<uint32_t>(Value) : 0;
+}
+
+}  // namespace
+
+std::string TMovedPlaces::MovedInText(std::string_view Text) const {
+  std::string Out;
+  size_t I = 0;
+  while (I < Text.size()) {
+    const bool Starts = IsDigit(Text[I]) && (I == 0 || OpensPlace(Text[I - 1]));
+    size_t At = I;
+    const uint32_t Line = Starts ? NumberAt(Text, At) : 0;
+    size_t After = At + 1;
+    const uint32_t Col = Line != 0 && At < Text.size() && Text[At] == ':' ? NumberAt(Text, After) : 0;
+    if (Col == 0 || (After < Text.size() && !ClosesPlace(Text[After]))) {
+      Out.push_back(Text[I++]);
+      continue;
+    }
+    const TSourcePos Where = Moved({Line, Col});
+    Out += std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
+    I = After;
+  }
+  return Out;
 }
 
 TSourcePos TMovedPlaces::Moved(TSourcePos Where) const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "analysis/grammar_shape.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
@@ -30,7 +31,7 @@ constexpr const char* NoMemoryText = "Not enough memory for the diagram";
 // "Stops parsing at line 3, column 9: = expected"
 std::string StopText(const TGrammarModel& Model) {
   return "Stops parsing at line " + std::to_string(Model.ErrorPos.Line) + ", column " +
-         std::to_string(Model.ErrorPos.Col) + ": " + Model.ErrorMsg;
+         std::to_string(Model.ErrorPos.Col) + ": " + ShownText(Model.ErrorMsg);
 }
 
 bool NotAfter(TSourcePos A, TSourcePos B) {

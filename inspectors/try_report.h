@@ -45,7 +45,7 @@ struct TTryReport {
   TSourcePos ErrorInput;               // the error's place in the input; Line 0: none
   int ErrorLength = 0;                 // the characters of the symbol found there
   TSourcePos ErrorGrammar;             // where the failed decision stands in the grammar
-  std::vector<TTryLine> Symbols;       // the symbols read, in input order
+  std::vector<TTryLine> Symbols;       // the input's symbols in order, those never read marked
   std::vector<TTryLine> Trace;         // the run, step by step
   std::vector<TTryNode> Nodes;         // the tree's nodes, in preorder; the root first
   std::vector<uint32_t> Children;      // each node's children in order, as indices in Nodes

@@ -48,8 +48,7 @@ void ServeHelpRequest(TEvent& Event) {
     MessageBox(NoHelpFileText, mfError | mfOKButton);
     delete HelpFile;
   } else {
-    uint16_t Page = Application->GetHelpCtx();
-    if (Page == hcMakeMessages) Page = hcMake;   // Make's own page tells of its messages
+    const uint16_t Page = HelpPageOf(Application->GetHelpCtx());
     TView* Window = Application->ValidView(new THelpWindow(HelpFile, Page));
     if (Window != nullptr) {
       Window->HelpCtx = hcHelpWindow;

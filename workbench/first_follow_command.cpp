@@ -6,7 +6,7 @@
 #include "grammar/generation_state.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // The answer of the run, on the user interface's thread.
-void ShowSets(const std::string& Title, TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets) {
+void ShowSets(TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets) {
   TGrammarEditWindow* Window = Place.Find();
   if (Window == nullptr) return;
   if (!Sets) {
@@ -26,9 +26,9 @@ void ShowSets(const std::string& Title, TGrammarWindowPlace Place, std::shared_p
   }
   TView* Open = Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr);
   const TRect Bounds = Open != nullptr ? Open->GetBounds() : MakeRoomBeside(Window);
-  TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Title, [Place](TSourcePos Where) {
+  TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Window->GrammarTitle(), [Place](TSourcePos Where) {
     if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
-  }, hcFirstFollow, Bounds);
+  }, hcFirstFollowWindow, Bounds);
   if (Shown != nullptr) Shown->Follow(Window->GetSerial());
 }
 
@@ -48,7 +48,7 @@ void ShowFirstFollowSets() {
   const std::string Title = Window->GrammarTitle();
   TView* Typing = DeskTop->Current;    // where the keys go while the sets are computed
   FirstFollowRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
-    return TRunAnswer([Title, Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Title, Place, Sets); });
+    return TRunAnswer([Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Place, Sets); });
   });
   if (!FirstFollowRun().Busy()) return;
   // Sets that take longer: the window says so until they come.
@@ -56,7 +56,7 @@ void ShowFirstFollowSets() {
   if (Open == nullptr)
     Open = static_cast<TFirstFollowWindow*>(Application->InsertWindow(new TFirstFollowWindow(MakeRoomBeside(Window))));
   if (Open == nullptr) return;
-  Open->HelpCtx = hcFirstFollow;
+  Open->HelpCtx = hcFirstFollowWindow;
   Open->ShowPending(Title, Window->GetSerial());
   if (Typing != nullptr) Typing->Select();
 }

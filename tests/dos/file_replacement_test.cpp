@@ -43,6 +43,8 @@ TEST(FileReplacement, RefusesWhatIsNoFileAndTheSourceUnderAnyName) {
   const std::string Fifo = (Dir.Path() / "PIPE.PAS").string();
   ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
   fs::create_directory(Dir.Path() / "DIR.PAS");
+  fs::create_symlink("LOOP2.PAS", Dir.Path() / "LOOP1.PAS");
+  fs::create_symlink("LOOP1.PAS", Dir.Path() / "LOOP2.PAS");
   const struct {
     std::string Path;
     bool IsSource;
@@ -54,6 +56,7 @@ TEST(FileReplacement, RefusesWhatIsNoFileAndTheSourceUnderAnyName) {
                {Fifo, false, ENXIO},
                {"/dev/null", false, ENXIO},
                {(Dir.Path() / "DIR.PAS").string(), false, EISDIR},
+               {(Dir.Path() / "LOOP1.PAS").string(), false, ELOOP},
                {(Dir.Path() / "none" / "X.PAS").string(), false, ENOENT}};
   for (const auto& C : Cases) {
     TFileReplacement File;
@@ -66,7 +69,9 @@ TEST(FileReplacement, RefusesWhatIsNoFileAndTheSourceUnderAnyName) {
   Refused.Begin(Source, Source);
   EXPECT_EQ(Refused.Reason("it is the grammar file"), "it is the grammar file");
   EXPECT_EQ(Read(Source), "grammar");
-  EXPECT_EQ(Names(Dir.Path()), (std::vector<std::string>{"DIR.PAS", "G.GRM", "HARD.PAS", "PIPE.PAS", "SYM.PAS"}));
+  EXPECT_EQ(Names(Dir.Path()), (std::vector<std::string>{"DIR.PAS", "G.GRM", "HARD.PAS", "LOOP1.PAS",
+                                                         "LOOP2.PAS", "PIPE.PAS", "SYM.PAS"}));
+  EXPECT_TRUE(fs::is_symlink(Dir.Path() / "LOOP1.PAS"));
 }
 
 // Either way of committing leaves the new content under the name and nothing else; the old
@@ -98,6 +103,22 @@ TEST(FileReplacement, CommittedOrAbandonedLeavesOneFile) {
     ::umask(Mask);
     EXPECT_EQ(fs::status(Dir.Path() / "NEW.PAS").permissions(), fs::perms(0666 & ~Mask));
     EXPECT_EQ(Names(Dir.Path()), (std::vector<std::string>{"NEW.PAS", "OUT.PAS"}));
+  }
+}
+
+// Whoever may give a file away keeps its owner and group on the new one.
+TEST(FileReplacement, KeepsTheOwnerWhereAllowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  TempDir Dir;
+  const std::string Path = Dir.Write("OUT.PAS", "old");
+  ASSERT_EQ(::chown(Path.c_str(), 1234, 5678), 0);
+  for (TCommit How : {TCommit::Durable, TCommit::Regenerable}) {
+    TFileReplacement File;
+    ASSERT_TRUE(File.Begin(Path) && File.Write("new") && File.Commit(How));
+    struct stat St {};
+    ASSERT_EQ(::stat(Path.c_str(), &St), 0);
+    EXPECT_EQ(St.st_uid, 1234u);
+    EXPECT_EQ(St.st_gid, 5678u);
   }
 }
 

@@ -125,9 +125,10 @@ TEST_F(SignalSession, EverySignalThatEndsItKeepsTheTextsAndRestoresTheTerminal) 
 }
 
 // The Try window's input is the user's typing too: an ending signal and a crash keep it,
-// byte for byte, named after NAME.TRY, and say where.
+// byte for byte, named after NAME.TRY, and say where; once saved (F2) there is nothing to keep.
 TEST_F(SignalSession, TheTryInputIsKeptOnASignalOrACrash) {
-  for (int Signal : {SIGTERM, SIGSEGV}) {
+  for (const auto& [Signal, Saved] : {std::pair{SIGTERM, false}, std::pair{SIGSEGV, false},
+                                      std::pair{SIGTERM, true}}) {
     fs::remove_all(Dir);
     fs::create_directory(Dir);
     fs::copy_file(VELDOR_SOURCE_DIR "/examples/EXPR.GRM", Dir / "EXPR.GRM");
@@ -140,12 +141,19 @@ TEST_F(SignalSession, TheTryInputIsKeptOnASignalOrACrash) {
     S.Type("\x1B[20;5~");   // Ctrl+F9: Try input
     ASSERT_TRUE(S.WaitFor("Try [")) << Tail(S);
     S.Type("1 + 2;");
+    if (Saved) S.Type("\x1BOQ");   // F2
     const size_t Typed = S.Output().size();
     S.Type("\x1B" "f");
     ASSERT_TRUE(S.WaitFor("Open New File", 10000, Typed)) << Tail(S);
     kill(S.Pid(), Signal);
     S.WaitForExit();
     ExpectTerminalRestored(S, Signal);
+    if (Saved) {
+      EXPECT_FALSE(fs::exists(Dir / "EXPR.SAV"));
+      EXPECT_TRUE(ReadFile(Dir / "EXPR.TRY").ends_with("\r\n1 + 2;"));
+      EXPECT_EQ(S.Output().find("Unsaved text of"), std::string::npos) << Tail(S);
+      continue;
+    }
     EXPECT_EQ(ReadFile(Dir / "EXPR.SAV"), "1 + 2;") << "signal " << Signal;
     EXPECT_FALSE(fs::exists(Dir / "EXPR.TRY")) << "signal " << Signal;
     EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), ReadFile(VELDOR_SOURCE_DIR "/examples/EXPR.GRM"));

@@ -98,6 +98,14 @@ protected:
         << "the message, with no line break after it\n" << Session->Screen();
   }
 
+  // Quits without keeping an edit, so that no hang-up rescue writes into the directory.
+  void QuitWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  }
+
   fs::path Dir;
   std::unique_ptr<TTmuxSession> Session;
 };
@@ -357,11 +365,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("C-s");
   Session->Type("FINI ");              // block = ... END FINI .
   ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
-  // Quit without keeping the edit, so that no hang-up rescue writes into the directory.
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // The syntax diagram window and the grammar window above it come back whole, where they
@@ -411,6 +415,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
   fs::create_directories(Dir / "home");
   fs::create_directories(Dir / "tmp");
+  std::ofstream(Dir / "EXEMPLE.PAS", std::ios::binary) << "an earlier program";
   Start("sh -c \"echo \\$\\$ > veldor.pid; HOME=" + (Dir / "home").string() + " TMPDIR=" +
         (Dir / "tmp").string() + " exec prlimit --fsize=1000 " + Veldor + " 2> stderr.txt\"");
   NewGrammar("EXEMPLE.GRM");                      // 68 bytes: within the limit
@@ -420,7 +425,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
-  EXPECT_FALSE(fs::exists(Dir / "EXEMPLE.PAS")) << "no part of the program is left";
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"), "an earlier program") << "the earlier output stands";
   Session->Type("{" + std::string(1200, 'x') + "}");
   Session->Keys("F2");
   ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
@@ -501,8 +506,8 @@ TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
                                               "OTHER.GRM"}));
 }
 
-// A NUL in the grammar is shown as ^@ in F9's error box, not drawn as whatever the terminal
-// makes of it.
+// A NUL in the grammar is shown as ^@ in F9's error box and in the Try window's report, not
+// drawn as whatever the terminal makes of it.
 TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   std::ofstream(Dir / "NUL.GRM", std::ios::binary) << std::string("s = 'A' \0 .\r\n", 13);
   Start();
@@ -513,6 +518,11 @@ TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   ASSERT_TRUE(Session->WaitFor((Dir / "NUL.GRM").string())) << Session->Screen();
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
 }
 
 // A file past the editor's limit is called too large, with the limit; it is not a lack of
@@ -559,6 +569,45 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
     ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
     EXPECT_EQ(Session->Screen().find("Open Grammar File"), std::string::npos) << Session->Screen();
   }
+  Quit();
+}
+
+// Generate runnable, Make, and the compiled program run from the Try window on its input,
+// beside the window's own verdict; F9's style and the unit option are left as they were.
+TEST_F(WorkbenchSession, GenerateRunnableMakeAndTheProgramRunFromTheTryWindow) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("S-F9");
+  ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("as : Program"), std::string::npos) << Session->Screen();
+  Session->Keys("Space");
+  ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("procedure LisSymbole;"), std::string::npos);
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("if TypeSymboleEst(SymbPointVirgule) then"),
+            std::string::npos);
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled: EXPR written, 0 errors, 0 warnings", 60000))
+      << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2*(3-x)");
+  Session->Keys("'\\;'");  // tmux would take a ";" at the end of the text as its own
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 0; same: both accept the input")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:2 SymbPlus \"+\"")) << "its symbols\n" << Session->Screen();
+  Session->Keys("BSpace");
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("Error at 1:9")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 1; same: both stop at the same error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("<stdin>:1:9: error: found end of input, expected \"*\"")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("EXPR.TRY has")) << Session->Screen();
+  Session->Keys("n");                  // the input is not kept
   Quit();
 }
 
@@ -662,10 +711,43 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("has been modified")) << Session->Screen();
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
+}
+
+// Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
+// where the rule is now.
+TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTheRule) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("addop  15:1")) << Session->Screen();
+  ASSERT_TRUE(Activate("EXPR.GRM ")) << Session->Screen();
+  Session->Keys("C-Home");
+  Session->Type("@ one @");
+  Session->Keys("Enter");
+  Session->Type("@ two @");
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor("addop  17:1")) << "the sets of the text as it is now\n" << Session->Screen();
+  ASSERT_TRUE(Activate("First/Follow [EXPR]")) << Session->Screen();
+  for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
+  QuitWithoutSaving();
+}
+
+// The scene that hid the answer: a grammar, its diagram, another grammar opened over the
+// diagram, then Check with nothing to report.
+TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
+  Start();
+  OpenExample("STATEMNT.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Quit();
 }
 
 }  // namespace

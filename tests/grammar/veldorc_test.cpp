@@ -282,6 +282,11 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteErrorThatKeepsTheEarlierOutput) {
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
   EXPECT_TRUE(ReadBytes(Dir / "out/LIMIT.PAS") == Earlier);
+  Write(Dir / "out/page.html", Earlier);
+  EXPECT_EQ(Run({"--diagrams", "page.html", "../src/LIMIT.GRM"}).LastErrLine(),
+            "veldorc: cannot write page.html: File too large");
+  EXPECT_TRUE(ReadBytes(Dir / "out/page.html") == Earlier);
+  fs::remove(Dir / "out/page.html");
   fs::remove(Dir / "out/LIMIT.PAS");
   EXPECT_EQ(Run({"../src/LIMIT.GRM"}).Status, 2);
   EXPECT_EQ(Files(Dir / "out"), std::vector<std::string>{});

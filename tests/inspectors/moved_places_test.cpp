@@ -49,3 +49,54 @@ TEST(MovedPlacesTest, ManyChangesStillKeepTheLinesAtBothEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines put in after every other line: up to 500 of them the diff finds every old line; one
+// more and only the ends that match are kept, the rest paired in order.
+TEST(MovedPlacesTest, TheDiffFindsEveryLineUpToItsLimitOfChanges) {
+  struct Case {
+    int PutIn;
+    bool Exact;
+  } Cases[] = {{500, true}, {501, false}};
+  for (const Case& C : Cases) {
+    std::string Old, New;
+    for (int I = 0; I < 1100; ++I) {
+      const std::string Line = "line " + std::to_string(I) + "\r\n";
+      Old += Line;
+      New += Line;
+      if (I % 2 == 0 && I / 2 < C.PutIn) New += "put in " + std::to_string(I) + "\r\n";
+    }
+    const TMovedPlaces Moved(Old, New);
+    EXPECT_EQ(Moved.Moved({1, 3}), (TSourcePos{1, 3})) << C.PutIn;
+    EXPECT_EQ(Moved.Moved({1100, 1}), (TSourcePos{1100u + static_cast<uint32_t>(C.PutIn), 1})) << C.PutIn;
+    // Line 402 (from 1) is old line 401, after the 201 lines put in after 0, 2, ..., 400.
+    EXPECT_EQ(Moved.Moved({402, 1}) == (TSourcePos{603, 1}), C.Exact) << C.PutIn;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two lines put in at the top: the places written in a message move with them.
+TEST(MovedPlacesTest, PlacesWrittenInATextMoveWhenTheyStandAsWords) {
+  const TMovedPlaces Moved("a\r\nb\r\nc\r\nd\r\n", "x\r\ny\r\na\r\nb\r\nc\r\nd\r\n");
+  struct Case {
+    const char* Text;
+    const char* Moved;
+  } Cases[] = {
+      {"another one is at 4:1", "another one is at 6:1"},
+      {"at 2:5, then 3:1.", "at 4:5, then 5:1."},
+      {"(1:1) and (3:7)", "(3:1) and (5:7)"},
+      {"2:3; done", "4:3; done"},
+      {"the key word '2:3' at 1:9", "the key word '2:3' at 3:9"},   // quoted: a symbol, not a place
+      {"ratio 2:3x and a2:3 stay", "ratio 2:3x and a2:3 stay"},
+      {"1:0 and 3: and :4 stay", "1:0 and 3: and :4 stay"},
+      {"1234567890:1 is no line", "1234567890:1 is no line"},
+      {"", ""},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(Moved.MovedInText(C.Text), C.Moved) << C.Text;
+}
+
+}  // namespace

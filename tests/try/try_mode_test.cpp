@@ -134,6 +134,35 @@ TEST_F(TryMode, ExamplesAreTheGrammarsOwnOrTheReasonWhyNone) {
   }
 }
 
+// --tokens: the symbols LisSymbole gave the parser, up to the one the error was found at;
+// those after it are marked as never read.
+TEST_F(TryMode, TokensAreThoseReadThenTheRestMarked) {
+  Write("two.txt", "STOP STOP STOP");
+  const TChildRun Run = Veldorc({"--try", "two.txt", "--tokens", "G.GRM"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Out.substr(0, Run.Out.find("\n\n") + 2),
+            "1:1 SymbSTOP \"STOP\"\n1:6 SymbSTOP \"STOP\"\n1:11 SymbSTOP \"STOP\" (not read)\n\n");
+}
+
+// Nested 3,000 deep, the tree and the trace indent thirty levels and then give the depth:
+// no line grows with the nesting, so the output grows with the input alone.
+TEST_F(TryMode, DeepNestingKeepsTheLinesShort) {
+  const std::string Grammar = (fs::path(VELDOR_SOURCE_DIR) / "examples" / "EXPR.GRM").string();
+  Write("deep.txt", std::string(3000, '(') + "1" + std::string(3000, ')') + ";");
+  for (const char* Trace : {"", "--trace"}) {
+    std::vector<std::string> Args{"--try", "deep.txt", Grammar};
+    if (*Trace != '\0') Args.insert(Args.begin() + 2, Trace);
+    const TChildRun Run = Veldorc(Args);
+    EXPECT_EQ(Run.Status, 0) << Trace << Run.Err;
+    std::istringstream Lines(Run.Out);
+    size_t Widest = 0, Count = 0;
+    for (std::string Line; std::getline(Lines, Line); ++Count) Widest = std::max(Widest, Line.size());
+    EXPECT_GT(Count, 9000u) << Trace;
+    EXPECT_LE(Widest, 120u) << Trace << ": 60 blanks, the depth, the text";
+    EXPECT_NE(Run.Out.find("\n" + std::string(60, ' ') + "[9001] "), std::string::npos) << Trace;
+  }
+}
+
 TEST_F(TryMode, TakesTheTokenClassesOfTheTryFile) {
   Write("words.txt", "foo ; bar ; STOP");
   TChildRun Run = Veldorc({"--try", "words.txt", "G.GRM"});

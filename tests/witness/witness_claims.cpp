@@ -2,11 +2,10 @@
 // try run on terminals.
 #include "tests/witness/witness_claims.h"
 
-#include <map>
 #include <set>
 #include <tuple>
 
-#include "grammar/symbol_tables.h"
+#include "analysis/sentence_proof.h"
 
 namespace {
 
@@ -171,18 +170,7 @@ bool Derives(const TGrammarShape& Shape, const std::vector<int>& Terminals) {
 TTryCheck::TTryCheck(const TGrammarModel& Model, const TGrammarShape& Shape) {
   Grammar = MakeTryGrammar(Model, {});
   if (Grammar && !Grammar->Generated()) Grammar.reset();
-  if (!Grammar) return;
-  std::map<std::pair<bool, std::string_view>, int> ByText;
-  const std::vector<TGrammarSymbol>& Symbols = Grammar->Tokens().Symbols();
-  for (size_t I = 0; I < Symbols.size(); ++I)
-    ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text),
-                   static_cast<int>(I));
-  SymbolOf.assign(Shape.TerminalNames.size(), -1);
-  for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {
-    const std::string_view Name = Shape.TerminalNames[T];
-    auto It = ByText.find({!Name.empty() && IsPonctChar(Name[0]), Name});
-    if (It != ByText.end()) SymbolOf[T] = It->second;
-  }
+  if (Grammar) SymbolOf = SymbolsOfTerminals(Shape, Grammar->Tokens());
 }
 
 std::vector<int> TTryCheck::Ordinals(const std::vector<int>& Terminals) const {
@@ -196,23 +184,15 @@ std::vector<int> TTryCheck::Ordinals(const std::vector<int>& Terminals) const {
 }
 
 TTryOutcome TTryCheck::Run(const std::vector<int>& Terminals) const {
-  TTokenized Input;
-  uint32_t Col = 1;
+  std::vector<int> Symbols;
   for (int T : Terminals) {
-    TInputSymbol S;
-    S.Symbol = SymbolOf[static_cast<size_t>(T)];
-    if (S.Symbol < 0) return TTryOutcome::LexicalError;
-    S.Text = Grammar->Tokens().Symbols()[static_cast<size_t>(S.Symbol)].Text;
-    S.Where = {1, Col};
-    S.Offset = Col - 1;
-    S.Length = static_cast<uint32_t>(S.Text.size());
-    Col += S.Length + 1;
-    Input.Symbols.push_back(std::move(S));
+    if (SymbolOf[static_cast<size_t>(T)] < 0) return TTryOutcome::LexicalError;
+    Symbols.push_back(SymbolOf[static_cast<size_t>(T)]);
   }
-  Input.End = {1, Col};
-  Input.EndOffset = Col - 1;
   TTryResult Result;
-  if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result))
+  if (!TryRunSymbols(*Grammar, InputOfSymbols(Grammar->Tokens(), Symbols),
+                     TTryOptions{false, false, false}, Result)) {
     return TTryOutcome::GrammarError;
+  }
   return Result.Outcome;
 }

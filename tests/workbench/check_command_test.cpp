@@ -221,7 +221,7 @@ TEST_F(WorkbenchTest, FirstFollowShowsTheTextAsTypedAndRefreshesWhenAskedAgain) 
     ASSERT_NE(Window, nullptr);
     EXPECT_EQ(DeskTop->Current, Window);
     EXPECT_EQ(Window->Title, "First/Follow [E]");
-    EXPECT_EQ(Window->HelpCtx, hcFirstFollow);
+    EXPECT_EQ(Window->HelpCtx, hcFirstFollowWindow);
     EXPECT_TRUE(Shows("FIRST   Number, '(', MINUS, Ident")) << ScreenText();
     EXPECT_FALSE(Shows("!!")) << "the expression grammar is LL(1)";
     Generated->Editor->SetCurPtr(Generated->Editor->BufLen(), false);

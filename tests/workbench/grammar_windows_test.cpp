@@ -16,10 +16,10 @@
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
 #include "inspectors/syntax_diagram_window.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/try_input_editor.h"
 #include "inspectors/try_status_views.h"
 #include "inspectors/try_window.h"
-#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/static_text.h"
 #include "vision/editors/file_editor.h"
@@ -178,11 +178,17 @@ TEST_F(WorkbenchTest, MessagesAndFirstFollowPlacesMoveWithTheTextAboveThem) {
                   .find("5:15"),
               8u)
         << "the list shows the moved place";
+    const auto& Note = Messages()->List->Set.Entries[static_cast<size_t>(MessageAt(Messages(), {4, 1}))];
+    EXPECT_EQ(Note.Diagnostic.Message, "the definition of `nom` that is used; another one is at 6:1")
+        << "the other place it names moves too";
     FirstFollow()->Select();
     FirstFollow()->List->FocusItemNum(LineStarting(FirstFollow(), "autre  3:1"));
   });
   Key(kbEnter);                        // before the sets are computed again
-  Check([&] { EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down"; });
+  Check([&] {
+    EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down";
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "and its line says so already";
+  });
   Screen->PushPause(1000);             // a pause: the sets of the new text
   Check([&] {
     EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "the lines of the text as it is now";
@@ -238,13 +244,13 @@ TEST_F(WorkbenchTest, CheckLeavesItsMessagesInSightWhateverWindowsAreOpen) {
   Run();
 }
 
-// Try and First/Follow open beside their grammar: one above the other at 80 columns, side
-// by side on a wide screen; F4 in Try brings the grammar forward without covering Try.
+// Try and First/Follow open beside their grammar: one above the other up to 159 columns,
+// side by side from 160, where each half keeps 80; F4 in Try brings the grammar forward without covering Try.
 TEST_F(WorkbenchTest, TryAndFirstFollowOpenBesideTheirGrammarAndF4KeepsTryInSight) {
   struct Case {
     int Width, Height;
     bool SideBySide;
-  } Cases[] = {{80, 25, false}, {140, 40, true}};
+  } Cases[] = {{80, 25, false}, {132, 43, false}, {160, 50, true}};
   for (const Case& C : Cases) {
     MakeApp(C.Width, C.Height);
     WriteFile("EXPR.GRM", ExprGrammar);
@@ -360,6 +366,79 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
+    Grammar->Select();
+  });
+  Command(cmClose);
+  Screen->PushPause(200);              // a look at the grammar window
+  Check([&] {
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, "T.GRM is no longer open");
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1) << "its sets stay";
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, AGrammarSavedAsAnotherNameWhileItsCheckRunsGetsTheAnswerUnderItsNewName) {
+  TBackgroundRun::QuickMs = 0;
+  TGrammarEditWindow* Grammar = nullptr;
+  Command(cmNew);
+  Screen->PushText("s = A t .\r");
+  Check([&] { Grammar = Current(); });
+  Command(cmCheckGrammar);
+  Command(cmSaveAs);
+  Screen->PushText("T2.GRM");
+  Key(kbEnter);
+  Check([&] {
+    ASSERT_EQ(Grammar->GrammarTitle(), (Dir / "T2.GRM").string());
+    CheckRun().Finish();
+    EXPECT_EQ(Messages()->List->Set.Subject, Grammar->GrammarTitle());
+    EXPECT_EQ(Messages()->List->Set.Entries.back().Diagnostic.Message, "1 error in T2.GRM");
+  });
+  Run();
+}
+
+// Two grammars tiled side by side: Try shares the place of its own grammar and leaves the
+// other as the user put it.
+TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
+  WriteFile("EXPR.GRM", ExprGrammar);
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Left = nullptr;
+  TGrammarEditWindow* Right = nullptr;
+  Check([&] {
+    Left = OpenGrammar("T.GRM");
+    Right = OpenGrammar("EXPR.GRM");
+    TRect L(0, 0, 40, 23), R(40, 0, 80, 23);
+    Left->Locate(L);
+    Right->Locate(R);
+    Right->Select();
+  });
+  Command(cmTryInput);
+  Check([&] {
+    ASSERT_NE(TryOf(Right), nullptr);
+    EXPECT_EQ(Left->GetBounds(), TRect(0, 0, 40, 23)) << "the other grammar as it was";
+    EXPECT_EQ(Right->GetBounds(), TRect(40, 0, 80, 11));
+    EXPECT_EQ(TryOf(Right)->GetBounds(), TRect(40, 11, 80, 23));
+    TryOf(Right)->InputChanged = false;
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed) {
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Again = nullptr;
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] { GrammarWindowOn((Dir / "T.GRM").string())->Select(); });
+  Command(cmClose);
+  Check([&] {
+    Again = OpenGrammar("T.GRM");
+    Messages()->Select();
+    Messages()->List->FocusItemNum(MessageAt(Messages(), {3, 15}));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_FALSE(Shows("no longer open")) << ScreenText();
+    EXPECT_EQ(DeskTop->Current, Again);
+    EXPECT_EQ(CursorOf(Again), (TSourcePos{3, 15}));
   });
   Run();
 }

@@ -59,10 +59,14 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
   return ExitDone;
 }
 
-void PrintSymbols(const TTryGrammar& Grammar, const TTokenized& Input) {
-  for (const TInputSymbol& S : Input.Symbols) {
+// The symbols LisSymbole gave the parser, then those after the error it never read.
+void PrintSymbols(const TTryGrammar& Grammar, const TTryResult& Result) {
+  const TTokenized& Input = Result.Input;
+  for (size_t I = 0; I < Input.Symbols.size(); ++I) {
+    const TInputSymbol& S = Input.Symbols[I];
     const TGrammarSymbol& G = Grammar.Tokens().Symbols()[static_cast<size_t>(S.Symbol)];
-    std::cout << PlaceText(S.Where) << ' ' << G.Enumerator << " \"" << S.Text << "\"\n";
+    std::cout << PlaceText(S.Where) << ' ' << G.Enumerator << " \"" << S.Text << '"'
+              << (I < Result.Reads ? "\n" : " (not read)\n");
   }
   std::cout << '\n';
 }
@@ -139,7 +143,7 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
     return Trouble(Options.Input + ": not enough memory to run the grammar on it");
   }
-  if (Options.Tokens) PrintSymbols(*Grammar, Result.Input);
+  if (Options.Tokens) PrintSymbols(*Grammar, Result);
   if (Options.Trace) {
     PrintTrace(Result);
   } else {

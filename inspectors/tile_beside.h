@@ -6,9 +6,10 @@
 
 // Whether the two windows share a cell of the desktop.
 bool WindowsOverlap(const TView* A, const TView* B);
-// Tiles Grammar and Other over the part of the desktop that the Messages window docked at
-// its foot leaves (the whole of it without one, or when Other is that window): Grammar on
-// the left or on top, Other on the right or below.
+// Tiles Grammar and Other over Grammar's own place when it is large enough to share, else
+// over the part of the desktop that the Messages window docked at its foot leaves (the
+// whole of it without one, or when Other is that window): Grammar on the left or on top,
+// Other on the right or below.
 void TileBeside(TView* Grammar, TView* Other);
 // The same for a window about to be made: Grammar moved to its half, the other half given.
 TRect MakeRoomBeside(TView* Grammar);

@@ -1,6 +1,6 @@
 // Tiling a grammar window with a window of its own, within the desktop's room above the
 // docked Messages window.
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 
 #include <utility>
 
@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int SideBySideWidth = 120;   // from this width the two go side by side
+constexpr int SideBySideWidth = 160;   // from this width each half keeps 80 columns: side by side
+constexpr TPoint LeastShared{40, 18};  // a grammar window this large is split itself (the Try
+                                       // window needs 40 by 12, the grammar 6 rows)
 
 // The desktop's rows above the Messages window when one is docked at its foot and is not
 // Other; the whole desktop otherwise, or when what is left would be too low.
@@ -25,9 +27,16 @@ TRect Room(const TView* Other) {
   return Area;
 }
 
-// The room split in two: the grammar's half first.
-std::pair<TRect, TRect> Halves(const TView* Other) {
-  const TRect Area = Room(Other);
+// The grammar window's own place split in two, the grammar's half first; the room's when
+// that place is too small to share (a window tiled small, or one not yet moved aside).
+std::pair<TRect, TRect> Halves(const TView* Grammar, const TView* Other) {
+  TRect Area = Room(Other);
+  if (Grammar != nullptr) {
+    TRect Own = Grammar->GetBounds();
+    Own.Intersect(Area);
+    const TPoint Size{Own.B.X - Own.A.X, Own.B.Y - Own.A.Y};
+    if ((Size.X >= LeastShared.X && Size.Y >= LeastShared.Y) || Size.X >= SideBySideWidth) Area = Own;
+  }
   TRect First = Area, Second = Area;
   if (Area.B.X - Area.A.X >= SideBySideWidth) {
     First.B.X = Second.A.X = Area.A.X + (Area.B.X - Area.A.X) / 2;
@@ -46,13 +55,13 @@ bool WindowsOverlap(const TView* A, const TView* B) {
 }
 
 void TileBeside(TView* Grammar, TView* Other) {
-  auto [First, Second] = Halves(Other);
+  auto [First, Second] = Halves(Grammar, Other);
   Grammar->Locate(First);
   Other->Locate(Second);
 }
 
 TRect MakeRoomBeside(TView* Grammar) {
-  auto [First, Second] = Halves(nullptr);
+  auto [First, Second] = Halves(Grammar, nullptr);
   if (Grammar != nullptr) Grammar->Locate(First);
   return Second;
 }
