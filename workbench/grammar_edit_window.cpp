@@ -164,12 +164,12 @@ TGrammarEditWindow* GrammarWindowOn(const std::string& Path) {
 }
 
 void EnableGrammarCommands() {
-  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
-                         cmTryInput, cmSyntaxDiagram});
+  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmCheckGrammar,
+                         cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
-      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
+      {cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
        cmCheckGrammar, cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }

@@ -572,6 +572,45 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
   Quit();
 }
 
+// Generate runnable, Make, and the compiled program run from the Try window on its input,
+// beside the window's own verdict; F9's style and the unit option are left as they were.
+TEST_F(WorkbenchSession, GenerateRunnableMakeAndTheProgramRunFromTheTryWindow) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("S-F9");
+  ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("as : Program"), std::string::npos) << Session->Screen();
+  Session->Keys("Space");
+  ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("procedure LisSymbole;"), std::string::npos);
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("if TypeSymboleEst(SymbPointVirgule) then"),
+            std::string::npos);
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled: EXPR written, 0 errors, 0 warnings", 60000))
+      << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2*(3-x)");
+  Session->Keys("'\\;'");  // tmux would take a ";" at the end of the text as its own
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 0; same: both accept the input")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:2 SymbPlus \"+\"")) << "its symbols\n" << Session->Screen();
+  Session->Keys("BSpace");
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("Error at 1:9")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 1; same: both stop at the same error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("<stdin>:1:9: error: found end of input, expected \"*\"")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("EXPR.TRY has")) << Session->Screen();
+  Session->Keys("n");                  // the input is not kept
+  Quit();
+}
+
 }  // namespace
 
 namespace {
