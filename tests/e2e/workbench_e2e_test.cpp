@@ -679,9 +679,10 @@ TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFrom
 
 // A key typed right after Alt+F9 on a grammar whose check takes a while (the slowest shape
 // of bench/scale, loops whose sets walk thousands of names): once the Messages window has
-// said "Checking", the key went to the editor, not to the Messages window the findings
-// bring forward; before, the user interface read it only after the check. When the check
-// answers within the workbench's quick wait, nothing waited and there is nothing to show.
+// said "Checking", the keys stay with the editor, before the findings come and after; before,
+// the user interface read the key only after the check, and gave it to the Messages window
+// the findings had brought forward. When the check answers within the workbench's quick
+// wait, nothing waited and there is nothing to show.
 TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   const std::string Make = "python3 " VELDOR_SOURCE_DIR "/bench/scale/families.py 64 " + Dir.string() +
                            " wide_repetition_sets > /dev/null";

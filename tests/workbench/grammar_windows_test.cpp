@@ -327,6 +327,8 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
     EXPECT_FALSE(CheckRun().Busy());
     EXPECT_EQ(MessageAt(Messages(), {3, 15}), -1) << "nombre is defined now: the first check's answer is gone";
     EXPECT_NE(MessageAt(Messages(), {4, 1}), -1) << "nom is still defined twice";
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
+    EXPECT_FALSE(WindowsOverlap(Grammar, Messages())) << "with the messages in sight below it";
     Grammar->Editor->Modified = false;
   });
   Run();
@@ -365,6 +367,7 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     EXPECT_FALSE(WindowsOverlap(Grammar, FirstFollow()));
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
     Grammar->Select();
   });
