@@ -446,4 +446,30 @@ TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed)
   Run();
 }
 
+// An answer that comes while a dialog is up waits for it to close: it would show behind the
+// dialog, or take the focus from it.
+TEST_F(WorkbenchTest, ALateAnswerWaitsForTheDialogUpToClose) {
+  TBackgroundRun::QuickMs = 0;
+  WriteFile("T.GRM", TwoFaults);
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Command(cmOpen);                     // the Open dialog, modal
+  Check([&] {
+    EXPECT_TRUE(Shows("Open Grammar File")) << ScreenText();
+    CheckRun().Wait();                 // the check done, its answer not shown yet
+  });
+  Screen->PushPause(50);               // the run's timer, under the dialog
+  Check([&] {
+    EXPECT_TRUE(CheckRun().Busy()) << "held while the dialog is up";
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+  });
+  Key(kbEsc);
+  Screen->PushPause(50);
+  Check([&] {
+    EXPECT_FALSE(CheckRun().Busy());
+    EXPECT_NE(MessageAt(Messages(), {3, 15}), -1) << "shown once the dialog has gone";
+  });
+  Run();
+}
+
 }  // namespace
