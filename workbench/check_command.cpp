@@ -7,7 +7,7 @@
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "inspectors/inspector_commands.h"
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -126,7 +126,9 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   Set.Entries = CheckEntries(Name, Result.Findings);
   Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
+    // The window checked; once it has gone, one opened on its file since.
     TGrammarEditWindow* Target = Place.Find();
+    if (Target == nullptr) Target = GrammarWindowOn(Entry.File);
     if (Target == nullptr) {
       MessageBox("\x03" + FileNameOf(Entry.File) + GrammarClosedText, mfError | mfOKButton);
       return;

@@ -6,7 +6,7 @@
 #include "grammar/generation_state.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"

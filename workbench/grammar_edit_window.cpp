@@ -154,6 +154,15 @@ TGrammarEditWindow* GrammarWindowOf(uint32_t Serial) {
   return dynamic_cast<TGrammarEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
 }
 
+TGrammarEditWindow* GrammarWindowOn(const std::string& Path) {
+  TGrammarEditWindow* Found = nullptr;
+  DeskTop->ForEach([&](TView* View) {
+    auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
+    if (Found == nullptr && Window != nullptr && Window->Editor->FileName == Path) Found = Window;
+  });
+  return Found;
+}
+
 void EnableGrammarCommands() {
   TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmCheckGrammar,
                          cmFirstFollow, cmTryInput, cmSyntaxDiagram});

@@ -98,6 +98,14 @@ protected:
         << "the message, with no line break after it\n" << Session->Screen();
   }
 
+  // Quits without keeping an edit, so that no hang-up rescue writes into the directory.
+  void QuitWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  }
+
   fs::path Dir;
   std::unique_ptr<TTmuxSession> Session;
 };
@@ -357,11 +365,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("C-s");
   Session->Type("FINI ");              // block = ... END FINI .
   ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
-  // Quit without keeping the edit, so that no hang-up rescue writes into the directory.
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // The syntax diagram window and the grammar window above it come back whole, where they
@@ -707,10 +711,7 @@ TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
   ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
   if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
   EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
@@ -732,10 +733,7 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the

@@ -16,10 +16,10 @@
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
 #include "inspectors/syntax_diagram_window.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/try_input_editor.h"
 #include "inspectors/try_status_views.h"
 #include "inspectors/try_window.h"
-#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/static_text.h"
 #include "vision/editors/file_editor.h"
@@ -178,11 +178,17 @@ TEST_F(WorkbenchTest, MessagesAndFirstFollowPlacesMoveWithTheTextAboveThem) {
                   .find("5:15"),
               8u)
         << "the list shows the moved place";
+    const auto& Note = Messages()->List->Set.Entries[static_cast<size_t>(MessageAt(Messages(), {4, 1}))];
+    EXPECT_EQ(Note.Diagnostic.Message, "the definition of `nom` that is used; another one is at 6:1")
+        << "the other place it names moves too";
     FirstFollow()->Select();
     FirstFollow()->List->FocusItemNum(LineStarting(FirstFollow(), "autre  3:1"));
   });
   Key(kbEnter);                        // before the sets are computed again
-  Check([&] { EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down"; });
+  Check([&] {
+    EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down";
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "and its line says so already";
+  });
   Screen->PushPause(1000);             // a pause: the sets of the new text
   Check([&] {
     EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "the lines of the text as it is now";
@@ -412,6 +418,27 @@ TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
     EXPECT_EQ(Right->GetBounds(), TRect(40, 0, 80, 11));
     EXPECT_EQ(TryOf(Right)->GetBounds(), TRect(40, 11, 80, 23));
     TryOf(Right)->InputChanged = false;
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed) {
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Again = nullptr;
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] { GrammarWindowOn((Dir / "T.GRM").string())->Select(); });
+  Command(cmClose);
+  Check([&] {
+    Again = OpenGrammar("T.GRM");
+    Messages()->Select();
+    Messages()->List->FocusItemNum(MessageAt(Messages(), {3, 15}));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_FALSE(Shows("no longer open")) << ScreenText();
+    EXPECT_EQ(DeskTop->Current, Again);
+    EXPECT_EQ(CursorOf(Again), (TSourcePos{3, 15}));
   });
   Run();
 }
