@@ -89,9 +89,9 @@ void AppendSymbolTypes(std::string& Out, const TRunnableSymbols& Symbols) {
 
 constexpr std::string_view MainText = R"(
 { ---------------------------------------------------------------------------
-  The main program: the options, the input, then a run of the parser (after a run
-  of the scanner alone with -s, whose list comes first, and so a run without the tree
-  before it to count the symbols read), and the first error. }
+  The main program: the options, the input, a run of the parser, and its first
+  error. With -s a first run without the tree counts the symbols read, so that their
+  list comes before the tree. }
 var ArbreDemande : Boolean;               { -t }
     SymbolesDemandes : Boolean;           { -s }
     N : Longint;                          { the symbols the parser read }
