@@ -410,6 +410,10 @@ bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found
       TPending P = std::move(Pending.front());
       Pending.pop_front();
       if (P.Expand) {
+        if (Made >= MaxRuns) {            // no room for what it leads to: not run
+          Found.GaveUp = true;
+          continue;
+        }
         if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false}, Result)) return false;
         for (int Symbol : Result.Error.Expected) {
           if (Made >= MaxRuns) {
