@@ -24,7 +24,8 @@ bool SameStart(const TListShape& List, size_t A, size_t B) {
 class TConflictFinder {
 public:
   TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
-      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut) {}
+      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), NoCode(In),
+        Out(AOut) {}
 
   void Run() {
     for (size_t L = 0; L < Shape.Lists.size(); ++L) {
@@ -61,7 +62,7 @@ private:
     D.Details.push_back(ChoiceText(Example, T));
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
-      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+      D.Details.push_back("no code is written for it, as " + NoCode.Of(L));
     } else {
       // The alternative that loses: W, unless the code takes W itself.
       const size_t Loser = Does == "takes alternative " + std::to_string(W + 1) ? Other : W;
@@ -109,7 +110,7 @@ private:
     const std::string Seen = TerminalText(Shape, T);
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
-      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+      D.Details.push_back("no code is written for it, as " + NoCode.Of(L));
     } else if (Does == "skips the option" || Does == "leaves the loop") {
       const std::vector<int> Rest = Examples.Beginning(L, Way, T);
       Example.insert(Example.end(), Rest.begin(), Rest.end());
@@ -148,6 +149,7 @@ private:
   const TGrammarShape& Shape;
   const TGeneratedChoices& Choices;
   const TWitness Examples;
+  TNoCodeReason NoCode;
   std::vector<TDiagnostic>& Out;
   std::unordered_map<int, size_t> FirstWay;  // the list at hand: terminal -> first way it predicts
 };

@@ -311,7 +311,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("t");                  // tile: the text and the diagram side by side
   Session->Keys("F6");
   // WordStar keys are single bytes: no escape sequence to be split on a busy machine.
-  for (int Line = 1; Line < 15; ++Line) Session->Keys("C-x");  // line 15: block = ...
+  for (int Line = 1; Line < 18; ++Line) Session->Keys("C-x");  // line 18: block = ...
   ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
   Session->Keys("F6");
   Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/grammar_shape.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_run.h"
 #include "grammar/generation_state.h"
@@ -102,7 +103,8 @@ int Generate(const std::string& Path) {
     case TGenerationOutcome::WriteError:
       break;
   }
-  std::cerr << Path << ':' << GenErrorPos.Line << ':' << GenErrorPos.Col << ": " << GenErrorMsg
+  // A control character of the name (a line feed) would break the line that tools read.
+  std::cerr << ShownText(Path) << ':' << GenErrorPos.Line << ':' << GenErrorPos.Col << ": " << GenErrorMsg
             << '\n';
   return ExitGenError;
 }

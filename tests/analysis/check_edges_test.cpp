@@ -1,0 +1,219 @@
+// The checks at the edges that typical grammars never reach: a terminal set past its
+// first word, a chain longer than a message lists, shapes that must stay silent and rarer
+// ones that must be caught, the generation error's reach, names in the file's heading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analysis/finding_kinds.h"
+#include "analysis/first_follow.h"
+#include "analysis/grammar_checks.h"
+
+namespace {
+
+std::vector<TDiagnostic> Check(const std::string& Text, const std::string& Title = "T.GRM",
+                               uint8_t Style = 0) {
+  TGrammarModel Model;
+  std::vector<TDiagnostic> Findings;
+  EXPECT_TRUE(BuildModel(Title, Text, Style, false, Model));
+  EXPECT_TRUE(CheckGrammar(Model, Findings));
+  return Findings;
+}
+
+std::string Lines(std::initializer_list<std::string> Rules) {
+  std::string Text;
+  for (const std::string& R : Rules) Text += R + "\r\n";
+  return Text;
+}
+
+std::string Printed(const std::vector<TDiagnostic>& Findings) {
+  std::string Text;
+  for (const TDiagnostic& D : Findings) Text += FormatDiagnostic("T.GRM", D);
+  return Text;
+}
+
+const TDiagnostic* Find(const std::vector<TDiagnostic>& Findings, TFindingKind Kind) {
+  auto It = std::find_if(Findings.begin(), Findings.end(), [&](const TDiagnostic& D) {
+    return D.HelpContext == HelpContextOf(Kind);
+  });
+  return It == Findings.end() ? nullptr : &*It;
+}
+
+// Terminals T0 .. T(N-1) in one rule, so that the terminals after them number past N.
+std::string Filler(int N) {
+  std::string Rule = "g =";
+  for (int I = 0; I < N; ++I) {
+    Rule += " T";
+    for (char D : std::to_string(I)) Rule += static_cast<char>('A' + (D - '0'));
+  }
+  return Rule + " .";
+}
+
+// KB, a terminal of the first word, reaches FIRST(a) through a chain of rules after the
+// rule that gives a Q, a terminal of the second word: the sets' growth in the first word
+// must count as growth, or the conflict of a and b on KB goes unseen.
+TEST(CheckEdges, AConflictInTheFirstWordOfASetOfMoreThan64Terminals) {
+  const std::string Text = Lines(
+      {"s = a | b | g .", Filler(66), "a = d | Q .", "d = e .", "e = f .", "f = KB .", "b = KB ."});
+  const std::vector<TDiagnostic> Findings = Check(Text);
+  const TDiagnostic* D = Find(Findings, TFindingKind::AlternativesConflict);
+  ASSERT_NE(D, nullptr) << Printed(Findings);
+  EXPECT_NE(Printed(Findings).find("can both begin with KB"), std::string::npos)
+      << Printed(Findings);
+}
+
+// Fourteen rules, each needing the next and the last the first: twelve steps listed, the
+// rest said.
+TEST(CheckEdges, AnUnproductiveChainPastTwelveStepsIsCounted) {
+  std::vector<std::string> Rules{"s = ra | 'X' ."};
+  const int Count = 14;
+  for (int I = 0; I < Count; ++I) {
+    const std::string Name = "r" + std::string(1, static_cast<char>('a' + I));
+    const std::string Next = "r" + std::string(1, static_cast<char>('a' + (I + 1) % Count));
+    Rules.push_back(Name + " = " + Next + " 'A' .");
+  }
+  std::string Text;
+  for (const std::string& R : Rules) Text += R + "\r\n";
+  const std::vector<TDiagnostic> Findings = Check(Text);
+  const TDiagnostic* D = Find(Findings, TFindingKind::UnproductiveRule);
+  ASSERT_NE(D, nullptr) << Printed(Findings);
+  const size_t Steps = static_cast<size_t>(
+      std::count_if(D->Details.begin(), D->Details.end(),
+                    [](const std::string& L) { return L.find(" needs ") != std::string::npos; }));
+  EXPECT_EQ(Steps, 12u) << Printed(Findings);
+  EXPECT_NE(std::find(D->Details.begin(), D->Details.end(), "... and so on"), D->Details.end())
+      << Printed(Findings);
+  // The left recursion of the same chain counts the steps it leaves out.
+  const TDiagnostic* L = Find(Findings, TFindingKind::LeftRecursion);
+  ASSERT_NE(L, nullptr) << Printed(Findings);
+  EXPECT_NE(std::find(L->Details.begin(), L->Details.end(), "... and 2 more steps"),
+            L->Details.end())
+      << Printed(Findings);
+}
+
+struct TShapeCase {
+  const char* Name;
+  std::string Text;
+  TFindingKind Kind;
+  bool Found;  // whether a finding of Kind is expected
+};
+
+TEST(CheckEdges, ShapesThatMustBeCaughtAndShapesThatMustStaySilent) {
+  const TShapeCase Cases[] = {
+      // A deletable rule beside a terminal: s derives d s B, never s alone.
+      {"deletable beside a terminal", Lines({"s = d s 'B' | 'X' .", "d = [ 'Y' ] ."}),
+       TFindingKind::CircularRule, false},
+      {"deletable alone", Lines({"s = d s | 'X' .", "d = [ 'Y' ] ."}), TFindingKind::CircularRule,
+       true},
+      // The generator enters the loop without reading and never sees the recursion.
+      {"left recursion through a repetition", Lines({"s = { s 'A' } 'B' ."}),
+       TFindingKind::LeftRecursion, true},
+      {"recursion after a terminal", Lines({"s = { 'A' s } 'B' ."}), TFindingKind::LeftRecursion,
+       false},
+      // The option's first alternative matches nothing: the option can match nothing too.
+      {"option whose first alternative is deletable",
+       Lines({"s = [ d | 'A' ] 'B' .", "d = [ 'C' ] ."}), TFindingKind::DeletableRule, true},
+  };
+  for (const TShapeCase& C : Cases) {
+    const std::vector<TDiagnostic> Findings = Check(C.Text);
+    EXPECT_EQ(Find(Findings, C.Kind) != nullptr, C.Found) << C.Name << "\n" << Printed(Findings);
+  }
+}
+
+TEST(CheckEdges, ANameThreeEditsFromARuleGetsItsGuessAndFourNone) {
+  const struct {
+    const char* Used;
+    bool Guessed;
+  } Cases[] = {{"statemxyz", true}, {"stxtemxyz", false}};
+  for (const auto& C : Cases) {
+    const std::vector<TDiagnostic> Findings =
+        Check(Lines({std::string("s = statement ") + C.Used + " .", "statement = 'A' ."}));
+    const TDiagnostic* D = Find(Findings, TFindingKind::UndefinedRule);
+    ASSERT_NE(D, nullptr) << C.Used;
+    const bool Guess = std::find(D->Details.begin(), D->Details.end(),
+                                 "did you mean `statement`?") != D->Details.end();
+    EXPECT_EQ(Guess, C.Guessed) << C.Used << "\n" << Printed(Findings);
+  }
+}
+
+// X begins alternative 1 of a and follows a: a rule's alternatives do not meet what follows.
+TEST(CheckEdges, ARuleWhoseAlternativeMeetsItsFollowHasNoConflict) {
+  TGrammarModel Model;
+  ASSERT_TRUE(BuildModel("T.GRM", Lines({"s = a 'X' .", "a = 'X' | 'Y' ."}), 0, false, Model));
+  TFirstFollow Sets;
+  ASSERT_TRUE(ComputeFirstFollow(Model, Sets));
+  for (const TDecision& D : Sets.Decisions) EXPECT_FALSE(D.Conflict) << D.At->Name;
+  EXPECT_EQ(Find(Check(Lines({"s = a 'X' .", "a = 'X' | 'Y' ."})), TFindingKind::FollowConflict),
+            nullptr);
+}
+
+// Generation stops at the left recursion of x; the case statement of term is still judged,
+// the conflict of x says why no code is written for it, and what is not checked is said.
+TEST(CheckEdges, ALeftRecursionLeavesTheOtherRulesChecked) {
+  const std::string Text = Lines(
+      {"calc = term | x .", "term = NUMBER | IDENT | IDENT ParG NUMBER ParD .", "x = x A | B ."});
+  const std::string Out = Printed(Check(Text));
+  EXPECT_NE(Out.find("error: alternatives 2 and 3 are both chosen by SymbIDENT"), std::string::npos)
+      << Out;
+  EXPECT_NE(
+      Out.find("no code is written for it, as the generator stops at 3:5 (Left recursion in x)"),
+      std::string::npos)
+      << Out;
+  EXPECT_EQ(Out.find("the first rule never reaches it"), std::string::npos) << Out;
+  EXPECT_NE(
+      Out.find(
+          "T.GRM:3:1: note: what would stop Free Pascal in the code of rule `x` is not checked"),
+      std::string::npos)
+      << Out;
+}
+
+TEST(CheckEdges, AKeyWordOfASecondDefinitionIsPlacedWhereItStands) {
+  const std::string Out = Printed(Check(Lines({"'+' = B .", "s = x .", "s = B .", "x = '+' ."})));
+  EXPECT_NE(Out.find("T.GRM:3:5: error: the generated name SymbB (the key word B at 3:5)"),
+            std::string::npos)
+      << Out;
+  EXPECT_EQ(Out.find("0:0"), std::string::npos) << Out;
+}
+
+// Names of the file as Free Pascal reads the heading: what it refuses and what it takes.
+TEST(CheckEdges, TheFileNameAsPascalReadsTheHeading) {
+  const std::string Three = Lines({"s = A | B | C ."}), One = Lines({"s = A ."});
+  const struct {
+    const char* Title;
+    const std::string& Text;
+    uint8_t Style;
+    bool Error;
+  } Cases[] = {
+      {"Writeln.GRM", Three, 0, true},  {"WRITELN.X.GRM", Three, 1, true},
+      {"Writeln.GRM", One, 0, false},   {"X.Writeln.GRM", Three, 0, false},
+      {"SI_PRC.GRM", One, 0, true},     {"fpintres.GRM", One, 0, true},
+      {"SI_PRC.GRM", One, 1, false},    {"Unix.GRM", One, 1, true},
+      {"Syscall.GRM", One, 1, true},    {"Unix.GRM", One, 0, false},
+      {"A .GRM", One, 0, false},        {"A .GRM", One, 1, true},
+      {"A{v2} . B.GRM", One, 0, false}, {"A B.GRM", One, 0, true},
+      {"A\t.GRM", One, 0, true},        {"A{$I x}.GRM", One, 0, true},
+  };
+  for (const auto& C : Cases) {
+    const std::vector<TDiagnostic> Findings = Check(C.Text, C.Title, C.Style);
+    EXPECT_EQ(HasError(Findings), C.Error) << C.Title << " style " << int(C.Style) << "\n"
+                                           << Printed(Findings);
+  }
+}
+
+TEST(CheckEdges, BlanksAndCommentsInAKeyWordAreNoError) {
+  const struct {
+    std::string Text;
+    bool Error;
+  } Cases[] = {
+      {Lines({"s = 'A ' ."}), false},         {Lines({"s = 'A{x}' | C | D ."}), false},
+      {Lines({"s = 'A(*x*)' | B ."}), false}, {Lines({"s = 'A B' | C ."}), true},
+      {Lines({"s = 'A{x}B' | C ."}), true},   {Lines({"s = 'A{$R+}' | C ."}), true},
+      {Lines({"s = 'A ' | A ."}), true},  // one enumerator to Pascal: a case label twice
+  };
+  for (const auto& C : Cases) {
+    const std::vector<TDiagnostic> Findings = Check(C.Text);
+    EXPECT_EQ(HasError(Findings), C.Error) << C.Text << Printed(Findings);
+  }
+}
+
+}  // namespace
