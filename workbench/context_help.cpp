@@ -16,6 +16,8 @@ bool HelpActive = false;
 
 namespace {
 
+std::string HelpPlace;                 // where the next help window opens its topic
+
 constexpr const char* OldProgramName = "VELDOR20.EXE";
 constexpr const char* InstalledHelpDir = "../share/veldor";
 
@@ -29,6 +31,8 @@ std::string ProgramDirectory() {
 }
 
 }  // namespace
+
+void SetHelpPlace(std::string Text) { HelpPlace = std::move(Text); }
 
 std::string LocateHelpFile() { return FindHelpFile(ProgramDirectory()); }
 
@@ -47,8 +51,10 @@ void ServeHelpRequest(TEvent& Event) {
     MessageBox(NoHelpFileText, mfError | mfOKButton);
     delete HelpFile;
   } else {
-    TView* Window = Application->ValidView(new THelpWindow(HelpFile, Application->GetHelpCtx()));
+    auto* Help = new THelpWindow(HelpFile, Application->GetHelpCtx());
+    TView* Window = Application->ValidView(Help);
     if (Window != nullptr) {
+      Help->Viewer->ScrollToLineStarting(HelpPlace);
       Window->HelpCtx = hcNoContext;
       Application->ExecView(Window);
       Destroy(Window);

@@ -174,8 +174,10 @@ TEST_F(WorkbenchSession, TheErrorBoxSaysWhereAndF1ExplainsTheMessages) {
   EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor(" 1:10 ")) << "the cursor is on the ';' while the box is up\n"
                                           << Session->Screen();
-  Session->Keys("F1");
-  ASSERT_TRUE(Session->WaitFor("Generate stops at the first error")) << Session->Screen();
+  Session->Keys("F1");                 // the page opens at the message's entry
+  ASSERT_TRUE(Session->WaitFor("A sign outside quotes other than the")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("Generate stops at the first error"))
+      << "the page is not at its top\n" << Session->Screen();
   Session->Keys("Tab");                // the page's one reference, at its end
   ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
   Session->Keys("Enter");
