@@ -147,12 +147,12 @@ TEST_F(Veldorc, NamesAndTheirExtensions) {
   EXPECT_TRUE(ReadBytes(Dir / "out/a.b.PAS").starts_with("Program a.b;\r\n"));
   const TResult R = Run({"../src/NOTES.TXT"});
   EXPECT_EQ(R.Status, 2);
-  EXPECT_EQ(R.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(R.Err, "../src/NOTES.TXT: error: Cannot perform Generation. .GRM file required\n");
   EXPECT_FALSE(fs::exists(Dir / "out/NOTES.PAS"));
   // The name is refused before the file is read: a missing one gets the same answer.
   const TResult Missing = Run({"../src/MISSING.TXT"});
   EXPECT_EQ(Missing.Status, 2);
-  EXPECT_EQ(Missing.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(Missing.Err, "../src/MISSING.TXT: error: Cannot perform Generation. .GRM file required\n");
 }
 
 TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
@@ -225,7 +225,7 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
                                            {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()},
                                            {"../src/DISK.GRM", (Dir / "out/DISK.PAS").string() +
                                                                    ": Not a regular file"},
-                                           {"../src/PIPE.GRM", "cannot read ../src/PIPE.GRM: Not a regular file"},
+                                           {"../src/PIPE.GRM", "../src/PIPE.GRM: error: cannot read: Not a regular file"},
                                            {"../src/TOPIPE.GRM", (Dir / "out/TOPIPE.PAS").string() +
                                                                      ": Not a regular file"}}) {
     const TResult R = Run({C.Path});

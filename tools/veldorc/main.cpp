@@ -90,13 +90,13 @@ int Generate(const std::string& Path) {
   // The name is judged before the file is read, as the run judges a window's title.
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!UI.IsGrammarExtension(Ext)) return Refused();
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (!UI.IsGrammarExtension(Ext)) return Refused(Path);
+  if (!Grammar.Load()) return Grammar.Trouble();
   switch (RunGeneration(UI)) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
-      return Refused();
+      return Refused(Path);
     case TGenerationOutcome::OutputFailed:
       return Trouble(UI.OutputProblem);
     case TGenerationOutcome::TreeError:

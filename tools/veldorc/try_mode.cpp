@@ -43,9 +43,9 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
             std::unique_ptr<TTryGrammar>& Grammar) {
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!IsGrammarExtension(Ext)) return Refused();
+  if (!IsGrammarExtension(Ext)) return Refused(Path);
   TGrammarFile File(Path);
-  if (!File.Load()) return Trouble(File.Problem);
+  if (!File.Load()) return File.Trouble();
   TTryFile Saved;
   std::string Problem;
   if (!LoadTryFile(TryFileName(Path), Saved, Problem)) return Trouble(Problem);
@@ -132,7 +132,7 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   }
   std::string Input;
   if (!ReadInput(Options.Input, Input)) {
-    return Trouble("cannot read " + Options.Input + ": " + OpenFailureText(errno));
+    return FileTrouble(Options.Input, std::string("cannot read: ") + OpenFailureText(errno));
   }
   TTryResult Result;
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
