@@ -15,6 +15,7 @@
 #include "tools/veldorc/grammar_file.h"
 #include "tools/veldorc/try_mode.h"
 #include "tools/veldorc/standard_streams.h"
+#include "veldor_version.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr const char* UsageText =
     "  --trace   with --try, print the trace of the run instead of the tree\n"
     "  --examples N  write nothing; print the N shortest sentences, one a line\n"
     "  --help    show this text\n"
+    "  --version show the release\n"
     "Exit status: 0 done (with --try: the input accepted), 1 an error in the grammar\n"
     "(last line PATH:LINE:COL: message; with --check: an error found, or a warning\n"
     "with --werror; with --try: an error in the input, last line INPUT:LINE:COL: error:\n"
@@ -122,6 +124,10 @@ int Run(int argc, char** argv) {
     const std::string_view Arg = argv[I];
     if (Options && Arg == "--help") {
       std::cout << UsageText;
+      return ExitDone;
+    }
+    if (Options && Arg == "--version") {
+      std::cout << VersionText << '\n';
       return ExitDone;
     }
     if (Options && Arg == "--") {
