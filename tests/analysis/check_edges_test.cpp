@@ -49,16 +49,17 @@ std::string Filler(int N) {
   return Rule + " .";
 }
 
-// KB, a terminal of the first word, reaches FIRST(a) through a chain of rules after the
-// rule that gives a Q, a terminal of the second word: the sets' growth in the first word
-// must count as growth, or the conflict of a and b on KB goes unseen.
+// KB, a terminal of the first word, reaches FIRST(a) through a chain of rules when Q, a
+// terminal of the second word, is already there: that growth of the first word must count
+// as growth, so that FIRST(s) gets KB too, or the conflict of top's alternatives on KB
+// goes unseen.
 TEST(CheckEdges, AConflictInTheFirstWordOfASetOfMoreThan64Terminals) {
-  const std::string Text = Lines(
-      {"s = a | b | g .", Filler(66), "a = d | Q .", "d = e .", "e = f .", "f = KB .", "b = KB ."});
+  // The sets are worked out from the last rule up: a has Q before the chain brings KB.
+  const std::string Text = Lines({"top = s | KB 'Y' .", "s = a | g .", Filler(66), "f = KB .",
+                                  "e = f .", "d = e .", "a = d | Q ."});
   const std::vector<TDiagnostic> Findings = Check(Text);
-  const TDiagnostic* D = Find(Findings, TFindingKind::AlternativesConflict);
-  ASSERT_NE(D, nullptr) << Printed(Findings);
-  EXPECT_NE(Printed(Findings).find("can both begin with KB"), std::string::npos)
+  EXPECT_NE(Printed(Findings).find("alternatives 1 and 2 of rule `top` can both begin with KB"),
+            std::string::npos)
       << Printed(Findings);
 }
 
@@ -123,17 +124,51 @@ TEST(CheckEdges, ShapesThatMustBeCaughtAndShapesThatMustStaySilent) {
 TEST(CheckEdges, ANameThreeEditsFromARuleGetsItsGuessAndFourNone) {
   const struct {
     const char* Used;
-    bool Guessed;
-  } Cases[] = {{"statemxyz", true}, {"stxtemxyz", false}};
+    const char* Guess;  // "" for none
+  } Cases[] = {
+      {"statemxyz", "statement"},
+      {"stxtemxyz", ""},
+      {"statemenx", "statement"},  // one edit from statement, three from statexxxx
+      {"statexxxy", "statexxxx"},  // four edits from statement: only statexxxx is near
+  };
   for (const auto& C : Cases) {
     const std::vector<TDiagnostic> Findings =
-        Check(Lines({std::string("s = statement ") + C.Used + " .", "statement = 'A' ."}));
+        Check(Lines({std::string("s = statement statexxxx ") + C.Used + " .", "statement = 'A' .",
+                     "statexxxx = 'B' ."}));
     const TDiagnostic* D = Find(Findings, TFindingKind::UndefinedRule);
     ASSERT_NE(D, nullptr) << C.Used;
-    const bool Guess = std::find(D->Details.begin(), D->Details.end(),
-                                 "did you mean `statement`?") != D->Details.end();
-    EXPECT_EQ(Guess, C.Guessed) << C.Used << "\n" << Printed(Findings);
+    std::string Guess;
+    for (const std::string& L : D->Details) {
+      if (L.starts_with("did you mean `")) Guess = L.substr(14, L.size() - 16);
+    }
+    EXPECT_EQ(Guess, C.Guess) << C.Used << "\n" << Printed(Findings);
   }
+}
+
+// The code tests TA for alternative 1, led by the first alternative of c: the eight other
+// terminals are missed, six named and the rest counted.
+TEST(CheckEdges, AMismatchNamesSixTerminalsAndCountsTheRest) {
+  const std::string Out = Printed(
+      Check(Lines({"s = c 'Q' | 'Z' .", "c = TA | TB | TC | TD | TE | TF | TG | TH | TI ."})));
+  EXPECT_NE(Out.find("the grammar takes alternative 1 of rule `s` on TB, TC, TD, TE, TF, TG and 2 "
+                     "more, but the generated code tests only TA to choose it"),
+            std::string::npos)
+      << Out;
+}
+
+// An option that begins with a call is entered untested: on what follows it too.
+TEST(CheckEdges, AnOptionBegunByACallIsEnteredUntested) {
+  const std::string Out = Printed(Check(Lines({"s = [ t ] 'A' .", "t = 'A' | 'B' ."})));
+  EXPECT_NE(Out.find("on A the generated parser enters the option untested, so it never skips the "
+                     "option when A follows"),
+            std::string::npos)
+      << Out;
+}
+
+// A comment closed at once (@@) is a comment: the quote after it is still found unclosed.
+TEST(CheckEdges, AnEmptyCommentBeforeAnUnclosedQuote) {
+  const std::string Out = Printed(Check(Lines({"@@ s = 'A B .", "t = C ."})));
+  EXPECT_NE(Out.find("note: this quote is most likely never closed"), std::string::npos) << Out;
 }
 
 // X begins alternative 1 of a and follows a: a rule's alternatives do not meet what follows.
