@@ -4,9 +4,10 @@
 Each mutant changes one line of one file: a comparison flipped (< and <=, > and >=, == and
 !=), a constant moved by one, a statement dropped, && and || swapped, a condition negated.
 A copy of the source tree is built once in WORK; each mutant is written into the copy,
-rebuilt there (ccache keeps the rest), and the unit tests run; the line is put back after.
+rebuilt there (ccache keeps the rest), and the tests run (every test, or those of the
+ctest label in $LABEL, such as unit); the line is put back after.
 
-Usage: mutate.py SOURCE_DIR WORK COUNT SEED [FILE_GLOB...]
+Usage: [LABEL=unit] mutate.py SOURCE_DIR WORK COUNT SEED [FILE_GLOB...]
 Prints one line per mutant (noticed, survived, or does not build) and the score."""
 import glob
 import os
@@ -100,13 +101,15 @@ def main():
     build = os.path.join(copy, "build")
     if not os.path.isdir(copy):
         shutil.copytree(source, copy, ignore=shutil.ignore_patterns("build*", ".git"))
-    env = dict(os.environ, CMAKE_CXX_COMPILER_LAUNCHER="ccache")
+    tests = ["ctest", "--test-dir", "build", "-j", "4", "--timeout", "120"]
+    if os.environ.get("LABEL"):
+        tests += ["-L", os.environ["LABEL"]]
     if run(["cmake", "--preset", "default"], copy, 600) != 0 or \
             run(["cmake", "--build", "build", "-j", "4"], copy, 3600) != 0:
         print("the unmutated copy does not build")
         return 2
-    if run(["ctest", "--test-dir", "build", "-L", "unit", "-j", "4", "--timeout", "120"], copy, 900) != 0:
-        print("the unmutated copy fails its unit tests")
+    if run(tests, copy, 1800) != 0:
+        print("the unmutated copy fails its tests")
         return 2
     mutants = candidates(copy, patterns)
     rng = random.Random(seed)
@@ -127,8 +130,7 @@ def main():
             if run(["cmake", "--build", "build", "-j", "4"], copy, 1200) != 0:
                 stillborn += 1
                 verdict = "does not build"
-            elif run(["ctest", "--test-dir", "build", "-L", "unit", "-j", "4", "--timeout", "120",
-                      "--stop-on-failure"], copy, 900) != 0:
+            elif run(tests + ["--stop-on-failure"], copy, 1800) != 0:
                 noticed += 1
                 verdict = "noticed"
             else:

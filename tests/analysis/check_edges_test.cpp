@@ -235,6 +235,27 @@ TEST(CheckEdges, TheFileNameAsPascalReadsTheHeading) {
   }
 }
 
+// Long file names against fpc 3.2's labels, each case measured there: labels are cut at
+// 255 characters, so four nested rules meet at a name of 234 characters and not at 233;
+// a name of 249 fails whatever the grammar; a rule name of 20 letters stays apart.
+TEST(CheckEdges, LongFileNamesAsFreePascalsLabelsTakeThem) {
+  const std::string Nested = Lines({"s = a | B | C .", "a = b | B | C .", "b = c | B | C .",
+                                    "c = d | B | C .", "d = E | F | G ."});
+  const std::string Twenty = Lines({"s = bbbbbbbbbbbbbbbbbbbb .", "bbbbbbbbbbbbbbbbbbbb = B ."});
+  const struct {
+    size_t Length;
+    const std::string& Text;
+    bool Error;
+  } Cases[] = {
+      {233, Nested, false}, {234, Nested, true},  {248, Twenty, false},
+      {249, Twenty, true},  {222, Twenty, false}, {230, Twenty, false},
+  };
+  for (const auto& C : Cases) {
+    const std::vector<TDiagnostic> Findings = Check(C.Text, std::string(C.Length, 'A') + ".GRM");
+    EXPECT_EQ(HasError(Findings), C.Error) << C.Length << "\n" << Printed(Findings);
+  }
+}
+
 TEST(CheckEdges, BlanksAndCommentsInAKeyWordAreNoError) {
   const struct {
     std::string Text;
