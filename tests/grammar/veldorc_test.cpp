@@ -224,10 +224,10 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
                                            {"../src/GROWS.GRM", "../src/GROWS.GRM"},
                                            {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()},
                                            {"../src/DISK.GRM", (Dir / "out/DISK.PAS").string() +
-                                                                   ": Not a regular file"},
+                                                                   ": error: cannot write: Not a regular file"},
                                            {"../src/PIPE.GRM", "../src/PIPE.GRM: error: cannot read: Not a regular file"},
                                            {"../src/TOPIPE.GRM", (Dir / "out/TOPIPE.PAS").string() +
-                                                                     ": Not a regular file"}}) {
+                                                                     ": error: cannot write: Not a regular file"}}) {
     const TResult R = Run({C.Path});
     EXPECT_EQ(R.Status, 2) << C.Path;
     EXPECT_NE(R.Err.find(C.Named), std::string::npos) << C.Path << ": " << R.Err;
@@ -245,7 +245,7 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
   FileSizeLimit = 100;
   const TResult R = Run({"../src/LIMIT.GRM"});
   EXPECT_EQ(R.Status, 2);
-  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
+  EXPECT_EQ(R.LastErrLine(), (Dir / "out/LIMIT.PAS").string() + ": error: cannot write: File too large");
   EXPECT_EQ(ReadBytes(Dir / "out/LIMIT.PAS"), Whole.substr(0, 100));  // the part written, alone
 }
 
@@ -261,7 +261,7 @@ TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
   const TResult R = Run({"../src/DOUBLING.GRM"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(),
-            "veldorc: cannot write " + (Dir / "out/DOUBLING.PAS").string() + ": File too large");
+            (Dir / "out/DOUBLING.PAS").string() + ": error: cannot write: File too large");
   EXPECT_EQ(ReadBytes(Dir / "out/DOUBLING.PAS"), Whole.substr(0, 200000));
 }
 

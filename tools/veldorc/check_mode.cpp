@@ -16,7 +16,7 @@ int CheckMode(const std::string& Path, uint8_t Style, bool Werror) {
   std::vector<TDiagnostic> Findings;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), Style, false, Model) ||
       !CheckGrammar(Model, Findings)) {
-    return Trouble(Path + ": not enough memory to check the grammar");
+    return FileTrouble(Path, "not enough memory to check the grammar");
   }
   const std::string Shown = Printable(Path);  // a line feed in the name stays on its line
   for (const TDiagnostic& D : Findings) std::cerr << FormatDiagnostic(Shown, D);

@@ -31,16 +31,16 @@ int DiagramsMode(const std::string& Output, const std::string& Path) {
   if (const int Status = LoadGrammarFile(Grammar); Status != ExitDone) return Status;
   TGrammarModel Model;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
-    return Trouble(Path + ": not enough memory to draw the grammar");
+    return FileTrouble(Path, "not enough memory to draw the grammar");
   if (Model.Outcome != TModelOutcome::Generated) {
     std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
               << Model.ErrorMsg << '\n';
     return ExitGenError;
   }
   if (IsTheGrammar(Output, Path))
-    return Trouble("cannot write " + Output + ": it is the grammar file");
+    return FileTrouble(Output, "cannot write: it is the grammar file");
   TFileSink Page(Output);
   WriteDiagramsHtml(Model, Name, Page);
-  if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
+  if (!Page.Close()) return FileTrouble(Output, "cannot write: " + Page.FailureReason());
   return ExitDone;
 }

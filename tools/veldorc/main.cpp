@@ -56,11 +56,13 @@ public:
   void CloseProgress() override {}
   void ShowError(const std::string&) override {}
   void ShowOutputFailure(const std::string& Path, const std::string& Reason) override {
-    OutputProblem = "cannot write " + Path + ": " + Reason;
+    OutputPath = Path;
+    OutputProblem = "cannot write: " + Reason;
   }
   void RefreshInspectors() override {}
   void EnableCommands() override {}
 
+  std::string OutputPath;              // the output that failed, and how
   std::string OutputProblem;
 
 private:
@@ -100,7 +102,7 @@ int Generate(const std::string& Path) {
     case TGenerationOutcome::Refused:
       return Refused(Path);
     case TGenerationOutcome::OutputFailed:
-      return Trouble(UI.OutputProblem);
+      return FileTrouble(UI.OutputPath, UI.OutputProblem);
     case TGenerationOutcome::TreeError:
     case TGenerationOutcome::WriteError:
       break;

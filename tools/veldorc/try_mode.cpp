@@ -51,7 +51,7 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
   if (!LoadTryFile(TryFileName(Path), Saved, Problem)) return Trouble(Problem);
   if (!BuildModel(Path, File.GrammarText().Contents(), Style, false, Model) ||
       !(Grammar = MakeTryGrammar(Model, Saved.Classes))) {
-    return Trouble(Path + ": not enough memory to read the grammar");
+    return FileTrouble(Path, "not enough memory to read the grammar");
   }
   if (!Grammar->Generated()) {
     std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
@@ -136,7 +136,7 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   }
   TTryResult Result;
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
-    return Trouble(Options.Input + ": not enough memory to run the grammar on it");
+    return FileTrouble(Options.Input, "not enough memory to run the grammar on it");
   }
   if (Options.Tokens) PrintSymbols(*Grammar, Result.Input);
   if (Options.Trace) {
