@@ -237,22 +237,28 @@ TEST(CheckEdges, TheFileNameAsPascalReadsTheHeading) {
 
 // Long file names against fpc 3.2's labels, each case measured there: labels are cut at
 // 255 characters, so four nested rules meet at a name of 234 characters and not at 233;
-// a name of 249 fails whatever the grammar; a rule name of 20 letters stays apart.
+// a name of 249 fails in a program whatever the grammar, in a unit with case statements (the
+// check refuses it in every unit); a rule name of 20 letters stays apart.
 TEST(CheckEdges, LongFileNamesAsFreePascalsLabelsTakeThem) {
   const std::string Nested = Lines({"s = a | B | C .", "a = b | B | C .", "b = c | B | C .",
                                     "c = d | B | C .", "d = E | F | G ."});
   const std::string Twenty = Lines({"s = bbbbbbbbbbbbbbbbbbbb .", "bbbbbbbbbbbbbbbbbbbb = B ."});
+  const std::string Cases3 = Lines({"s = a | B | C .", "a = E | F | G ."});
   const struct {
     size_t Length;
     const std::string& Text;
+    uint8_t Style;
     bool Error;
   } Cases[] = {
-      {233, Nested, false}, {234, Nested, true},  {248, Twenty, false},
-      {249, Twenty, true},  {222, Twenty, false}, {230, Twenty, false},
+      {233, Nested, 0, false}, {234, Nested, 0, true},  {248, Twenty, 0, false},
+      {249, Twenty, 0, true},  {222, Twenty, 0, false}, {230, Twenty, 0, false},
+      {248, Cases3, 1, false}, {249, Cases3, 1, true},
   };
   for (const auto& C : Cases) {
-    const std::vector<TDiagnostic> Findings = Check(C.Text, std::string(C.Length, 'A') + ".GRM");
-    EXPECT_EQ(HasError(Findings), C.Error) << C.Length << "\n" << Printed(Findings);
+    const std::vector<TDiagnostic> Findings =
+        Check(C.Text, std::string(C.Length, 'A') + ".GRM", C.Style);
+    EXPECT_EQ(HasError(Findings), C.Error)
+        << C.Length << " style " << int(C.Style) << "\n" << Printed(Findings);
   }
 }
 
