@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "analysis/finding_kinds.h"
 #include "analysis/first_follow.h"
@@ -257,8 +260,8 @@ TEST(CheckEdges, LongFileNamesAsFreePascalsLabelsTakeThem) {
   for (const auto& C : Cases) {
     const std::vector<TDiagnostic> Findings =
         Check(C.Text, std::string(C.Length, 'A') + ".GRM", C.Style);
-    EXPECT_EQ(HasError(Findings), C.Error)
-        << C.Length << " style " << int(C.Style) << "\n" << Printed(Findings);
+    EXPECT_EQ(HasError(Findings), C.Error) << C.Length << " style " << int(C.Style) << "\n"
+                                           << Printed(Findings);
   }
 }
 
@@ -276,6 +279,36 @@ TEST(CheckEdges, BlanksAndCommentsInAKeyWordAreNoError) {
     const std::vector<TDiagnostic> Findings = Check(C.Text);
     EXPECT_EQ(HasError(Findings), C.Error) << C.Text << Printed(Findings);
   }
+}
+
+// The examples: none has an error; only FAULTY.GRM, faulty on purpose, and STATEMNT.GRM,
+// whose comment explains its dangling ELSE, have warnings.
+TEST(CheckEdges, TheExamplesAreFreeOfErrorsAndWarnOnlyWhereTheySaySo) {
+  int Examples = 0;
+  for (const auto& Entry : std::filesystem::directory_iterator(VELDOR_SOURCE_DIR "/examples")) {
+    if (Entry.path().extension() != ".GRM") continue;
+    ++Examples;
+    std::ifstream In(Entry.path(), std::ios::binary);
+    std::string Text{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    const std::string Name = Entry.path().filename().string();
+    const std::vector<TDiagnostic> Findings = Check(Text, Name);
+    EXPECT_FALSE(HasError(Findings)) << Name << "\n" << Printed(Findings);
+    const size_t Warnings = static_cast<size_t>(
+        std::count_if(Findings.begin(), Findings.end(),
+                      [](const TDiagnostic& D) { return D.Severity == TSeverity::Warning; }));
+    if (Name == "FAULTY.GRM") {
+      EXPECT_GE(Warnings, 4u) << Printed(Findings);
+    } else if (Name == "STATEMNT.GRM") {
+      ASSERT_EQ(Warnings, 1u) << Printed(Findings);
+      EXPECT_NE(Printed(Findings).find("can begin with ELSE, which may also follow it"),
+                std::string::npos);
+      EXPECT_NE(Text.find("dangling ELSE"), std::string::npos)
+          << "the comment explains the warning";
+    } else {
+      EXPECT_EQ(Warnings, 0u) << Name << "\n" << Printed(Findings);
+    }
+  }
+  EXPECT_GE(Examples, 4);
 }
 
 }  // namespace
