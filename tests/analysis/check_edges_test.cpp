@@ -229,7 +229,8 @@ TEST(CheckEdges, TheFileNameAsPascalReadsTheHeading) {
       {"Syscall.GRM", One, 1, true},    {"Unix.GRM", One, 0, false},
       {"A .GRM", One, 0, false},        {"A .GRM", One, 1, true},
       {"A{v2} . B.GRM", One, 0, false}, {"A B.GRM", One, 0, true},
-      {"A\t.GRM", One, 0, true},        {"A{$I x}.GRM", One, 0, true},
+      {"A{~}.GRM", One, 0, false},      {"A\t.GRM", One, 0, true},
+      {"A{$I x}.GRM", One, 0, true},
   };
   for (const auto& C : Cases) {
     const std::vector<TDiagnostic> Findings = Check(C.Text, C.Title, C.Style);
