@@ -129,9 +129,9 @@ TEST(CheckEdges, ANameThreeEditsFromARuleGetsItsGuessAndFourNone) {
     const char* Used;
     const char* Guess;  // "" for none
   } Cases[] = {
-      {"statemxyz", "statement"},
-      {"stxtemxyz", ""},
+      {"statemxyz", "statement"}, {"stxtemxyz", ""},
       {"statemenx", "statement"},  // one edit from statement, three from statexxxx
+      {"statemxyzq", ""},          // four edits, though three without its last letter
       {"statexxxy", "statexxxx"},  // four edits from statement: only statexxxx is near
   };
   for (const auto& C : Cases) {
@@ -211,6 +211,10 @@ TEST(CheckEdges, AKeyWordOfASecondDefinitionIsPlacedWhereItStands) {
             std::string::npos)
       << Out;
   EXPECT_EQ(Out.find("0:0"), std::string::npos) << Out;
+  // The first use in the text: line 3, though line 4 uses it further left.
+  const std::string Later =
+      Printed(Check(Lines({"'+' = B .", "s = x .", "s = x x x B .", "t = B .", "x = '+' ."})));
+  EXPECT_NE(Later.find("(the key word B at 3:11)"), std::string::npos) << Later;
 }
 
 // Names of the file as Free Pascal reads the heading: what it refuses and what it takes.
