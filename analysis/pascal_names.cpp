@@ -12,11 +12,17 @@ bool IsLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') 
 bool IsBlank(char C) { return C == ' ' || (C >= '\t' && C <= '\r'); }
 
 // Free Pascal's tokens of a short text: identifiers and single other characters, with the
-// blanks and comments between them dropped. False at an unclosed comment or a directive.
+// blanks and comments between them dropped. fpc 3.2 drops a NUL and the character after
+// it, ending a token there (measured: SymbA^@B reads as SymbA, SymbA^@BC as SymbA C, and
+// SymbA^@ takes the comma after it). False at an unclosed comment, a directive, or a NUL
+// at the end.
 bool Tokens(std::string_view Text, std::vector<std::string_view>& Out) {
   for (size_t I = 0; I < Text.size();) {
     const char C = Text[I];
-    if (IsBlank(C)) {
+    if (C == '\0') {
+      if (I + 1 >= Text.size()) return false;
+      I += 2;
+    } else if (IsBlank(C)) {
       ++I;
     } else if (C == '{' || (C == '(' && I + 1 < Text.size() && Text[I + 1] == '*')) {
       const std::string_view Close = C == '{' ? "}" : "*)";
@@ -27,7 +33,9 @@ bool Tokens(std::string_view Text, std::vector<std::string_view>& Out) {
       I = End + Close.size();
     } else if (IsLetter(C)) {
       size_t End = I;
-      while (End < Text.size() && (IsLetter(Text[End]) || (Text[End] >= '0' && Text[End] <= '9'))) ++End;
+      while (End < Text.size() && (IsLetter(Text[End]) || (Text[End] >= '0' && Text[End] <= '9'))) {
+        ++End;
+      }
       Out.push_back(Text.substr(I, End - I));
       I = End;
     } else {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::vector<TDiagnostic> Check(const std::string& Text, const std::string& Title = "T.GRM",
                                uint8_t Style = 0) {
   TGrammarModel Model;
@@ -279,6 +281,11 @@ TEST(CheckEdges, BlanksAndCommentsInAKeyWordAreNoError) {
       {Lines({"s = 'A(*x*)' | B ."}), false}, {Lines({"s = 'A B' | C ."}), true},
       {Lines({"s = 'A{x}B' | C ."}), true},   {Lines({"s = 'A{$R+}' | C ."}), true},
       {Lines({"s = 'A ' | A ."}), true},  // one enumerator to Pascal: a case label twice
+      // fpc drops a NUL with the character after it, as measured.
+      {Lines({"s = 'A\0B' | C ."s}), false},
+      {Lines({"s = 'A\0BC' | D ."s}), true},
+      {Lines({"s = 'A\0' | C ."s}), true},
+      {Lines({"s = 'A\0B' | A | C ."s}), true},  // SymbA twice
   };
   for (const auto& C : Cases) {
     const std::vector<TDiagnostic> Findings = Check(C.Text);
