@@ -217,6 +217,9 @@ TEST(CheckEdges, AKeyWordOfASecondDefinitionIsPlacedWhereItStands) {
   const std::string Later =
       Printed(Check(Lines({"'+' = B .", "s = x .", "s = x x x B .", "t = B .", "x = '+' ."})));
   EXPECT_NE(Later.find("(the key word B at 3:11)"), std::string::npos) << Later;
+  // The second alternative of a group is met after what follows the group, yet comes first.
+  const std::string Inner = Printed(Check(Lines({"'+' = B .", "s = [ x | B ] B .", "x = '+' ."})));
+  EXPECT_NE(Inner.find("(the key word B at 2:11)"), std::string::npos) << Inner;
 }
 
 // Names of the file as Free Pascal reads the heading: what it refuses and what it takes.
