@@ -11,6 +11,7 @@
 #include "vision/help/help_file.h"
 #include "vision/help/help_window.h"
 #include "vision/objects/dos_stream.h"
+#include "workbench/help_contexts.h"
 
 bool HelpActive = false;
 
@@ -51,11 +52,12 @@ void ServeHelpRequest(TEvent& Event) {
     MessageBox(NoHelpFileText, mfError | mfOKButton);
     delete HelpFile;
   } else {
-    auto* Help = new THelpWindow(HelpFile, Application->GetHelpCtx());
+    const uint16_t Page = HelpPageOf(Application->GetHelpCtx());
+    auto* Help = new THelpWindow(HelpFile, Page);
     TView* Window = Application->ValidView(Help);
     if (Window != nullptr) {
       Help->Viewer->ScrollToLineStarting(HelpPlace);
-      Window->HelpCtx = hcNoContext;
+      Window->HelpCtx = hcHelpWindow;
       Application->ExecView(Window);
       Destroy(Window);
     }

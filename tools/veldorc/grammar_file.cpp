@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <iostream>
 
-#include "analysis/grammar_shape.h"
+#include "analysis/finding.h"
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
 #include "grammar/generation_run.h"
@@ -99,8 +99,14 @@ int Trouble(const std::string& Message) {
 }
 
 int FileTrouble(const std::string& Path, const std::string& Message) {
-  std::cerr << ShownText(Path) << ": error: " << Message << '\n';
+  std::cerr << Printable(Path) << ": error: " << Message << '\n';
   return ExitTrouble;
+}
+
+int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg) {
+  std::cerr << Printable(Path) << ':' << Where.Line << ':' << Where.Col << ": " << Printable(Msg)
+            << '\n';
+  return ExitGenError;
 }
 
 int Refused(const std::string& Path) { return FileTrouble(Path, OnOneLine(NameRefusalText)); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "grammar/grammar_node.h"
 #include "grammar/grammar_source.h"
 
 inline constexpr int ExitDone = 0;
@@ -39,6 +40,10 @@ int Trouble(const std::string& Message);
 // A problem with the file at Path, in the form editors read: "PATH: error: Message" on
 // stderr, a control character of the name shown as ^ and a letter; ExitTrouble.
 int FileTrouble(const std::string& Path, const std::string& Message);
+// "PATH:LINE:COL: Msg" on stderr, the control bytes of the name and the message shown as
+// ^@, ^A, … so that no byte of the grammar reaches the terminal raw and the line stays
+// one line; ExitGenError.
+int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg);
 // The workbench's refusal of Path, a name that does not end in .GRM, as FileTrouble.
 int Refused(const std::string& Path);
 // The name judged as the workbench judges it, then the file loaded: ExitDone, or the
