@@ -125,14 +125,38 @@ TEST_F(CheckMode, RefusesWhatGenerationRefuses) {
   Write("NOTES.TXT", "s = 'A' .\n");
   const TRun Name = Run({"--check", "NOTES.TXT"});
   EXPECT_EQ(Name.Status, 2);
-  EXPECT_EQ(Name.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(Name.Err, "NOTES.TXT: error: Cannot perform Generation. .GRM file required\n");
   const TRun Missing = Run({"--check", "NONE.GRM"});
   EXPECT_EQ(Missing.Status, 2);
-  EXPECT_EQ(Missing.Err, "veldorc: cannot read NONE.GRM: No such file or directory\n");
+  EXPECT_EQ(Missing.Err, "NONE.GRM: error: cannot read: No such file or directory\n");
   Write("BIG.GRM", std::string(70000, ' '));
   EXPECT_EQ(Run({"--check", "BIG.GRM"}).Status, 2);
   EXPECT_EQ(Run({"--werror", "BIG.GRM"}).Status, 2);   // --werror belongs to --check
   EXPECT_EQ(Run({"--check"}).Status, 2);
+}
+
+// A line feed in the file's name would break the one line that tools read: each place
+// shows it as ^J, in the findings, the generation's error and the exit-2 messages.
+TEST_F(CheckMode, ALineFeedInTheNameStaysOnItsLine) {
+  Write("A\nB.GRM", "s = t .\n");
+  const TRun Check = Run({"--check", "A\nB.GRM"});
+  EXPECT_EQ(Check.Status, 1);
+  EXPECT_NE(Check.Err.find("\nA^JB.GRM:1:5: error: rule `t` is used but never defined\n"),
+            std::string::npos)
+      << Check.Err;
+  for (size_t Line = 0; Line < Check.Err.size(); Line = Check.Err.find('\n', Line) + 1) {
+    EXPECT_TRUE(Check.Err.compare(Line, 9, "A^JB.GRM:") == 0 || Check.Err.compare(Line, 2, "  ") == 0)
+        << "a line broken by the name:\n" << Check.Err;
+  }
+  const TRun Generate = Run({"A\nB.GRM"});
+  EXPECT_EQ(Generate.Status, 1);
+  EXPECT_EQ(Generate.Err, "A^JB.GRM:1:5: SubRule t not found\n");
+  Write("BIG\n.GRM", std::string(70000, ' '));
+  const TRun Big = Run({"--check", "BIG\n.GRM"});
+  EXPECT_EQ(Big.Status, 2);
+  EXPECT_EQ(Big.Err, "BIG^J.GRM: error: file too large (more than 65,520 bytes with CR LF line ends)\n");
+  const TRun Refused = Run({"--check", "C\n.TXT"});
+  EXPECT_EQ(Refused.Err, "C^J.TXT: error: Cannot perform Generation. .GRM file required\n");
 }
 
 }  // namespace

@@ -183,8 +183,10 @@ TEST_F(WorkbenchSession, TheErrorBoxSaysWhereAndF1ExplainsTheMessages) {
   EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor(" 1:10 ")) << "the cursor is on the ';' while the box is up\n"
                                           << Session->Screen();
-  Session->Keys("F1");
-  ASSERT_TRUE(Session->WaitFor("Generate stops at the first error")) << Session->Screen();
+  Session->Keys("F1");                 // the page opens at the message's entry
+  ASSERT_TRUE(Session->WaitFor("A sign outside quotes other than the")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("Generate stops at the first error"))
+      << "the page is not at its top\n" << Session->Screen();
   Session->Keys("Tab");                // the page's one reference, at its end
   ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
   Session->Keys("Enter");
@@ -350,7 +352,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("t");                  // tile: the text and the diagram side by side
   Session->Keys("F6");
   // WordStar keys are single bytes: no escape sequence to be split on a busy machine.
-  for (int Line = 1; Line < 15; ++Line) Session->Keys("C-x");  // line 15: block = ...
+  for (int Line = 1; Line < 18; ++Line) Session->Keys("C-x");  // line 18: block = ...
   ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
   Session->Keys("F6");
   Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement

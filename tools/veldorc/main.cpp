@@ -64,11 +64,13 @@ public:
   void CloseProgress() override {}
   void ShowError(const std::string&) override {}
   void ShowOutputFailure(const std::string& Path, const std::string& Reason) override {
-    OutputProblem = "cannot write " + Path + ": " + Reason;
+    OutputPath = Path;
+    OutputProblem = "cannot write: " + Reason;
   }
   void RefreshInspectors() override {}
   void EnableCommands() override {}
 
+  std::string OutputPath;              // the output that failed, and how
   std::string OutputProblem;
 
 private:
@@ -115,8 +117,8 @@ int Generate(const std::string& Path, bool Runnable) {
   // The name is judged before the file is read, as the run judges a window's title.
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!UI.IsGrammarExtension(Ext)) return Refused();
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (!UI.IsGrammarExtension(Ext)) return Refused(Path);
+  if (!Grammar.Load()) return Grammar.Trouble();
   TCodeGenerator Writer = GenerateCode;
   std::string Problem;
   if (Runnable && !RunnableGenerator(Path, Writer, Problem)) return Trouble(Problem);
@@ -124,9 +126,9 @@ int Generate(const std::string& Path, bool Runnable) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
-      return Refused();
+      return Refused(Path);
     case TGenerationOutcome::OutputFailed:
-      return Trouble(UI.OutputProblem);
+      return FileTrouble(UI.OutputPath, UI.OutputProblem);
     case TGenerationOutcome::TreeError:
     case TGenerationOutcome::WriteError:
       break;
