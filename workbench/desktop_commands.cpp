@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/file_replacement.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -47,8 +48,16 @@ void Reopen(const TDesktopWindow& Saved) {
 
 }  // namespace
 
+// The desktop file under the name of an open grammar (a symbolic or hard link) is never written:
+// the grammar would be lost while its window still showed it unchanged.
 void SaveDesktop() {
-  if (!WriteDesktopFile(DesktopFileName, GrammarWindows()))
+  const std::vector<TDesktopWindow> Windows = GrammarWindows();
+  for (const auto& W : Windows)
+    if (IsSameFile(DesktopFileName, W.FileName)) {
+      Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" "It is the grammar file " + W.FileName);
+      return;
+    }
+  if (!WriteDesktopFile(DesktopFileName, Windows))
     Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + std::strerror(errno));
 }
 

@@ -479,6 +479,34 @@ TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
 }
 
+// Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
+// says so and the grammar stays; without the link the desktop file is written as before.
+TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "VELDOR.DSK");
+    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "VELDOR.DSK");
+    else fs::create_symlink("EXPR.GRM", Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  }
+  fs::remove(Dir / "VELDOR.DSK");
+  Session->Keys("M-o");
+  ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+  Session->Keys("s");
+  for (int Wait = 0; Wait < 100 && !fs::exists(Dir / "VELDOR.DSK"); ++Wait) usleep(100000);
+  EXPECT_NE(ReadFile(Dir / "VELDOR.DSK").find(" " + (Dir / "EXPR.GRM").string() + "\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
 // Saving the Try input writes no fixed temporary name: a link planted at NAME.TRY.tmp is
 // neither followed nor removed, and NAME.TRY gets the input with nothing else left behind.
 TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
