@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dos/file_replacement.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -15,6 +14,7 @@
 #include "workbench/desktop_file.h"
 #include "workbench/file_commands.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/open_grammar_file.h"
 
 namespace {
 
@@ -51,13 +51,11 @@ void Reopen(const TDesktopWindow& Saved) {
 // The desktop file under the name of an open grammar (a symbolic or hard link) is never written:
 // the grammar would be lost while its window still showed it unchanged.
 void SaveDesktop() {
-  const std::vector<TDesktopWindow> Windows = GrammarWindows();
-  for (const auto& W : Windows)
-    if (IsSameFile(DesktopFileName, W.FileName)) {
-      Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" "It is the grammar file " + W.FileName);
-      return;
-    }
-  if (!WriteDesktopFile(DesktopFileName, Windows))
+  if (const std::string Grammar = OpenGrammarFile(DesktopFileName); !Grammar.empty()) {
+    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" "It is the grammar file " + Grammar);
+    return;
+  }
+  if (!WriteDesktopFile(DesktopFileName, GrammarWindows()))
     Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + std::strerror(errno));
 }
 

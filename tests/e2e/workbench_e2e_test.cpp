@@ -459,19 +459,25 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
 // NAME.GRM is refused with an error box that says why, and the grammar stays as it was.
 TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
   Start();
+  OpenExample("LISTS.GRM");
   OpenExample("EXPR.GRM");
   const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
-  for (bool Hard : {false, true}) {
-    fs::remove(Dir / "EXPR.PAS");
-    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "EXPR.PAS");
-    else fs::create_symlink("EXPR.GRM", Dir / "EXPR.PAS");
-    Session->Keys("F9");
-    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
-    Session->Keys("Enter");
-    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
-    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  // The grammar itself, and another open grammar that its window shows unchanged.
+  for (const std::string Target : {"EXPR.GRM", "LISTS.GRM"}) {
+    for (bool Hard : {false, true}) {
+      fs::remove(Dir / "EXPR.PAS");
+      if (Hard) fs::create_hard_link(Dir / Target, Dir / "EXPR.PAS");
+      else fs::create_symlink(Target, Dir / "EXPR.PAS");
+      Session->Keys("F9");
+      ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+      Session->Keys("Enter");
+      ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+      EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << Target << (Hard ? " hard link" : " symbolic link");
+      EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << Target << (Hard ? " hard link" : " symbolic link");
+    }
   }
   fs::remove(Dir / "EXPR.PAS");
   Generate();
