@@ -19,6 +19,7 @@
 #include "vision/dialogs/message_box.h"
 #include "vision/dialogs/text_layout.h"
 #include "vision/editors/editor_dialog.h"
+#include "vision/editors/unsaved_texts.h"
 #include "vision/views/keys.h"
 #include "vision/views/scroll_bar.h"
 
@@ -170,6 +171,12 @@ bool TTryWindow::SaveInput() {
   if (TryPath.empty()) return true;
   TTryFile File{Input->Text(), Classes};
   std::string Problem;
+  // Another open text behind NAME.TRY (a link) is never written over; the grammar itself is
+  // refused by SaveTryFile.
+  if (const std::string Open = OpenTextAt(TryPath, Input); !Open.empty() && Open != Grammar->GrammarTitle()) {
+    ReportProblem("cannot write " + TryPath + ": it is open in another window as " + Open);
+    return false;
+  }
   if (!SaveTryFile(TryPath, File, Problem, Grammar->GrammarTitle())) {
     ReportProblem(Problem);
     return false;

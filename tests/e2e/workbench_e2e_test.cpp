@@ -513,6 +513,33 @@ TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
 }
 
+// NAME.TRY a link to another open grammar: saving the Try input says so and writes nothing,
+// so the grammar its window shows stays on disk.
+TEST_F(WorkbenchSession, SavingTheTryInputRefusesAnotherOpenGrammarBehindIt) {
+  Start();
+  OpenExample("LISTS.GRM");
+  OpenExample("EXPR.GRM");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "EXPR.TRY");
+    if (Hard) fs::create_hard_link(Dir / "LISTS.GRM", Dir / "EXPR.TRY");
+    else fs::create_symlink("LISTS.GRM", Dir / "EXPR.TRY");
+    Session->Keys("C-F9");
+    ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+    Session->Type("1 + 2");
+    ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+    Session->Keys("F2");
+    ASSERT_TRUE(Session->WaitFor("open in another window")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor((Dir / "LISTS.GRM").string())) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("open in another window")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << (Hard ? "hard link" : "symbolic link");
+    Session->Keys("M-F3");   // the Try window closes, its input unsaved
+    if (Session->WaitFor("Save?", 2000)) Session->Keys("n");
+    ASSERT_TRUE(Session->WaitUntilGone("Try [")) << Session->Screen();
+  }
+}
+
 // Saving the Try input writes no fixed temporary name: a link planted at NAME.TRY.tmp is
 // neither followed nor removed, and NAME.TRY gets the input with nothing else left behind.
 TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
