@@ -2,11 +2,11 @@
 #include "workbench/desktop_commands.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dos/open_regular.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -56,7 +56,7 @@ void SaveDesktop() {
     return;
   }
   if (!WriteDesktopFile(DesktopFileName, GrammarWindows()))
-    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + std::strerror(errno));
+    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + OpenFailureText(errno));
 }
 
 void LoadDesktop(TEditWindow* ClipboardWindow) {

@@ -513,6 +513,31 @@ TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
 }
 
+// Save desktop over what is no regular file: the box gives the true reason, never waits on a
+// FIFO, and the thing named stays what it was.
+TEST_F(WorkbenchSession, SaveDesktopSaysWhyItCannotWrite) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const struct {
+    bool Fifo;
+    const char* Reason;
+  } Cases[] = {{true, "Not a regular file"}, {false, "Is a directory"}};
+  for (const auto& C : Cases) {
+    fs::remove_all(Dir / "VELDOR.DSK");
+    if (C.Fifo) ASSERT_EQ(mkfifo((Dir / "VELDOR.DSK").c_str(), 0644), 0);
+    else fs::create_directory(Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor(C.Reason)) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_EQ(fs::is_fifo(Dir / "VELDOR.DSK"), C.Fifo);
+    EXPECT_EQ(fs::is_directory(Dir / "VELDOR.DSK"), !C.Fifo);
+  }
+}
+
 // NAME.TRY a link to another open grammar: saving the Try input says so and writes nothing,
 // so the grammar its window shows stays on disk.
 TEST_F(WorkbenchSession, SavingTheTryInputRefusesAnotherOpenGrammarBehindIt) {
