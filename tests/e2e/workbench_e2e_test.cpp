@@ -485,6 +485,26 @@ TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
 }
 
+// F2 over a grammar of another owner with the set-user-id and set-group-id bits: the new file
+// keeps that owner, group and whole mode.
+TEST_F(WorkbenchSession, SaveKeepsTheOwnerGroupAndWholeMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Start();
+  OpenExample("EXPR.GRM");
+  const fs::path Grammar = Dir / "EXPR.GRM";
+  ASSERT_EQ(chown(Grammar.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(Grammar.c_str(), 06750), 0);
+  Session->Type("x");
+  Session->Keys("F2");
+  for (int Wait = 0; Wait < 100 && !ReadFile(Grammar).starts_with("x"); ++Wait) usleep(100000);
+  EXPECT_TRUE(ReadFile(Grammar).starts_with("x@ EXPR.GRM"));
+  struct stat St {};
+  ASSERT_EQ(stat(Grammar.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 06750u);
+  EXPECT_EQ(St.st_uid, 65534u);
+  EXPECT_EQ(St.st_gid, 65534u);
+}
+
 // Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
 // says so and the grammar stays; without the link the desktop file is written as before.
 TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
