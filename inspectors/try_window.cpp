@@ -194,8 +194,17 @@ void TTryWindow::Retitle() {
   if (Frame != nullptr) Frame->DrawView();
 }
 
+// An input typed while NAME.TRY could not be read has nowhere to go: closing loses it, so the
+// user is asked. An untitled grammar's input goes with the grammar, which asks itself.
+bool TTryWindow::DropsUnkeptInput() {
+  if (UnreadablePath.empty()) return true;
+  return MessageBox("\x03" "The input cannot be kept in " + UnreadablePath + ".\x0D\x03" "Close it all the same?",
+                    mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+}
+
 bool TTryWindow::Valid(uint16_t Command) {
-  if (Command == cmValid || !InputChanged || TryPath.empty()) return TWindow::Valid(Command);
+  if (Command == cmValid || !InputChanged) return TWindow::Valid(Command);
+  if (TryPath.empty()) return DropsUnkeptInput() && TWindow::Valid(Command);
   switch (EditorDialog(edSaveModify, &TryPath)) {
     case cmYes: return SaveInput() && TWindow::Valid(Command);
     case cmNo: InputChanged = false; return TWindow::Valid(Command);

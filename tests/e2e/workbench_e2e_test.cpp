@@ -558,6 +558,31 @@ TEST_F(WorkbenchSession, SaveDesktopSaysWhyItCannotWrite) {
   }
 }
 
+// NAME.TRY that cannot be read (a FIFO): an input typed then has nowhere to go, so Alt+X asks
+// before it is lost; No keeps the workbench and the input, Yes ends it.
+TEST_F(WorkbenchSession, QuittingAsksBeforeLosingATryInputThatCannotBeKept) {
+  ASSERT_EQ(mkfifo((Dir / "EXPR.TRY").c_str(), 0644), 0);
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("It is left as it is.")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("It is left as it is.")) << Session->Screen();
+  Session->Type("1 + 2");
+  ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("The input cannot be kept in")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitUntilGone("Close it all the same?")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("y");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  EXPECT_TRUE(fs::is_fifo(Dir / "EXPR.TRY"));
+}
+
 // NAME.TRY a link to another open grammar: saving the Try input says so and writes nothing,
 // so the grammar its window shows stays on disk.
 TEST_F(WorkbenchSession, SavingTheTryInputRefusesAnotherOpenGrammarBehindIt) {
