@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analysis/finding_bound.h"
 #include "analysis/pascal_names.h"
 #include "dos/fsplit.h"
 #include "grammar/symbol_tables.h"
@@ -282,7 +283,7 @@ private:
       std::unordered_map<std::string, size_t> Labels;
       for (size_t I = 0; I < D.Labels.size(); ++I) {
         auto [It, New] = Labels.emplace(PascalKey(D.Labels[I].Enumerator), I);
-        if (New) continue;
+        if (New || !TwiceBound.Admit(Out, D.Labels[I].At->Where)) continue;
         TDiagnostic& E = Error(TFindingKind::DuplicateCaseLabel, D.Labels[I].At->Where,
                                "alternatives " + std::to_string(It->second + 1) + " and " +
                                    std::to_string(I + 1) + " are both chosen by " +
@@ -409,6 +410,7 @@ private:
   std::unordered_map<std::string_view, std::string> EnumeratorOfTerminal;  // by name, as tested
   std::unordered_map<const TLoopSet::TTerminals*, std::vector<TSetFault>> FaultsOfSet;  // by shared set
   std::unordered_map<std::string_view, TMember> Members;  // by terminal name
+  TFindingBound TwiceBound{TFindingKind::DuplicateCaseLabel, "case labels named twice"};
   std::unordered_map<std::string, int> KeyNumbers;  // PascalKey -> its number
   std::vector<uint32_t> KeySeen;       // by key number: the last set that named it
   uint32_t SetStamp = 0;               // the set SetFaults is judging

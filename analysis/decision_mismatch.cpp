@@ -5,7 +5,6 @@
 
 #include "analysis/finding_bound.h"
 
-
 namespace {
 
 constexpr size_t MaxNamed = 6;         // terminals named in one message
@@ -14,6 +13,10 @@ class TMismatchFinder {
 public:
   TMismatchFinder(const TCheckInput& AIn, std::vector<TDiagnostic>& AOut)
       : Sets(AIn.Sets), Shape(AIn.Sets.Shape), Choices(AIn.Choices), Out(AOut) {}
+
+  // The bound on these findings; the cuts reported after the decisions share it.
+  TFindingBound Bound{TFindingKind::DecisionMismatch,
+                      "places where the generated code decides otherwise than the grammar"};
 
   void Run() {
     for (size_t List = 0; List < Shape.Lists.size() && !Bound.Past(); ++List) {
@@ -135,12 +138,6 @@ private:
   const TGrammarShape& Shape;
   const TGeneratedChoices& Choices;
   std::vector<TDiagnostic>& Out;
-
-public:
-  TFindingBound Bound{TFindingKind::DecisionMismatch,
-                      "places where the generated code decides otherwise than the grammar"};
-
-private:
   int SharedList = -1;                 // the list whose SharedPredict is kept in Shared
   TTerminalSet Shared;
 };

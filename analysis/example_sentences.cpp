@@ -1,12 +1,11 @@
-// SearchExamples: the least length of each rule (a rule's least length is final once all
-// rules of smaller length are, as distances in a graph), then a best-first walk of the
-// grammar's leftmost derivations ordered by the least length each can still reach, so the
-// sentences come out shortest first. Each is run by the try run; the accepted ones of
-// each length are put in the order of the parser's tests.
+// SearchExamples: the parser-led search for accepted inputs, the least length of each rule
+// (a rule's least length is final once all rules of smaller length are, as distances in a
+// graph), and a best-first walk of the grammar's leftmost derivations ordered by the least
+// length each can still reach: it proves that the grammar derives an accepted input where
+// the code may end a sequence early, and gives the shortest sentence when none is accepted.
 #include "analysis/example_sentences.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -25,7 +24,6 @@ constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stay
 constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
 constexpr size_t MaxRuns = 20000;        // inputs tried in one search
 constexpr size_t MaxSymbols = 64;        // the longest input tried
-constexpr uint32_t MaxCheckedPrefix = 64;
 constexpr uint32_t MaxIdleChoices = 6;   // choices in a row, other than the shortest, writing nothing
 
 uint32_t Plus(uint32_t A, uint32_t B) { return std::min(Infinite, A + B); }
@@ -412,6 +410,10 @@ bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found
       TPending P = std::move(Pending.front());
       Pending.pop_front();
       if (P.Expand) {
+        if (Made >= MaxRuns) {            // no room for what it leads to: not run
+          Found.GaveUp = true;
+          continue;
+        }
         if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false}, Result)) return false;
         for (int Symbol : Result.Error.Expected) {
           if (Made >= MaxRuns) {

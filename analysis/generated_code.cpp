@@ -139,7 +139,7 @@ private:
         const TGrammarNode* G = P->Child;
         const bool Repeat = P->Name[0] == '{';
         ReadGroup(P, G, Repeat ? "}" : "]", Repeat ? 2 : 1);
-        P = CloserOf(P);
+        P = Closers.Of(P);
       } else if (!P->IsTerminal) {
         Code.Calls.push_back({Current, P});
       } else {
@@ -157,29 +157,6 @@ private:
         break;
       }
     }
-  }
-
-  // GroupCloser of Open, found for every group of its chain in one walk: groups nested a
-  // thousand deep cost one walk, not one each.
-  const TGrammarNode* CloserOf(const TGrammarNode* Open) {
-    if (auto It = Closers.find(Open); It != Closers.end()) return It->second;
-    std::vector<const TGrammarNode*> Opened{Open};
-    const TGrammarNode* Last = Open;
-    for (const TGrammarNode* N = Open->Child; N != nullptr && !Opened.empty(); N = N->Child) {
-      if (auto Known = Closers.find(N); Known != Closers.end()) {
-        N = Last = Known->second;      // a group walked before: on after its closer
-        continue;
-      }
-      Last = N;
-      if (IsOpeningNode(N)) {
-        Opened.push_back(N);
-      } else if (IsClosingNode(N)) {
-        Closers.emplace(Opened.back(), N);
-        Opened.pop_back();
-      }
-    }
-    for (const TGrammarNode* Unclosed : Opened) Closers.emplace(Unclosed, Last);
-    return Closers.at(Open);
   }
 
   // SymbolName without touching the error state: the texts met here are all defined.
@@ -211,7 +188,7 @@ private:
   std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
   std::vector<int> Nested;             // by procedure: how many are nested in it so far
   std::unordered_map<std::string, TLoopSet> LoopSets;  // by the kinds and names of a list
-  std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
+  TGroupClosers Closers;               // the groups' closers, once found
   std::unordered_set<std::string_view> Tested;  // names of the terminals of Code.Tests
   int Current = 0;                     // the procedure whose body is being read
 };

@@ -118,6 +118,27 @@ const TGrammarNode* GroupCloser(const TGrammarNode* Open) {
   return Last;
 }
 
+const TGrammarNode* TGroupClosers::Of(const TGrammarNode* Open) {
+  if (auto It = Closers.find(Open); It != Closers.end()) return It->second;
+  std::vector<const TGrammarNode*> Opened{Open};
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr && !Opened.empty(); N = N->Child) {
+    if (auto Known = Closers.find(N); Known != Closers.end()) {
+      N = Last = Known->second;        // a group walked before: on after its closer
+      continue;
+    }
+    Last = N;
+    if (IsOpeningNode(N)) {
+      Opened.push_back(N);
+    } else if (IsClosingNode(N)) {
+      Closers.emplace(Opened.back(), N);
+      Opened.pop_back();
+    }
+  }
+  for (const TGrammarNode* Unclosed : Opened) Closers.emplace(Unclosed, Last);
+  return Closers.at(Open);
+}
+
 void BuildShape(const TGrammarNode* First, TGrammarShape& Shape) {
   Shape = TGrammarShape{};
   TShapeBuilder(Shape).AddRules(First);

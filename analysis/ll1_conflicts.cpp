@@ -1,7 +1,7 @@
 // Per decision: each alternative against those before it, then, for an option or a
-// repetition, each alternative against what follows the group.
+// repetition, each alternative against what follows the group; an example sentence is
+// claimed rejected only once the try run has rejected it.
 #include "analysis/ll1_conflicts.h"
-
 
 #include "analysis/finding_bound.h"
 #include "analysis/sentence_proof.h"

@@ -51,14 +51,20 @@ public:
 
 private:
   bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Sym; }
+  // Whether a record of Size entries takes one more; Cut is set once it does not.
+  bool Room(size_t Size, bool& Cut) const {
+    if (Size < Options.MaxRecorded) return true;
+    Cut = true;
+    return false;
+  }
 
   // ---- the state at the last read, and the symbols that would read on from there ---------
 
   void Log(TUndo U) { Changes.push_back(U); }
 
-  // Undoes every change since the last LisSymbole.
-  void Restore() {
-    while (!Changes.empty()) {
+  // Undoes the changes since the last LisSymbole, down to the first Mark of them.
+  void Restore(size_t Mark = 0) {
+    while (Changes.size() > Mark) {
       const TUndo U = Changes.back();
       Changes.pop_back();
       switch (U.Kind) {
@@ -72,40 +78,48 @@ private:
     }
   }
 
-  // Whether the generated code, given Symbol as the current symbol at the last read, reads
-  // it (a LisSymbole follows) or, for the end of the input, ends the main block there.
-  bool ReadsOn(int Symbol) {
-    Restore();
+  // Whether the generated code, with Symbol current, goes from step Pc on to read it (a
+  // LisSymbole follows) or, for the end of the input, to end the main block.
+  bool ReadsOn(int Symbol, int Pc) {
     Sym = Symbol;
     Probing = true;
     ProbeReads = false;
-    int Pc = ReadPc;
     while (Pc >= 0) Pc = Step(Pc);
     return ProbeReads;
   }
 
   // A symbol a test on the way of a symbol that no test takes looks for: only these can
-  // read on, since any other goes the same way and fails.
+  // read on, since any other goes the same way and fails. Kept with the test's step and
+  // the changes made before it: a symbol goes that same way up to its first test.
   void Note(int Symbol) {
     if (!Noting || Symbol < 0 || NotedStamp[static_cast<size_t>(Symbol)]) return;
     NotedStamp[static_cast<size_t>(Symbol)] = true;
-    Noted.push_back(Symbol);
+    Noted.push_back({Symbol, StepPc, Changes.size()});
   }
 
-  // The expected symbols of the error, or of the end of an accepted input: each symbol the
-  // tests from the last read look for, tried in its place, in the order first tested.
+  // The expected symbols of the error, or of the end of an accepted input: from the state
+  // of the last read, each symbol the tests look for tried from its first test on, latest
+  // first so that the way back to each is undone once; listed in the order first tested.
+  // The end, which no test takes, goes the way of the symbol that none takes.
   void FindExpected() {
     const int Found = Sym;
     NotedStamp.assign(Symbols, false);
+    Restore();
     Noting = true;
-    ReadsOn(NoSymbol);
+    ReachedFinish = false;
+    ReadsOn(NoSymbol, ReadPc);
     Noting = false;
-    for (int Symbol : Noted) {
-      if (ReadsOn(Symbol)) R.Error.Expected.push_back(Symbol);
+    const bool EndReadsOn = ReachedFinish;
+    std::vector<bool> Reads(Noted.size(), false);
+    for (size_t I = Noted.size(); I-- > 0;) {
+      Restore(Noted[I].Mark);
+      Reads[I] = ReadsOn(Noted[I].Symbol, Noted[I].Pc);
+      Restore(Noted[I].Mark);
     }
-    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) {
-      R.Error.EndExpected = ReadsOn(EndSymbol);
+    for (size_t I = 0; I < Noted.size(); ++I) {
+      if (Reads[I]) R.Error.Expected.push_back(Noted[I].Symbol);
     }
+    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = EndReadsOn;
   }
 
   // ---- the steps ------------------------------------------------------------------------
@@ -125,6 +139,7 @@ private:
 
   int Step(int Pc) {
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
+    StepPc = Pc;
     switch (S.Op) {
       case TTryOp::Test:
         if (Matches(S.Symbol)) return Pc + 1;
@@ -165,6 +180,7 @@ private:
       case TTryOp::Finish:
         if (Probing) {
           ProbeReads = Sym == EndSymbol;
+          ReachedFinish = true;
           return -1;
         }
         if (Cur >= Count) {
@@ -204,7 +220,7 @@ private:
 
   // LisSymbole at step Pc: the symbol read past goes into the tree, the next becomes current.
   bool Read(const TTryStep& S, int Pc) {
-    if (Options.Tree && S.Node != nullptr) {
+    if (Options.Tree && S.Node != nullptr && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode Leaf;
       Leaf.Grammar = S.Node;
       Leaf.Symbol = Cur < Count ? Cur : -1;
@@ -221,7 +237,7 @@ private:
       R.EndState.push_back(Pc + 1);
       for (const TFrame& F : Frames) R.EndState.push_back(F.Return);
     }
-    if (Options.Trace) {
+    if (Options.Trace && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Read, S.Node, std::min(Cur, Count),
                          static_cast<int>(Frames.size())});
     }
@@ -241,7 +257,7 @@ private:
     if (ActiveAt[Rule] == R.Reads) return Stop(TTryOutcome::EndlessRecursion, Where);
     if (Frames.size() >= MaxTryCalls) return Stop(TTryOutcome::TooDeep, Where);
     int Node = -1;
-    if (Options.Tree && !Probing) {
+    if (Options.Tree && !Probing && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode N;
       N.Grammar = RuleNode;
       N.Parent = Frames.empty() ? -1 : Frames.back().Node;
@@ -249,7 +265,7 @@ private:
       Node = static_cast<int>(R.Tree.size());
       R.Tree.push_back(N);
     }
-    if (Options.Trace && !Probing) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Enter, RuleNode, -1, static_cast<int>(Frames.size())});
     }
     Frames.push_back({Pc + 1, S.Arg, Node, ActiveAt[Rule]});
@@ -265,7 +281,7 @@ private:
     Log({TUndoKind::FramePopped, 0, 0, F});
     Log({TUndoKind::ActiveSet, F.Rule, ActiveAt[static_cast<size_t>(F.Rule)]});
     ActiveAt[static_cast<size_t>(F.Rule)] = F.OuterActiveAt;
-    if (Options.Trace && !Probing) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Leave, Plan.Rules[static_cast<size_t>(F.Rule)], -1,
                          static_cast<int>(Frames.size())});
     }
@@ -287,7 +303,14 @@ private:
   bool Probing = false;                // trying a symbol in place of the one found
   bool ProbeReads = false;             // the probe read it on
   bool Noting = false;                 // the probe notes the symbols tested
-  std::vector<int> Noted;              // those symbols, in the order first tested
+  struct TNoted {
+    int Symbol;
+    int Pc;                            // the step of its first test
+    size_t Mark;                       // the changes made before that step
+  };
+  std::vector<TNoted> Noted;           // those symbols, in the order first tested
+  int StepPc = 0;                      // the step being taken
+  bool ReachedFinish = false;          // the way of no symbol ends the main block
   std::vector<bool> NotedStamp;        // by table symbol: noted already
 };
 
@@ -319,6 +342,10 @@ bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptio
       Result.Outcome = TTryOutcome::GrammarError;
       Result.Error.ParserText = Grammar.Model().ErrorMsg;
     } else {
+      if (Options.MaxRecorded != SIZE_MAX) {  // bounded: room made once, never doubled
+        if (Options.Tree) Result.Tree.reserve(Options.MaxRecorded);
+        if (Options.Trace) Result.Trace.reserve(Options.MaxRecorded);
+      }
       TMachine(Grammar, Options, Result).Run();
     }
     Result.Error.Message = TryErrorMessage(Grammar, Result);

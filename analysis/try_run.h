@@ -5,6 +5,7 @@
 // veldorc --try run it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,6 +101,8 @@ struct TTryResult {
   TTokenized Input;                    // the symbols of the input
   std::vector<TParseNode> Tree;        // preorder; empty for a grammar error
   std::vector<TTraceStep> Trace;       // filled when asked for
+  bool TreeCut = false;                // the tree, or the trace, stops at MaxRecorded
+  bool TraceCut = false;
   TTryError Error;                     // all but Accepted
   uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
   // With TTryOptions::EndState: the parser's state right after the LisSymbole that met the
@@ -113,6 +116,7 @@ struct TTryOptions {
   bool Tree = true;                    // record the parse tree
   bool Expected = true;                // find TTryError::Expected and EndExpected
   bool EndState = false;               // record TTryResult::EndState
+  size_t MaxRecorded = SIZE_MAX;       // tree nodes, and trace steps, recorded at most
 };
 
 // Nested rule calls a run keeps; one more ends it (TooDeep).

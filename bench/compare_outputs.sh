@@ -2,7 +2,8 @@
 # Runs two builds of veldorc on every grammar given (files, or folders whose .GRM files are
 # all taken, however deep; every file with ALL_FILES=1, for a fuzz corpus) and compares what each leaves: for generation as a program and
 # as a unit, and for --check in both styles, the written file's checksum (or its absence),
-# stderr and the exit status. Lists each grammar that differs; exit status 1 when one does.
+# stderr and the exit status. MODES chooses among "program unit check check-unit" (all by
+# default). Lists each grammar that differs; exit status 1 when one does.
 # Usage: bench/compare_outputs.sh OLD_VELDORC NEW_VELDORC FILE|DIR...
 set -euo pipefail
 old=$(realpath "${1:?usage: bench/compare_outputs.sh OLD_VELDORC NEW_VELDORC FILE|DIR...}")
@@ -29,7 +30,7 @@ done >"$work/inputs"
 outcome() {
   local veldorc=$1 input=$2 dir=$3 mode options status
   mkdir -p "$dir"
-  for mode in program unit check check-unit; do
+  for mode in ${MODES:-program unit check check-unit}; do
     rm -f "$dir"/IN.*
     cp "$input" "$dir/IN.GRM"
     case $mode in
@@ -54,11 +55,11 @@ compare_one() {
   rm -rf "$slot"
 }
 export -f outcome compare_one
-export old new work
+export old new work MODES
 
 xargs -0 -n 1 -P "$jobs" bash -c 'compare_one "$0"' <"$work/inputs" >"$work/report"
 count=$(tr -cd '\0' <"$work/inputs" | wc -c)
 differing=$(wc -l <"$work/report")
 cat "$work/report"
-echo "compare_outputs: $count grammars, 4 runs each with each build; $differing differ"
+echo "compare_outputs: $count grammars, $(wc -w <<<"${MODES:-program unit check check-unit}") runs each with each build; $differing differ"
 [ "$differing" -eq 0 ]

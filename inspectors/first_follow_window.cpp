@@ -34,6 +34,14 @@ std::string FileNameOf(const std::string& Path) {
   return Name + Ext;
 }
 
+// The lines' places, and those their texts show, moved to a newer text.
+void MoveLines(std::vector<TFirstFollowLine>& Lines, const TMovedPlaces& Moved) {
+  for (TFirstFollowLine& Line : Lines) {
+    Line.Where = Moved.Moved(Line.Where);
+    Line.Text = Moved.MovedInText(Line.Text);
+  }
+}
+
 // "Stops parsing at line 3, column 9: = expected"
 std::string StopText(const TGrammarModel& Model) {
   return "Stops parsing at line " + std::to_string(Model.ErrorPos.Line) + ", column " +
@@ -257,10 +265,7 @@ void TFirstFollowWindow::ShowPending(const std::string& Name, uint32_t Serial) {
 void TFirstFollowWindow::Lay(bool KeepFocus) {
   LaidWidth = LineWidth();
   std::vector<TFirstFollowLine> Lines = FirstFollowLines(Shown->Model, Shown->Sets, FileNameOf(Path), LaidWidth);
-  if (Seen != Shown->Text) {
-    const TMovedPlaces Moved(Shown->Text, Seen);
-    for (TFirstFollowLine& Line : Lines) Line.Where = Moved.Moved(Line.Where);
-  }
+  if (Seen != Shown->Text) MoveLines(Lines, TMovedPlaces(Shown->Text, Seen));
   List->NewLines(std::move(Lines), List->GoTo, KeepFocus);
 }
 
@@ -277,8 +282,8 @@ void TFirstFollowWindow::Look() {
   if (Window == nullptr || !Shown) return;
   std::string Text = Window->Editor->Text();
   if (Text == Seen) return;
-  const TMovedPlaces Moved(Seen, Text);
-  for (TFirstFollowLine& Line : List->Lines) Line.Where = Moved.Moved(Line.Where);
+  MoveLines(List->Lines, TMovedPlaces(Seen, Text));
+  List->DrawView();
   Seen = std::move(Text);
   Application->KillTimer(PauseTimer);
   PauseTimer = Application->SetTimer(PauseMs);

@@ -296,10 +296,16 @@ void TMessagesWindow::Look() {
   std::string Text = Window->Editor->Text();
   if (Text == Set.Text) return;
   const TMovedPlaces Moved(Set.Text, Text);
-  for (TMessageEntry& Entry : Set.Entries)
-    if (!Entry.Plain) Entry.Diagnostic.Where = Moved.Moved(Entry.Diagnostic.Where);
+  for (TMessageEntry& Entry : Set.Entries) {
+    if (Entry.Plain) continue;
+    TDiagnostic& D = Entry.Diagnostic;
+    D.Where = Moved.Moved(D.Where);
+    D.Message = Moved.MovedInText(D.Message);
+    for (std::string& Line : D.Details) Line = Moved.MovedInText(Line);
+  }
   Set.Text = std::move(Text);
   List->DrawView();
+  Details->DrawView();
 }
 
 TMessagesWindow* ShowMessages(TMessageSet Set) {

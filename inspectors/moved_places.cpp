@@ -96,6 +96,42 @@ TMovedPlaces::TMovedPlaces(std::string_view Old, std::string_view New) {
   }
 }
 
+namespace {
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+bool OpensPlace(char C) { return C == ' ' || C == '('; }
+bool ClosesPlace(char C) { return C == ' ' || C == ',' || C == '.' || C == ';' || C == ')'; }
+
+// The digits from At on, as a number; At moves past them. 0 when there are none or too many.
+uint32_t NumberAt(std::string_view Text, size_t& At) {
+  const size_t Begin = At;
+  uint64_t Value = 0;
+  while (At < Text.size() && IsDigit(Text[At]) && At - Begin < 9) Value = Value * 10 + static_cast<uint64_t>(Text[At++] - '0');
+  return At > Begin && (At == Text.size() || !IsDigit(Text[At])) ? static_cast<uint32_t>(Value) : 0;
+}
+
+}  // namespace
+
+std::string TMovedPlaces::MovedInText(std::string_view Text) const {
+  std::string Out;
+  size_t I = 0;
+  while (I < Text.size()) {
+    const bool Starts = IsDigit(Text[I]) && (I == 0 || OpensPlace(Text[I - 1]));
+    size_t At = I;
+    const uint32_t Line = Starts ? NumberAt(Text, At) : 0;
+    size_t After = At + 1;
+    const uint32_t Col = Line != 0 && At < Text.size() && Text[At] == ':' ? NumberAt(Text, After) : 0;
+    if (Col == 0 || (After < Text.size() && !ClosesPlace(Text[After]))) {
+      Out.push_back(Text[I++]);
+      continue;
+    }
+    const TSourcePos Where = Moved({Line, Col});
+    Out += std::to_string(Where.Line) + ":" + std::to_string(Where.Col);
+    I = After;
+  }
+  return Out;
+}
+
 TSourcePos TMovedPlaces::Moved(TSourcePos Where) const {
   if (Where.Line == 0 || NewLine.empty()) return Where;
   const size_t Line = std::min<size_t>(Where.Line, NewLine.size()) - 1;

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Tree nodes, and trace steps, a report keeps: what a 64 KiB input nests costs a bounded
+// memory, however many rules each symbol goes through.
+constexpr size_t MaxShown = 150000;
+constexpr const char* TraceCutText = "... the trace stops here: the run takes more than 150,000 steps";
+constexpr const char* TreeCutText = "... the tree stops here: it has more than 150,000 nodes";
+
 TSourcePos SourcePos(TInputPos Where) { return {Where.Line, Where.Col}; }
 
 std::string PlaceText(TSourcePos Where) {
@@ -86,6 +92,7 @@ void AddTrace(const TTryResult& Run, const TGrammarModel& Model, const TTokenTab
     Line.Depth = Step.Depth;
     Report.Trace.push_back(std::move(Line));
   }
+  if (Run.TraceCut) Report.Trace.push_back({TraceCutText, {}, 0, {}, 0});
 }
 
 // The tree from its preorder list: each node under the rule node its Parent names, the
@@ -93,12 +100,15 @@ void AddTrace(const TTryResult& Run, const TGrammarModel& Model, const TTokenTab
 // the input at the first symbol read below it.
 void AddTree(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report) {
   const size_t Count = Run.Tree.size();
+  if (Count == 0) return;
   auto ParentOf = [&](size_t I) {
+    if (I == Count) return 0;            // the line that says the tree stops, under the root
     const int Parent = Run.Tree[I].Parent;
     return Parent >= 0 && static_cast<size_t>(Parent) < I ? Parent : -1;
   };
-  Report.Nodes.resize(Count);
-  for (size_t I = 0; I < Count; ++I) {
+  const size_t Made = Count + (Run.TreeCut ? 1 : 0);
+  Report.Nodes.resize(Made);
+  for (size_t I = 0; I < Made; ++I) {
     if (const int Parent = ParentOf(I); Parent >= 0) ++Report.Nodes[static_cast<size_t>(Parent)].ChildCount;
   }
   uint32_t Next = 0;
@@ -123,6 +133,11 @@ void AddTree(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report
       TTryNode& Above = Report.Nodes[static_cast<size_t>(Parent)];
       Report.Children[Above.FirstChild + Above.ChildCount++] = static_cast<uint32_t>(I);
     }
+  }
+  if (Run.TreeCut) {
+    Report.Nodes[Count].Line.Text = TreeCutText;
+    TTryNode& Root = Report.Nodes[0];
+    Report.Children[Root.FirstChild + Root.ChildCount++] = static_cast<uint32_t>(Count);
   }
   for (size_t I = Count; I-- > 0;) {
     TTryNode& Node = Report.Nodes[I];
@@ -244,6 +259,7 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
     TTryResult Result;
     TTryOptions Options;
     Options.Trace = true;
+    Options.MaxRecorded = MaxShown;
     if (!TryRun(*Grammar, Input, Options, Result)) return false;
     const TTokenTable& Table = Grammar->Tokens();
     AddSymbols(Result, Table, Report);

@@ -10,10 +10,11 @@
 #include "grammar/grammar_source.h"
 #include "inspectors/grammar_name.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/token_classes_dialog.h"
 #include "inspectors/try_input_editor.h"
+#include "inspectors/try_program.h"
 #include "inspectors/try_result_views.h"
-#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -35,6 +36,7 @@ constexpr int NoticeWidth = 56;        // the Examples page's notice wraps at th
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
 constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
+constexpr int ProgramLimitMs = 10000;  // the compiled program's run is ended after this
 
 // The processor time this thread has used: the cost of a run, which other programs on a busy
 // machine do not stretch as they stretch the clock. One run slowed down by them would
@@ -296,6 +298,7 @@ void TTryWindow::ShowPage(TTryPage Page) {
     if (Examples.empty()) MoreExamples();
     LineView->ShowLines(&Examples);
   }
+  if (Page == TTryPage::Program) LineView->ShowLines(&ProgramPage);
   bool WasCurrent = Current == TreeView || Current == LineView;
   if (Tree) {
     LineView->Hide();
@@ -357,6 +360,19 @@ void TTryWindow::UseExample(const TTryLine& Line) {
   Input->Select();
 }
 
+// ---- the compiled program -------------------------------------------------------------------
+
+// Alt+P: the input run now by the try run and by the program Make compiled, side by side.
+void TTryWindow::RunCompiledProgram() {
+  if (Grammar == nullptr) return;
+  Run();
+  const std::string Program = CompiledProgram(Grammar->GrammarTitle());
+  TProgramRun Ran;
+  if (!Program.empty()) Ran = RunProgram(Program, Input->Text(), ProgramLimitMs);
+  ProgramPage = ProgramLines(Program, Ran, Report);
+  ShowPage(TTryPage::Program);
+}
+
 // ---- places ---------------------------------------------------------------------------------
 
 void TTryWindow::ShowInputPlace(const TTryLine& Line) {
@@ -404,6 +420,7 @@ bool TTryWindow::HandleKey(TEvent& Event) {
     case kbAltR: ShowPage(TTryPage::Trace); return true;
     case kbAltM: ShowPage(TTryPage::Examples); return true;
     case kbAltC: ChooseClasses(); return true;
+    case kbAltP: RunCompiledProgram(); return true;
     default: return false;
   }
 }

@@ -52,6 +52,7 @@ public:
   TTryLineList* LineView = nullptr;    // the other pages; a subview
   TTryReport Report;                   // the last run
   std::vector<TTryLine> Examples;      // the Examples page: fill line, shortest first, more
+  std::vector<TTryLine> ProgramPage;   // the Program page: the compiled program's last run
   TTokenClassChoices Classes;          // the token classes chosen for this grammar
   std::string TryPath;                 // NAME.TRY of the grammar's name; empty while untitled
   std::string UnreadablePath;          // a NAME.TRY that failed to load, never written
@@ -71,6 +72,7 @@ private:
   void ChooseClasses();
   void UseExample(const TTryLine& Line);
   void MoreExamples();
+  void RunCompiledProgram();
   std::vector<std::string> ExampleSentences() const;  // those the Examples page lists
   bool HandleKey(TEvent& Event);
   bool HandleBroadcast(TEvent& Event);

@@ -26,10 +26,12 @@ TMenuItem* GenerateMenu(TMenuItem* Next) {
   return NewSubMenu(
       "~G~enerate", hcGenerate,
       NewMenu(NewItem("~G~enerate", "F9", kbF9, cmGenerate, hcGenerate,
+              NewItem("Generate ~r~unnable", "Shift+F9", kbShiftF9, cmGenerateRunnable,
+                      hcGenerateRunnable,
               NewItem("~C~heck grammar", "Alt+F9", kbAltF9, cmCheckGrammar, hcCheckGrammar,
               NewItem("~O~ptions", "", kbNoKey, cmOutputStyle, hcOutputStyle,
               NewLine(
-              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr)))))),
+              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr))))))),
       Next);
 }
 

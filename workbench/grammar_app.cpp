@@ -26,6 +26,7 @@
 #include "workbench/help_contexts.h"
 #include "workbench/make_command.h"
 #include "workbench/output_style.h"
+#include "workbench/runnable_command.h"
 #include "workbench/screen_mode.h"
 
 namespace {
@@ -74,6 +75,7 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
   switch (Event.Command) {
     case cmAbout: ShowAbout(); break;
     case cmGenerate: GenerateGrammar(); break;
+    case cmGenerateRunnable: GenerateRunnableGrammar(); break;
     case cmSyntaxTree: ShowSyntaxTree(); break;
     case cmPonctuation: ShowPonctuation(); break;
     case cmShowClipboard: ShowClipboard(ClipboardWindow); break;

@@ -154,13 +154,22 @@ TGrammarEditWindow* GrammarWindowOf(uint32_t Serial) {
   return dynamic_cast<TGrammarEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
 }
 
+TGrammarEditWindow* GrammarWindowOn(const std::string& Path) {
+  TGrammarEditWindow* Found = nullptr;
+  DeskTop->ForEach([&](TView* View) {
+    auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
+    if (Found == nullptr && Window != nullptr && Window->Editor->FileName == Path) Found = Window;
+  });
+  return Found;
+}
+
 void EnableGrammarCommands() {
-  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
-                         cmTryInput, cmSyntaxDiagram});
+  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmCheckGrammar,
+                         cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
-      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
+      {cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
        cmCheckGrammar, cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }

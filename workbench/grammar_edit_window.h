@@ -60,6 +60,8 @@ private:
 TGrammarEditWindow* ActiveGrammarWindow();
 // The grammar window of Serial while it is on the desktop; nullptr for 0 or once it has gone.
 TGrammarEditWindow* GrammarWindowOf(uint32_t Serial);
+// The frontmost editor window on the file Path (a full name), or nullptr.
+TGrammarEditWindow* GrammarWindowOn(const std::string& Path);
 
 // Save all, Close all, Generate, Check grammar and First/Follow make sense once a grammar
 // window has been opened.

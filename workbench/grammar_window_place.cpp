@@ -4,8 +4,8 @@
 
 #include "inspectors/inspector_commands.h"
 #include "inspectors/syntax_diagram_window.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/try_window.h"
-#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "workbench/grammar_edit_window.h"

@@ -15,6 +15,7 @@ inline constexpr uint16_t hcShowClipboard = 2021;  // Edit, Show Clipboard
 inline constexpr uint16_t hcOutputStyle = 2031;    // Generate, Options
 inline constexpr uint16_t hcMake = 2032;           // Generate, Make
 inline constexpr uint16_t hcCheckGrammar = 2033;   // Generate, Check grammar
+inline constexpr uint16_t hcGenerateRunnable = 2034;  // Generate, Generate runnable
 inline constexpr uint16_t hcSyntaxTree = 2041;     // Debug, Syntax Tree
 inline constexpr uint16_t hcKeyWords = 2042;       // Debug, Key Words
 inline constexpr uint16_t hcPonctuation = 2043;    // Debug, Ponctuation

@@ -35,6 +35,7 @@ constexpr THint Hints[] = {
     {hcClear, "Clear Selected Text"},
     {hcShowClipboard, "Show Clipboard Content"},
     {hcGenerate, "Generate Code from Grammar File"},
+    {hcGenerateRunnable, "Generate a Program that Runs: Scanner, Error Report, Parse Tree"},
     {hcOutputStyle, "Set Output Style"},
     {hcMake, "Make EXE/TPU file from PAS Output"},
     {hcDebugMenu, "Debug Options"},

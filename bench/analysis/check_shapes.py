@@ -63,19 +63,40 @@ def alternatives_times_terminals(n):
     return ["s=" + alts + ".", "t=" + words + "."]
 
 
-def first_chain_backwards(n):
-    """Each rule is the one defined before it or a key word of its own: FIRST grows by one
-    rule a step, against the order in which the rules are defined."""
+def backward_chain(n, first, step):
+    """s = the last rule; rule 0 is first(0), each later rule I is step(I), which refers to
+    the rule defined before it, while the text stays within n bytes."""
     lines, size, i = [], 0, 0
     while True:
-        line = ("r" + letters(i) + "='K" + letters(i) + "'." if i == 0 else
-                "r" + letters(i) + "=r" + letters(i - 1) + "|'K" + letters(i) + "'.")
+        line = first(i) if i == 0 else step(i)
         if size + len(line) + 2 > n - 32:
             break
         lines.append(line)
         size += len(line) + 2
         i += 1
     return ["s=r" + letters(i - 1) + "."] + lines
+
+
+def first_chain_backwards(n):
+    """Each rule is the one defined before it or a key word of its own: FIRST grows by one
+    rule a step, against the order in which the rules are defined."""
+    return backward_chain(n, lambda i: "r" + letters(i) + "='K" + letters(i) + "'.",
+                          lambda i: "r" + letters(i) + "=r" + letters(i - 1) + "|'K" + letters(i) + "'.")
+
+
+def length_chain_backwards(n):
+    """Each rule is the one defined before it and a terminal: the shortest strings grow by
+    one a rule, against the order in which the rules are measured."""
+    return backward_chain(n, lambda i: "r" + letters(i) + "='K'.",
+                          lambda i: "r" + letters(i) + "=r" + letters(i - 1) + "'X'.")
+
+
+def left_recursion_star(n):
+    """One rule whose alternatives call rules that each call it back first: a cycle of
+    left recursion through every pair."""
+    count = (n - 16) // 18
+    return (["s=h.", "h=" + "|".join("l" + letters(i) for i in range(count)) + "."] +
+            ["l" + letters(i) + "=h'B'." for i in range(count)])
 
 
 def first_chain_forwards(n):
@@ -164,6 +185,7 @@ def loops_over_next_rules(n):
 
 FAMILIES = [loops_over_keywords, clashing_option_runs, alternatives_of_option_rule,
             alternatives_times_terminals, first_chain_backwards, first_chain_forwards,
+            length_chain_backwards, left_recursion_star,
             follow_chain, long_undefined_names, deep_options, quotes_then_unclosed,
             wide_repetition_sets, loops_over_next_rules]
 

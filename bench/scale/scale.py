@@ -41,10 +41,12 @@ def median_run(tool, command, cwd, limit, reps):
     return statistics.median(times), peak, status
 
 
-def redraw_times(build, paths):
-    """Milliseconds of CPU per diagram redraw of each grammar file, by path."""
+def redraw_times(build, paths, every_rule):
+    """Milliseconds of CPU per diagram redraw of each grammar file, by path: of the rule at
+    its middle, or of every rule."""
     bench = os.path.join(build, "diagram_redraw_bench")
-    out = subprocess.run([bench, "--benchmark_format=csv"] + paths, capture_output=True,
+    options = ["--all"] if every_rule else []
+    out = subprocess.run([bench, "--benchmark_format=csv"] + options + paths, capture_output=True,
                          text=True, check=False).stdout
     times = {}
     for line in out.splitlines():
@@ -121,11 +123,12 @@ def main(argv):
                   "  %8.1f  %s" % (peak / 1024, growth(values)), flush=True)
         if "diagram" in wanted:
             paths = [os.path.join(work, str(size), name + ".GRM") for size in sizes]
-            times = redraw_times(build, paths)
-            values = [times.get(p) for p in paths]
-            print("%-26s %-10s" % (name, "redraw") + "".join("%10s" % ("-" if v is None else "%.2f" % v)
-                                                            for v in values) +
-                  "  %8s  %s" % ("", growth(values)), flush=True)
+            for label, every_rule in (("redraw", False), ("redraw all", True)):
+                times = redraw_times(build, paths, every_rule)
+                values = [times.get(p) for p in paths]
+                print("%-26s %-10s" % (name, label) +
+                      "".join("%10s" % ("-" if v is None else "%.2f" % v) for v in values) +
+                      "  %8s  %s" % ("", growth(values)), flush=True)
     if not os.environ.get("KEEP"):
         subprocess.run(["rm", "-rf", work], check=False)
     return 0

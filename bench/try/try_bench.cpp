@@ -85,14 +85,15 @@ std::string Word(int N) {
   return Name;
 }
 
-// s = { k } .  k = KA | KB | ... , as many as Bytes hold, with an input of Symbols of them.
+// s = { k } [Last] .  k = KA | KB | ... , as many as Bytes hold, with an input of Symbols
+// of them.
 struct TWide {
   std::string Grammar, Input;
-  explicit TWide(size_t Bytes, int Symbols) {
+  explicit TWide(size_t Bytes, int Symbols, const std::string& Last = "") {
     std::string Body;
     int Words = 0;
     for (; Body.size() + 40 < Bytes; ++Words) Body += (Words > 0 ? " | " : " ") + Word(Words);
-    Grammar = "s = { k } .\r\nk =" + Body + " .\r\n";
+    Grammar = "s = { k } " + Last + " .\r\nk =" + Body + " .\r\n";
     for (int I = 0; I < Symbols; ++I) Input += Word((I * 7919) % Words) + " ";
   }
 };
@@ -148,9 +149,24 @@ void ExamplesPageWide(benchmark::State& State) {
   }
 }
 
+// The same grammar with a key word after the loop: every prefix of key words waits for it,
+// and the parser's tests at each name all of them.
+void ExamplesPageWideThenEnd(benchmark::State& State) {
+  const TWide W(static_cast<size_t>(State.range(0)) * 1024, 0, "Z");
+  TTrySession& Session = SessionOn(W.Grammar);
+  for (auto _ : State) {
+    std::string Why;
+    TSourcePos At;
+    auto Lines = Session.Examples(1000, Why, At);
+    if (Lines.empty()) State.SkipWithError("no sentence");
+    benchmark::DoNotOptimize(Lines.data());
+  }
+}
+
 BENCHMARK(WindowRunWide)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowRunNested)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExamplesPageWide)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExamplesPageWideThenEnd)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(TryRunTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(TryRunTreeAndTrace)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareGrammar)->Unit(benchmark::kMillisecond);

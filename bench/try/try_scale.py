@@ -4,6 +4,7 @@
 and 100k symbols, of --try --trace on 10k, and of --examples 1000, with the growth per
 doubling of the size. The shapes:
   cases     s = { k } .  k = KA | KB | ... .   a case of every key word, in a loop
+  casesend  s = { k } Z .  k = KA | KB | ... . the same, then a last key word
   loop      s = { KA | KB | ... } .            the loop's own alternatives
   sequence  s = KA KB ... .                    one alternative of every key word
   nested    EXPR.GRM on ( x N  1  ) x N ;     the input 8 to 64 KiB, nesting N deep
@@ -45,6 +46,8 @@ def grammar(shape, kib):
         chosen.append(w)
     if shape == "cases":
         text = "s = { k } .\r\nk =" + body + " .\r\n"
+    elif shape == "casesend":
+        text = "s = { k } Z .\r\nk =" + body + " .\r\n"
     elif shape == "loop":
         text = "s = {" + body + " } .\r\n"
     else:
@@ -74,7 +77,7 @@ def main():
     rows = []
     with tempfile.TemporaryDirectory() as work:
         rng = random.Random(7)
-        for shape in ["cases", "loop", "sequence", "nested"]:
+        for shape in ["cases", "casesend", "loop", "sequence", "nested"]:
             for kib in SIZES:
                 path = os.path.join(work, "G.GRM")
                 if shape == "nested":

@@ -61,6 +61,13 @@ TEST(FindingBound, ConflictsPastAThousandAreOneNote) {
   // At alternative 1,002, the first not shown: "s = 'A'" then " | 'A'" for each.
   EXPECT_EQ(Note->Where.Line, 1u);
   EXPECT_EQ(Note->Where.Col, 5u + 6u * 1001u);
+  // The case statement tests A once for each alternative: its repeated labels too.
+  EXPECT_EQ(Count(AtBound, TFindingKind::DuplicateCaseLabel, TSeverity::Error), 1000u);
+  EXPECT_EQ(BoundNote(AtBound, TFindingKind::DuplicateCaseLabel), nullptr);
+  EXPECT_EQ(Count(Past, TFindingKind::DuplicateCaseLabel, TSeverity::Error), 1000u);
+  const TDiagnostic* Labels = BoundNote(Past, TFindingKind::DuplicateCaseLabel);
+  ASSERT_NE(Labels, nullptr);
+  EXPECT_EQ(Labels->Message, "more than 1,000 case labels named twice; the first 1,000 found are shown");
 }
 
 TEST(FindingBound, EachSortHasABoundOfItsOwn) {

@@ -76,3 +76,27 @@ TEST(MovedPlacesTest, TheDiffFindsEveryLineUpToItsLimitOfChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two lines put in at the top: the places written in a message move with them.
+TEST(MovedPlacesTest, PlacesWrittenInATextMoveWhenTheyStandAsWords) {
+  const TMovedPlaces Moved("a\r\nb\r\nc\r\nd\r\n", "x\r\ny\r\na\r\nb\r\nc\r\nd\r\n");
+  struct Case {
+    const char* Text;
+    const char* Moved;
+  } Cases[] = {
+      {"another one is at 4:1", "another one is at 6:1"},
+      {"at 2:5, then 3:1.", "at 4:5, then 5:1."},
+      {"(1:1) and (3:7)", "(3:1) and (5:7)"},
+      {"2:3; done", "4:3; done"},
+      {"the key word '2:3' at 1:9", "the key word '2:3' at 3:9"},   // quoted: a symbol, not a place
+      {"ratio 2:3x and a2:3 stay", "ratio 2:3x and a2:3 stay"},
+      {"1:0 and 3: and :4 stay", "1:0 and 3: and :4 stay"},
+      {"1234567890:1 is no line", "1234567890:1 is no line"},
+      {"", ""},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(Moved.MovedInText(C.Text), C.Moved) << C.Text;
+}
+
+}  // namespace

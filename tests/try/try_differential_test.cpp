@@ -45,12 +45,17 @@ TEST_F(TryDifferential, AgreesOnTheExamplesAndTheFixtures) {
   TPascalHarness Harness(std::filesystem::temp_directory_path().string());
   TDifferentialFigures Figures;
   uint32_t Seed = 1;
-  for (const auto& Dir : {Source / "examples", Source / "tests/grammar/golden/program",
-                          Source / "tests/try/grammars"}) {
+  // The fixtures, whose code decides otherwise than the grammar on purpose, have every
+  // error's expected list proved; the others a few.
+  const std::pair<std::filesystem::path, int> Dirs[] = {
+      {Source / "examples", ExpectedListsPerGrammar},
+      {Source / "tests/grammar/golden/program", ExpectedListsPerGrammar},
+      {Source / "tests/try/grammars", InputsPerGrammar}};
+  for (const auto& [Dir, Lists] : Dirs) {
     for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
       if (Entry.path().extension() != ".GRM") continue;
       CompareGrammar(Entry.path().stem().string(), ReadText(Entry.path()), InputsPerGrammar,
-                     Seed++, Harness, Figures, ExpectedListsPerGrammar);
+                     Seed++, Harness, Figures, Lists);
     }
   }
   ExpectAgreement(Figures);

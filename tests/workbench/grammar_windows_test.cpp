@@ -16,10 +16,10 @@
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
 #include "inspectors/syntax_diagram_window.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/try_input_editor.h"
 #include "inspectors/try_status_views.h"
 #include "inspectors/try_window.h"
-#include "inspectors/window_placement.h"
 #include "vision/app/desktop.h"
 #include "vision/dialogs/static_text.h"
 #include "vision/editors/file_editor.h"
@@ -178,11 +178,17 @@ TEST_F(WorkbenchTest, MessagesAndFirstFollowPlacesMoveWithTheTextAboveThem) {
                   .find("5:15"),
               8u)
         << "the list shows the moved place";
+    const auto& Note = Messages()->List->Set.Entries[static_cast<size_t>(MessageAt(Messages(), {4, 1}))];
+    EXPECT_EQ(Note.Diagnostic.Message, "the definition of `nom` that is used; another one is at 6:1")
+        << "the other place it names moves too";
     FirstFollow()->Select();
     FirstFollow()->List->FocusItemNum(LineStarting(FirstFollow(), "autre  3:1"));
   });
   Key(kbEnter);                        // before the sets are computed again
-  Check([&] { EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down"; });
+  Check([&] {
+    EXPECT_EQ(CursorOf(Grammar), (TSourcePos{5, 1})) << "autre, two lines down";
+    EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "and its line says so already";
+  });
   Screen->PushPause(1000);             // a pause: the sets of the new text
   Check([&] {
     EXPECT_NE(LineStarting(FirstFollow(), "autre  5:1"), -1) << "the lines of the text as it is now";
@@ -321,6 +327,8 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
     EXPECT_FALSE(CheckRun().Busy());
     EXPECT_EQ(MessageAt(Messages(), {3, 15}), -1) << "nombre is defined now: the first check's answer is gone";
     EXPECT_NE(MessageAt(Messages(), {4, 1}), -1) << "nom is still defined twice";
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
+    EXPECT_FALSE(WindowsOverlap(Grammar, Messages())) << "with the messages in sight below it";
     Grammar->Editor->Modified = false;
   });
   Run();
@@ -359,6 +367,7 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     EXPECT_FALSE(WindowsOverlap(Grammar, FirstFollow()));
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
     Grammar->Select();
   });
@@ -412,6 +421,53 @@ TEST_F(WorkbenchTest, TrySharesThePlaceOfItsGrammarWhenThatIsLargeEnough) {
     EXPECT_EQ(Right->GetBounds(), TRect(40, 0, 80, 11));
     EXPECT_EQ(TryOf(Right)->GetBounds(), TRect(40, 11, 80, 23));
     TryOf(Right)->InputChanged = false;
+  });
+  Run();
+}
+
+TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed) {
+  WriteFile("T.GRM", TwoFaults);
+  TGrammarEditWindow* Again = nullptr;
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Check([&] { GrammarWindowOn((Dir / "T.GRM").string())->Select(); });
+  Command(cmClose);
+  Check([&] {
+    Again = OpenGrammar("T.GRM");
+    Messages()->Select();
+    Messages()->List->FocusItemNum(MessageAt(Messages(), {3, 15}));
+  });
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_FALSE(Shows("no longer open")) << ScreenText();
+    EXPECT_EQ(DeskTop->Current, Again);
+    EXPECT_EQ(CursorOf(Again), (TSourcePos{3, 15}));
+  });
+  Run();
+}
+
+// An answer that comes while a dialog is up waits for it to close: it would show behind the
+// dialog, or take the focus from it.
+TEST_F(WorkbenchTest, ALateAnswerWaitsForTheDialogUpToClose) {
+  TBackgroundRun::QuickMs = 0;
+  WriteFile("T.GRM", TwoFaults);
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Command(cmOpen);                     // the Open dialog, modal
+  Check([&] {
+    EXPECT_TRUE(Shows("Open Grammar File")) << ScreenText();
+    CheckRun().Wait();                 // the check done, its answer not shown yet
+  });
+  Screen->PushPause(50);               // the run's timer, under the dialog
+  Check([&] {
+    EXPECT_TRUE(CheckRun().Busy()) << "held while the dialog is up";
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+  });
+  Key(kbEsc);
+  Screen->PushPause(50);
+  Check([&] {
+    EXPECT_FALSE(CheckRun().Busy());
+    EXPECT_NE(MessageAt(Messages(), {3, 15}), -1) << "shown once the dialog has gone";
   });
   Run();
 }

@@ -54,6 +54,7 @@ const std::vector<TMenuRow> Menus = {
       {"~S~how Clipboard", "", kbNoKey, cmShowClipboard, hcShowClipboard}}},
     {"~G~enerate", hcGenerate,
      {{"~G~enerate", "F9", kbF9, cmGenerate, hcGenerate},
+      {"Generate ~r~unnable", "Shift+F9", kbShiftF9, cmGenerateRunnable, hcGenerateRunnable},
       {"~C~heck grammar", "Alt+F9", kbAltF9, cmCheckGrammar, hcCheckGrammar},
       {"~O~ptions", "", kbNoKey, cmOutputStyle, hcOutputStyle},
       Line,

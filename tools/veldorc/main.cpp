@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/runnable_classes.h"
+#include "analysis/try_file.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_run.h"
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
+#include "grammar/output_frame.h"
+#include "grammar/runnable_program.h"
 #include "tools/veldorc/check_mode.h"
 #include "tools/veldorc/diagrams_mode.h"
 #include "tools/veldorc/grammar_file.h"
@@ -20,12 +24,16 @@ namespace {
 
 constexpr const char* UsageText =
     "usage: veldorc [--unit] [--] PATH/NAME.GRM\n"
+    "       veldorc --runnable [--] PATH/NAME.GRM\n"
     "       veldorc --check [--unit] [--werror] [--] PATH/NAME.GRM\n"
     "       veldorc --diagrams OUT.html [--] PATH/NAME.GRM\n"
     "       veldorc --try INPUT [--tokens] [--trace] [--unit] [--] PATH/NAME.GRM\n"
     "       veldorc --examples N [--unit] [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit    write a unit instead of a program\n"
+    "  --runnable  write a program that runs: the skeleton with a scanner, an error\n"
+    "            report, a parse tree and a main program (NAME [-t] [-s] [FILE]);\n"
+    "            token classes from NAME.TRY beside the grammar\n"
     "  --check   write nothing; print every finding about the grammar on stderr as\n"
     "            PATH:LINE:COL: error|warning|note: message\n"
     "  --werror  with --check, a warning fails the check too\n"
@@ -86,7 +94,22 @@ int ExampleCount(std::string_view Text) {
   return N;
 }
 
-int Generate(const std::string& Path) {
+constexpr const char* RunnableUnitText =
+    "--runnable writes a program, not a unit: leave out --unit";
+
+// The runnable program's writer, with the token classes of the grammar's NAME.TRY; false,
+// with Problem set, when that file cannot be read.
+bool RunnableGenerator(const std::string& Path, TCodeGenerator& Generate, std::string& Problem) {
+  TTryFile Saved;
+  if (!LoadTryFile(TryFileName(Path), Saved, Problem)) return false;
+  Generate = [ClassOf = RunnableClassOf(std::move(Saved.Classes))](
+                 TGrammarSource& Window, TOutputSink& Output, std::string_view Name) {
+    GenerateRunnable(Window, Output, Name, ClassOf);
+  };
+  return true;
+}
+
+int Generate(const std::string& Path, bool Runnable) {
   TGrammarFile Grammar(Path);
   TBatchUI UI(Grammar);
   // The name is judged before the file is read, as the run judges a window's title.
@@ -94,7 +117,10 @@ int Generate(const std::string& Path) {
   FSplit(Path, Dir, Name, Ext);
   if (!UI.IsGrammarExtension(Ext)) return Refused();
   if (!Grammar.Load()) return Trouble(Grammar.Problem);
-  switch (RunGeneration(UI)) {
+  TCodeGenerator Writer = GenerateCode;
+  std::string Problem;
+  if (Runnable && !RunnableGenerator(Path, Writer, Problem)) return Trouble(Problem);
+  switch (RunGeneration(UI, Writer)) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
@@ -114,6 +140,7 @@ int Run(int argc, char** argv) {
   bool Werror = false;
   std::string Diagrams;                // the page of --diagrams; empty without it
   bool Try = false;
+  bool Runnable = false;
   TTryModeOptions TryOptions;
   int Examples = -1;                   // with --examples: how many; -1 without it
   bool Options = true;                 // until "--": a name after it may begin with "-"
@@ -131,6 +158,8 @@ int Run(int argc, char** argv) {
       Options = false;
     } else if (Options && Arg == "--unit") {
       OutputStyle = 1;
+    } else if (Options && Arg == "--runnable") {
+      Runnable = true;
     } else if (Options && Arg == "--check") {
       Check = true;
     } else if (Options && Arg == "--werror") {
@@ -156,13 +185,18 @@ int Run(int argc, char** argv) {
   }
   const bool TryFlags = TryOptions.Tokens || TryOptions.Trace;
   const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples >= 0};
-  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes > 1) return Misused();
+  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes + int{Runnable} > 1) {
+    return Misused();
+  }
+  if (Runnable && OutputStyle == 1) {
+    return Trouble(RunnableUnitText);
+  }
   TryOptions.Style = OutputStyle;
   try {
     if (!Diagrams.empty()) return DiagramsMode(Diagrams, Path);
     if (Try) return TryMode(Path, TryOptions);
     if (Examples >= 0) return ExamplesMode(Path, Examples, OutputStyle);
-    return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path);
+    return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path, Runnable);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());
   }

@@ -1,6 +1,6 @@
 // Tiling a grammar window with a window of its own, within the desktop's room above the
 // docked Messages window.
-#include "inspectors/window_placement.h"
+#include "inspectors/tile_beside.h"
 
 #include <utility>
 
