@@ -465,24 +465,155 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
 // NAME.GRM is refused with an error box that says why, and the grammar stays as it was.
 TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
   Start();
+  OpenExample("LISTS.GRM");
   OpenExample("EXPR.GRM");
   const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
-  for (bool Hard : {false, true}) {
-    fs::remove(Dir / "EXPR.PAS");
-    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "EXPR.PAS");
-    else fs::create_symlink("EXPR.GRM", Dir / "EXPR.PAS");
-    Session->Keys("F9");
-    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
-    Session->Keys("Enter");
-    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
-    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  // The grammar itself, and another open grammar that its window shows unchanged.
+  for (const std::string Target : {"EXPR.GRM", "LISTS.GRM"}) {
+    for (bool Hard : {false, true}) {
+      fs::remove(Dir / "EXPR.PAS");
+      if (Hard) fs::create_hard_link(Dir / Target, Dir / "EXPR.PAS");
+      else fs::create_symlink(Target, Dir / "EXPR.PAS");
+      Session->Keys("F9");
+      ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+      Session->Keys("Enter");
+      ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+      EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << Target << (Hard ? " hard link" : " symbolic link");
+      EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << Target << (Hard ? " hard link" : " symbolic link");
+    }
   }
   fs::remove(Dir / "EXPR.PAS");
   Generate();
   EXPECT_TRUE(ReadFile(Dir / "EXPR.PAS").starts_with("Program EXPR;"));
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
+// F2 over a grammar of another owner with the set-user-id and set-group-id bits: the new file
+// keeps that owner, group and whole mode.
+TEST_F(WorkbenchSession, SaveKeepsTheOwnerGroupAndWholeMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Start();
+  OpenExample("EXPR.GRM");
+  const fs::path Grammar = Dir / "EXPR.GRM";
+  ASSERT_EQ(chown(Grammar.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(Grammar.c_str(), 06750), 0);
+  Session->Type("x");
+  Session->Keys("F2");
+  for (int Wait = 0; Wait < 100 && !ReadFile(Grammar).starts_with("x"); ++Wait) usleep(100000);
+  EXPECT_TRUE(ReadFile(Grammar).starts_with("x@ EXPR.GRM"));
+  struct stat St {};
+  ASSERT_EQ(stat(Grammar.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 06750u);
+  EXPECT_EQ(St.st_uid, 65534u);
+  EXPECT_EQ(St.st_gid, 65534u);
+}
+
+// Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
+// says so and the grammar stays; without the link the desktop file is written as before.
+TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "VELDOR.DSK");
+    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "VELDOR.DSK");
+    else fs::create_symlink("EXPR.GRM", Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  }
+  fs::remove(Dir / "VELDOR.DSK");
+  Session->Keys("M-o");
+  ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+  Session->Keys("s");
+  for (int Wait = 0; Wait < 100 && !fs::exists(Dir / "VELDOR.DSK"); ++Wait) usleep(100000);
+  EXPECT_NE(ReadFile(Dir / "VELDOR.DSK").find(" " + (Dir / "EXPR.GRM").string() + "\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
+// Save desktop over what is no regular file: the box gives the true reason, never waits on a
+// FIFO, and the thing named stays what it was.
+TEST_F(WorkbenchSession, SaveDesktopSaysWhyItCannotWrite) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const struct {
+    bool Fifo;
+    const char* Reason;
+  } Cases[] = {{true, "Not a regular file"}, {false, "Is a directory"}};
+  for (const auto& C : Cases) {
+    fs::remove_all(Dir / "VELDOR.DSK");
+    if (C.Fifo) ASSERT_EQ(mkfifo((Dir / "VELDOR.DSK").c_str(), 0644), 0);
+    else fs::create_directory(Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor(C.Reason)) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_EQ(fs::is_fifo(Dir / "VELDOR.DSK"), C.Fifo);
+    EXPECT_EQ(fs::is_directory(Dir / "VELDOR.DSK"), !C.Fifo);
+  }
+}
+
+// NAME.TRY that cannot be read (a FIFO): an input typed then has nowhere to go, so Alt+X asks
+// before it is lost; No keeps the workbench and the input, Yes ends it.
+TEST_F(WorkbenchSession, QuittingAsksBeforeLosingATryInputThatCannotBeKept) {
+  ASSERT_EQ(mkfifo((Dir / "EXPR.TRY").c_str(), 0644), 0);
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("It is left as it is.")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("It is left as it is.")) << Session->Screen();
+  Session->Type("1 + 2");
+  ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("The input cannot be kept in")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitUntilGone("Close it all the same?")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("y");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  EXPECT_TRUE(fs::is_fifo(Dir / "EXPR.TRY"));
+}
+
+// NAME.TRY a link to another open grammar: saving the Try input says so and writes nothing,
+// so the grammar its window shows stays on disk.
+TEST_F(WorkbenchSession, SavingTheTryInputRefusesAnotherOpenGrammarBehindIt) {
+  Start();
+  OpenExample("LISTS.GRM");
+  OpenExample("EXPR.GRM");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "EXPR.TRY");
+    if (Hard) fs::create_hard_link(Dir / "LISTS.GRM", Dir / "EXPR.TRY");
+    else fs::create_symlink("LISTS.GRM", Dir / "EXPR.TRY");
+    Session->Keys("C-F9");
+    ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+    Session->Type("1 + 2");
+    ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+    Session->Keys("F2");
+    ASSERT_TRUE(Session->WaitFor("open in another window")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor((Dir / "LISTS.GRM").string())) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("open in another window")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << (Hard ? "hard link" : "symbolic link");
+    Session->Keys("M-F3");   // the Try window closes, its input unsaved
+    if (Session->WaitFor("Save?", 2000)) Session->Keys("n");
+    ASSERT_TRUE(Session->WaitUntilGone("Try [")) << Session->Screen();
+  }
 }
 
 // Saving the Try input writes no fixed temporary name: a link planted at NAME.TRY.tmp is

@@ -353,6 +353,31 @@ TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
   EXPECT_EQ(fs::status(Dir / "out/OTHER.TXT").permissions(), fs::perms(0604));
 }
 
+// An output replaced for another owner keeps that owner, group and every bit of its mode,
+// the set-user-id and set-group-id bits too, which a change of owner after the mode would clear.
+TEST_F(Veldorc, AReplacedOutputKeepsItsOwnerGroupAndWholeMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Write(Dir / "out/EXEMPLE.GRM", Exemple);
+  const struct {
+    std::vector<std::string> Args;
+    std::string Output;
+  } Cases[] = {{{"EXEMPLE.GRM"}, "EXEMPLE.PAS"}, {{"--diagrams", "PAGE.html", "EXEMPLE.GRM"}, "PAGE.html"}};
+  for (const auto& C : Cases)
+    for (const mode_t Mode : {06750, 02644, 04700}) {
+      const fs::path Output = Dir / "out" / C.Output;
+      Write(Output, "old");
+      ASSERT_EQ(chown(Output.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chmod(Output.c_str(), Mode), 0);
+      EXPECT_EQ(Run(C.Args).Status, 0) << C.Output;
+      struct stat St {};
+      ASSERT_EQ(stat(Output.c_str(), &St), 0);
+      EXPECT_NE(ReadBytes(Output), "old") << C.Output;
+      EXPECT_EQ(St.st_mode & 07777, Mode) << C.Output << " " << std::oct << Mode;
+      EXPECT_EQ(St.st_uid, 65534u) << C.Output;
+      EXPECT_EQ(St.st_gid, 65534u) << C.Output;
+    }
+}
+
 // A grammar whose output would grow to its bound stops at the write that fails: the
 // writers do not go on with work whose lines can no longer be written (without that, the
 // bound is never reached and the run does not end).
