@@ -869,6 +869,32 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   QuitWithoutSaving();
 }
 
+// Text put in before a message's place on its own line: the place moves with it, and Enter
+// lands on the name the message is about.
+TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
+  Start();
+  Session->Keys("M-f");
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+  Session->Type("s = A t .");
+  Session->Keys("Enter");
+  Session->Type("t = u | B .");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  for (int I = 0; I < 4; ++I) Session->Keys("Right");
+  Session->Type("v | ");
+  EXPECT_TRUE(Session->WaitFor("2:9     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
 // diagram, then Check with nothing to report.
 TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
