@@ -22,6 +22,7 @@ public:
   bool Load();
 
   std::string Problem;
+  bool HadLoneLf = false;              // Load: some line ended in an LF alone (made CR LF)
 
 private:
   bool ReadAll(std::string& Raw) const;

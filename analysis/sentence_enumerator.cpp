@@ -1,0 +1,163 @@
+// All sentences up to a length, by length from 0 up: the sentences of length n of a
+// nonterminal come from its productions, split n among their symbols; within one length
+// a nonterminal can lean on another of the same length (a part that derives nothing
+// beside it), so each length is worked to a fixed point.
+#include "analysis/sentence_enumerator.h"
+
+#include <algorithm>
+
+namespace {
+
+class TEnumerator {
+public:
+  TEnumerator(const TPlainGrammar& AGrammar, int AMaxLength, size_t ACap)
+      : G(AGrammar), MaxLength(AMaxLength), Cap(ACap),
+        Of(static_cast<size_t>(AGrammar.Nonterminals),
+           std::vector<std::set<TSentence>>(static_cast<size_t>(AMaxLength) + 1)) {}
+
+  bool Run(std::set<TSentence>& Out) {
+    for (int N = 0; N <= MaxLength; ++N) {
+      for (bool Changed = true; Changed;) {
+        Changed = false;
+        for (const TProduction& P : G.Productions) {
+          if (!Produce(P, N, Changed)) return false;
+        }
+      }
+    }
+    Out.clear();
+    if (G.Start < 0) return true;
+    for (const std::set<TSentence>& Length : Of[static_cast<size_t>(G.Start)]) {
+      Out.insert(Length.begin(), Length.end());
+    }
+    return true;
+  }
+
+private:
+  // Adds the sentences of length N that P gives its left side.
+  bool Produce(const TProduction& P, int N, bool& Changed) {
+    std::set<TSentence>& Into = Of[static_cast<size_t>(P.Left)][static_cast<size_t>(N)];
+    TSentence Prefix;
+    bool Fits = true;
+    Concatenate(P, 0, N, Prefix, Into, Changed, Fits);
+    return Fits;
+  }
+
+  // Every way to finish Prefix with the symbols of P from Symbol on in Left terminals.
+  void Concatenate(const TProduction& P, size_t Symbol, int Left, TSentence& Prefix,
+                   std::set<TSentence>& Into, bool& Changed, bool& Fits) {
+    if (!Fits) return;
+    if (Symbol == P.Right.size()) {
+      if (Left != 0) return;
+      if (Into.insert(Prefix).second) Changed = true;
+      if (Into.size() > Cap) Fits = false;
+      return;
+    }
+    const TPlainSymbol S = P.Right[Symbol];
+    if (!IsNonterminal(S)) {
+      if (Left == 0) return;
+      Prefix.push_back(S);
+      Concatenate(P, Symbol + 1, Left - 1, Prefix, Into, Changed, Fits);
+      Prefix.pop_back();
+      return;
+    }
+    const size_t N = static_cast<size_t>(NonterminalOf(S));
+    if (G.MinLength[N] < 0) return;
+    for (int Length = G.MinLength[N]; Length <= Left; ++Length) {
+      // A copy: the nonterminal may be the left side whose set grows meanwhile.
+      const std::set<TSentence> Parts = Of[N][static_cast<size_t>(Length)];
+      for (const TSentence& Part : Parts) {
+        const size_t Size = Prefix.size();
+        Prefix.insert(Prefix.end(), Part.begin(), Part.end());
+        Concatenate(P, Symbol + 1, Left - Length, Prefix, Into, Changed, Fits);
+        Prefix.resize(Size);
+        if (!Fits) return;
+      }
+    }
+  }
+
+  const TPlainGrammar& G;
+  const int MaxLength;
+  const size_t Cap;
+  std::vector<std::vector<std::set<TSentence>>> Of;  // per nonterminal, per length
+};
+
+}  // namespace
+
+bool AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out) {
+  return TEnumerator(Grammar, MaxLength, Cap).Run(Out);
+}
+
+// ---------------------------------------------------------------------------------------
+// Random sentences
+
+TSentenceSampler::TSentenceSampler(const TPlainGrammar& AGrammar, uint32_t Seed)
+    : G(AGrammar), Random(Seed), Height(static_cast<size_t>(AGrammar.Nonterminals), -1),
+      EndingProduction(static_cast<size_t>(AGrammar.Nonterminals), -1),
+      Usable(static_cast<size_t>(AGrammar.Nonterminals)) {
+  // Heights to a fixed point: a production of height h uses only symbols of lower height,
+  // so always taking EndingProduction ends every derivation.
+  for (bool Changed = true; Changed;) {
+    Changed = false;
+    for (size_t P = 0; P < G.Productions.size(); ++P) {
+      const TProduction& Prod = G.Productions[P];
+      int H = 0;
+      for (TPlainSymbol S : Prod.Right) {
+        if (!IsNonterminal(S)) continue;
+        const int Part = Height[static_cast<size_t>(NonterminalOf(S))];
+        if (Part < 0) {
+          H = -1;
+          break;
+        }
+        H = std::max(H, Part + 1);
+      }
+      int& Known = Height[static_cast<size_t>(Prod.Left)];
+      if (H >= 0 && (Known < 0 || H < Known)) {
+        Known = H;
+        EndingProduction[static_cast<size_t>(Prod.Left)] = static_cast<int>(P);
+        Changed = true;
+      }
+    }
+  }
+  for (size_t P = 0; P < G.Productions.size(); ++P) {
+    bool Productive = true;
+    for (TPlainSymbol S : G.Productions[P].Right) {
+      if (IsNonterminal(S) && Height[static_cast<size_t>(NonterminalOf(S))] < 0) Productive = false;
+    }
+    if (Productive) Usable[static_cast<size_t>(G.Productions[P].Left)].push_back(static_cast<int>(P));
+  }
+}
+
+int TSentenceSampler::Ending(int Nonterminal) { return EndingProduction[static_cast<size_t>(Nonterminal)]; }
+
+bool TSentenceSampler::Sample(int MinLength, int MaxLength, TSentence& Out) {
+  Out.clear();
+  if (G.Start < 0 || Height[static_cast<size_t>(G.Start)] < 0) return false;
+  const int Target = std::uniform_int_distribution<int>(MinLength, std::max(MinLength, MaxLength))(Random);
+  std::vector<TPlainSymbol> Pending{NonterminalSymbol(G.Start)};  // a stack, next on top
+  int Promised = 0;                    // shortest lengths of the pending nonterminals
+  Promised += G.MinLength[static_cast<size_t>(G.Start)];
+  while (!Pending.empty()) {
+    const TPlainSymbol S = Pending.back();
+    Pending.pop_back();
+    if (!IsNonterminal(S)) {
+      Out.push_back(S);
+      --Promised;
+      continue;
+    }
+    const int N = NonterminalOf(S);
+    Promised -= G.MinLength[static_cast<size_t>(N)];
+    const std::vector<int>& Choices = Usable[static_cast<size_t>(N)];
+    // A production of parts that can derive nothing keeps Promised still: the stack's
+    // size bounds them too.
+    const bool Grow = static_cast<int>(Out.size()) + Promised < Target &&
+                      Pending.size() < static_cast<size_t>(4 * Target + 64);
+    const int P = Grow ? Choices[std::uniform_int_distribution<size_t>(0, Choices.size() - 1)(Random)]
+                       : Ending(N);
+    const std::vector<TPlainSymbol>& Right = G.Productions[static_cast<size_t>(P)].Right;
+    for (auto It = Right.rbegin(); It != Right.rend(); ++It) {
+      Pending.push_back(*It);
+      Promised += IsNonterminal(*It) ? G.MinLength[static_cast<size_t>(NonterminalOf(*It))] : 1;
+    }
+  }
+  return true;
+}
