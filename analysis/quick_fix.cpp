@@ -78,7 +78,9 @@ private:
     Fix.Title = "remove the left recursion of " + Named(Rule.Name);
     if (!IsDirect) {
       std::string Why;
-      const auto LeadsBack = [&](const TSyntaxItem& Call) { return Reaches(Call.Name, Rule.Name); };
+      const auto LeadsBack = [&](const TSyntaxItem& Call) {
+        return Call.Name != Rule.Name && Reaches(Call.Name, Rule.Name);
+      };
       if (!ExpandLeadingCalls(Rule.Ways, Bodies(), LeadsBack, MaxRounds, MaxWays, Why)) {
         return Refuse(Fix, "the cycle cannot be written out: " + Why);
       }
@@ -155,6 +157,10 @@ private:
                     ? "factor the common beginning out of " + ListText(Rewriter.Shape(), L)
                     : "write out the leading calls of " + ListText(Rewriter.Shape(), L);
     Fix.Reason = std::move(Reason);
+    if (LeftRecursive(Rule.Name)) {
+      return Refuse(Fix, "the alternatives begin alike through the left recursion of " + Named(Rule.Name) +
+                         ": remove that first");
+    }
     std::vector<TSyntaxRule> Added;
     if (Fix.Kind == TFixKind::CommonBeginning && FactorBeginnings(*Ways, Rule.Name, Rewriter.Names(), Added)) {
       return Rewrite(List.Rule, Rule, Added);

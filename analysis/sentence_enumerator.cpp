@@ -129,35 +129,42 @@ TSentenceSampler::TSentenceSampler(const TPlainGrammar& AGrammar, uint32_t Seed)
 
 int TSentenceSampler::Ending(int Nonterminal) { return EndingProduction[static_cast<size_t>(Nonterminal)]; }
 
+// A production at random, one that derives something where there is one (an empty one
+// would end a repetition before the sentence has grown), and three times in four one
+// with a nonterminal, that can grow further, where there is one.
+int TSentenceSampler::Growing(int Nonterminal) {
+  const std::vector<int>& Choices = Usable[static_cast<size_t>(Nonterminal)];
+  std::vector<int> Some, Further;
+  for (int P : Choices) {
+    const std::vector<TPlainSymbol>& Right = G.Productions[static_cast<size_t>(P)].Right;
+    if (Right.empty()) continue;
+    Some.push_back(P);
+    if (std::any_of(Right.begin(), Right.end(), IsNonterminal)) Further.push_back(P);
+  }
+  const bool Grow = !Further.empty() && std::uniform_int_distribution<int>(0, 3)(Random) != 0;
+  const std::vector<int>& From = Grow ? Further : Some.empty() ? Choices : Some;
+  return From[std::uniform_int_distribution<size_t>(0, From.size() - 1)(Random)];
+}
+
 bool TSentenceSampler::Sample(int MinLength, int MaxLength, TSentence& Out) {
   Out.clear();
   if (G.Start < 0 || Height[static_cast<size_t>(G.Start)] < 0) return false;
   const int Target = std::uniform_int_distribution<int>(MinLength, std::max(MinLength, MaxLength))(Random);
+  // Each pending symbol counts as one terminal still to come: growing stops once the
+  // sentence and the stack together reach the target, even where parts can match nothing.
   std::vector<TPlainSymbol> Pending{NonterminalSymbol(G.Start)};  // a stack, next on top
-  int Promised = 0;                    // shortest lengths of the pending nonterminals
-  Promised += G.MinLength[static_cast<size_t>(G.Start)];
   while (!Pending.empty()) {
     const TPlainSymbol S = Pending.back();
     Pending.pop_back();
     if (!IsNonterminal(S)) {
       Out.push_back(S);
-      --Promised;
       continue;
     }
     const int N = NonterminalOf(S);
-    Promised -= G.MinLength[static_cast<size_t>(N)];
-    const std::vector<int>& Choices = Usable[static_cast<size_t>(N)];
-    // A production of parts that can derive nothing keeps Promised still: the stack's
-    // size bounds them too.
-    const bool Grow = static_cast<int>(Out.size()) + Promised < Target &&
-                      Pending.size() < static_cast<size_t>(4 * Target + 64);
-    const int P = Grow ? Choices[std::uniform_int_distribution<size_t>(0, Choices.size() - 1)(Random)]
-                       : Ending(N);
+    const bool Grow = Out.size() + Pending.size() < static_cast<size_t>(Target);
+    const int P = Grow ? Growing(N) : Ending(N);
     const std::vector<TPlainSymbol>& Right = G.Productions[static_cast<size_t>(P)].Right;
-    for (auto It = Right.rbegin(); It != Right.rend(); ++It) {
-      Pending.push_back(*It);
-      Promised += IsNonterminal(*It) ? G.MinLength[static_cast<size_t>(NonterminalOf(*It))] : 1;
-    }
+    Pending.insert(Pending.end(), Right.rbegin(), Right.rend());
   }
   return true;
 }

@@ -16,9 +16,10 @@ using TSentence = std::vector<int>;
 // the cost is bounded by Cap times the grammar's size times MaxLength squared.
 bool AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out);
 
-// Random sentences: each derivation step picks a production at random while the
-// sentence is shorter than a target drawn from [MinLength, MaxLength], then the ones that
-// end soonest. Its length is not bound to the range: callers keep the ones they want.
+// Random sentences: each derivation step picks a production at random (mostly one that
+// can grow, an empty one only where there is no other) while the sentence and the
+// symbols still to expand are fewer than a target drawn from [MinLength, MaxLength],
+// then the ones that end soonest. Its length is not bound to the range: callers keep the ones they want.
 class TSentenceSampler {
 public:
   TSentenceSampler(const TPlainGrammar& AGrammar, uint32_t Seed);
@@ -27,6 +28,7 @@ public:
 
 private:
   int Ending(int Nonterminal);         // a production that ends the derivation soonest
+  int Growing(int Nonterminal);        // a production at random, mostly one that grows
   const TPlainGrammar& G;
   std::mt19937 Random;
   std::vector<int> Height;             // per nonterminal: shortest derivation tree height; -1
