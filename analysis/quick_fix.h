@@ -44,3 +44,13 @@ bool IsFixable(const TGrammarModel& Model, const TDiagnostic& Finding);
 // sentences. False when the finding's kind has none or memory failed; a refusal is true.
 bool FixOfFinding(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings,
                   const TDiagnostic& Finding, TQuickFix& Fix) noexcept;
+
+// What a fix does to the findings: per kind whose count of errors and warnings differs,
+// "left recursion: 2 before, 1 after"; empty when none changes but the one mended.
+std::vector<std::string> FixEffects(const std::vector<TDiagnostic>& Before,
+                                    const std::vector<TDiagnostic>& After);
+// The text after the fix of Finding and of every later finding of its kind that gets
+// one, each made on the result of the one before (at most Rounds of them); Made counts
+// them. False when memory failed.
+bool FixAllOfKind(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings,
+                  const TDiagnostic& Finding, std::string& Text, int& Made, int Rounds = 100) noexcept;

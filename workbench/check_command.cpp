@@ -11,6 +11,7 @@
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
+#include "workbench/quick_fix_command.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void CheckActiveGrammar() {
   RememberShownGrammar(cmFindMessages, Window);
   TMessageSet Set;
   Set.Entries = CheckEntries(Title, Findings);
+  MarkFixable(Model, Set.Entries);
   Set.Subject = Title;
   Set.HelpCtx = hcMessages;
   Set.GoTo = [Place = TGrammarWindowPlace(Window)](const TMessageEntry& Entry) {
@@ -90,6 +92,7 @@ void CheckActiveGrammar() {
     }
     ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
   };
+  Set.Fix = [Place = TGrammarWindowPlace(Window)](const TMessageEntry& Entry) { QuickFixEntry(Place, Entry); };
   ShowMessages(std::move(Set));
   // Nothing to go through: the grammar stays in front, above the line that says so, ready
   // for F9.

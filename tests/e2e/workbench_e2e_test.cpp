@@ -256,7 +256,7 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
     Session->Keys("Enter");
     ASSERT_TRUE(Session->WaitFor(std::string("═") + Place)) << Place << "\n" << Session->Screen();
     Session->Keys("F6");
-    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place in the Grammar")) << Session->Screen();
+    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place, F4 Previews")) << Session->Screen();
     Session->Keys("Down");
   }
   // Mend both: the second nom becomes the missing rule autre.

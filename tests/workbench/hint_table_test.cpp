@@ -53,7 +53,7 @@ TEST(HintTable, EveryMenuTitleAndEntryHasItsHint) {
       {0xFF27, "Close Active Window"},
       {2033, "Check Active Grammar, List Problems in Messages Window"},
       {2044, "Show First and Follow Sets of Active Grammar"},
-      {2060, "Enter Shows the Place in the Grammar, F1 Explains the Message"},
+      {2060, "Enter Shows the Place, F4 Previews a Marked Line's Fix, F1 Explains"},
   };
   for (const auto& C : Cases)
     EXPECT_EQ(HintText(static_cast<uint16_t>(C.HelpCtx)), C.Hint) << "context " << C.HelpCtx;
