@@ -47,8 +47,24 @@ bool Apply(TGrammarEditWindow* Window, std::vector<TEditor::TRangeText> Ranges) 
 
 }  // namespace
 
+// A grammar this small has each fix made and checked when it is checked, so that only
+// the findings whose fix is offered are marked; a larger one has them marked by kind,
+// and the preview says why when a fix is refused.
+constexpr size_t MaxTriedText = 16384;
+constexpr size_t MaxTriedFindings = 64;
+
 void MarkFixable(const TGrammarModel& Model, std::vector<TMessageEntry>& Entries) {
-  for (TMessageEntry& Entry : Entries) Entry.Fixable = !Entry.Plain && IsFixable(Model, Entry.Diagnostic);
+  std::vector<TDiagnostic> Findings;
+  for (const TMessageEntry& Entry : Entries) {
+    if (!Entry.Plain) Findings.push_back(Entry.Diagnostic);
+  }
+  const bool Try = Model.Source && Model.Source->GrammarText().Contents().size() <= MaxTriedText &&
+                   Findings.size() <= MaxTriedFindings;
+  for (TMessageEntry& Entry : Entries) {
+    Entry.Fixable = !Entry.Plain && IsFixable(Model, Entry.Diagnostic);
+    TQuickFix Fix;
+    if (Entry.Fixable && Try && FixOfFinding(Model, Findings, Entry.Diagnostic, Fix)) Entry.Fixable = Fix.Offered();
+  }
 }
 
 void QuickFixEntry(const TGrammarWindowPlace& Place, const TMessageEntry& Entry) {

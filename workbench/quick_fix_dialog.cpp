@@ -58,7 +58,7 @@ TQuickFixDialog::TQuickFixDialog(const TQuickFix& Fix, const std::vector<std::st
     Text += (Text.empty() ? "" : "\x0D") + Line;
     Rows += std::max<int>(1, static_cast<int>(WrapText(Line, TextWidth).size()));
   }
-  const int Height = std::min(std::max(MaxRows, 8), Rows + 6);
+  const int Height = std::min(std::max(MaxRows, 8), Rows + 5);
   TRect Bounds(0, 0, DialogWidth, Height);
   Locate(Bounds);
   Insert(new TStaticText(TRect(2, 1, DialogWidth - 2, Height - 4), Text));
@@ -71,4 +71,12 @@ TQuickFixDialog::TQuickFixDialog(const TQuickFix& Fix, const std::vector<std::st
     Insert(new TButton(TRect(DialogWidth - 14, Y, DialogWidth - 2, Y + 2), "Cancel", cmCancel, bfDefault));
   }
   SelectNext(false);
+}
+
+void TQuickFixDialog::HandleEvent(TEvent& Event) {
+  TDialog::HandleEvent(Event);
+  if (Event.What == evCommand && Event.Command == cmQuickFixAll) {
+    EndModal(cmQuickFixAll);
+    ClearEvent(Event);
+  }
 }

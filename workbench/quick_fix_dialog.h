@@ -20,4 +20,6 @@ class TQuickFixDialog : public TDialog {
 public:
   // Sized to the lines, up to MaxRows of the desktop; All offers "All of this kind".
   TQuickFixDialog(const TQuickFix& Fix, const std::vector<std::string>& Effects, bool All, int MaxRows);
+  // All of this kind ends the dialog as OK and Cancel do.
+  void HandleEvent(TEvent& Event) override;
 };
