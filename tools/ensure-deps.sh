@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev
-          fp-compiler tmux clang libclang-rt-dev libxml2-utils python3)
+          fp-compiler tmux clang libclang-rt-dev libxml2-utils python3
+          dpkg-dev lintian man-db groff-base bash-completion)
 [ "${1:-}" = bench ] && packages+=(hyperfine)
 
 need=()

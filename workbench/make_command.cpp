@@ -22,6 +22,7 @@
 #include "vision/dialogs/message_box.h"
 #include "workbench/compile_record_file.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/installed_files.h"
 #include "workbench/make_messages.h"
 #include "workbench/make_report.h"
 
@@ -123,7 +124,8 @@ std::vector<std::string> MakeTail(const std::string& Dir, const std::string& Nam
 std::string CommandInterpreter(const std::string& ProgramDir) {
   std::string ComSpec = GetEnv("COMSPEC");
   if (!ComSpec.empty()) return ComSpec;
-  return ProgramDir + BundledInterpreter;
+  std::string Installed = FindHelperProgram(ProgramDir, BundledInterpreter);
+  return Installed.empty() ? ProgramDir + BundledInterpreter : Installed;
 }
 
 void MakeGeneratedFile() {

@@ -15,6 +15,7 @@
 #include "tools/veldorc/grammar_file.h"
 #include "tools/veldorc/try_mode.h"
 #include "tools/veldorc/standard_streams.h"
+#include "veldor_version.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr const char* UsageText =
     "            status 1 when no fix applies\n"
     "  --write   with --fix, rewrite the grammar instead (NAME.BAK keeps the old text)\n"
     "  --help    show this text\n"
+    "  --version show the release\n"
     "Exit status: 0 done (with --try: the input accepted), 1 an error in the grammar\n"
     "(last line PATH:LINE:COL: message; with --check: an error found, or a warning\n"
     "with --werror; with --try: an error in the input, last line INPUT:LINE:COL: error:\n"
@@ -129,6 +131,10 @@ int Run(int argc, char** argv) {
     const std::string_view Arg = argv[I];
     if (Options && Arg == "--help") {
       std::cout << UsageText;
+      return ExitDone;
+    }
+    if (Options && Arg == "--version") {
+      std::cout << VersionText << '\n';
       return ExitDone;
     }
     if (Options && Arg == "--") {
