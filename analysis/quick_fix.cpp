@@ -36,8 +36,10 @@ bool StopLeftOut(const TGrammarModel& Model, const TGrammarText& Text) {
 
 class TFixMaker {
 public:
-  TFixMaker(const TGrammarModel& AModel, const TDiagnostic& AFinding, TQuickFix& AFix)
-      : Model(AModel), Finding(AFinding), Fix(AFix), Rewriter(AModel) {}
+  // With WriteOut, alternatives that begin alike are written out through their calls and
+  // groups before they are factored, even where they already begin with the same symbol.
+  TFixMaker(const TGrammarModel& AModel, const TDiagnostic& AFinding, TQuickFix& AFix, bool AWriteOut)
+      : Model(AModel), Finding(AFinding), Fix(AFix), Rewriter(AModel), WriteOut(AWriteOut) {}
 
   // False, with the refusal, when no fix can be made.
   bool Make() {
@@ -67,6 +69,7 @@ private:
   // ---- left recursion ------------------------------------------------------------------
 
   bool LeftRecursion() {
+    Fix.Reason.clear();
     const int R = Rewriter.RuleAt(Finding.Where);
     if (R < 0) return Refuse(Fix, "the call is not in a rule's first definition");
     TSyntaxRule Rule = Rewriter.Rule(R);
@@ -81,7 +84,7 @@ private:
       const auto LeadsBack = [&](const TSyntaxItem& Call) {
         return Call.Name != Rule.Name && Reaches(Call.Name, Rule.Name);
       };
-      if (!ExpandLeadingCalls(Rule.Ways, Bodies(), LeadsBack, MaxRounds, MaxWays, Why)) {
+      if (!ExpandLeadingCalls(Rule.Ways, Bodies(), LeadsBack, false, MaxRounds, MaxWays, Why)) {
         return Refuse(Fix, "the cycle cannot be written out: " + Why);
       }
       if (!std::any_of(Rule.Ways.begin(), Rule.Ways.end(), Direct)) {
@@ -96,6 +99,12 @@ private:
     std::vector<TSyntaxRule> Added;
     std::string Why;
     if (!RemoveDirectLeftRecursion(Rule, Rewriter.Names(), Added, Why)) return Refuse(Fix, Why);
+    // The alternatives gathered in the rules it adds may begin alike: factored at once.
+    for (size_t A = 0, Made = Added.size(); A < Made; ++A) {
+      std::vector<TSyntaxRule> More;
+      FactorBeginnings(Added[A].Ways, Added[A].Name, Rewriter.Names(), More);
+      Added.insert(Added.end(), More.begin(), More.end());
+    }
     return Rewrite(R, Rule, Added);
   }
 
@@ -157,20 +166,37 @@ private:
                     ? "factor the common beginning out of " + ListText(Rewriter.Shape(), L)
                     : "write out the leading calls of " + ListText(Rewriter.Shape(), L);
     Fix.Reason = std::move(Reason);
-    if (LeftRecursive(Rule.Name)) {
-      return Refuse(Fix, "the alternatives begin alike through the left recursion of " + Named(Rule.Name) +
-                         ": remove that first");
-    }
+    // Alternatives of a left-recursive rule begin alike through the recursion: removing
+    // it mends them.
+    if (LeftRecursive(Rule.Name)) return LeftRecursion();
     std::vector<TSyntaxRule> Added;
-    if (Fix.Kind == TFixKind::CommonBeginning && FactorBeginnings(*Ways, Rule.Name, Rewriter.Names(), Added)) {
+    if (Fix.Kind == TFixKind::CommonBeginning && !WriteOut &&
+        FactorBeginnings(*Ways, Rule.Name, Rewriter.Names(), Added)) {
       return Rewrite(List.Rule, Rule, Added);
     }
-    // The beginnings are reached through calls: written out first, a call that leads
-    // back to its own rule excepted.
+    // The beginnings are reached through calls or past a group: written out first, a
+    // call that leads back to its own rule excepted.
     std::string Why;
     const auto NotRecursive = [&](const TSyntaxItem& Call) { return !LeftRecursive(Call.Name); };
-    if (!ExpandLeadingCalls(*Ways, Bodies(), NotRecursive, MaxRounds, MaxWays, Why)) return Refuse(Fix, Why);
+    if (!ExpandLeadingCalls(*Ways, Bodies(), NotRecursive, true, MaxRounds, MaxWays, Why)) return Refuse(Fix, Why);
+    const auto ThroughRecursion = std::find_if(Ways->begin(), Ways->end(), [&](const TSyntaxWay& W) {
+      return !W.empty() && W[0].Kind == TItemKind::Symbol && W[0].IsCall && LeftRecursive(W[0].Name);
+    });
+    if (ThroughRecursion != Ways->end()) {
+      return Refuse(Fix, "the alternatives begin alike through " + Named((*ThroughRecursion)[0].Name) +
+                         ", which is left-recursive: remove its left recursion first");
+    }
     FactorBeginnings(*Ways, Rule.Name, Rewriter.Names(), Added);
+    // Written out, the rules the factoring adds are written out and factored in turn, so
+    // that what follows a common beginning cannot begin alike through a call either.
+    for (size_t R = 0; WriteOut && R < Added.size() && R < MaxRounds * 2; ++R) {
+      if (!ExpandLeadingCalls(Added[R].Ways, Bodies(), NotRecursive, true, MaxRounds, MaxWays, Why)) {
+        return Refuse(Fix, Why);
+      }
+      std::vector<TSyntaxRule> More;
+      FactorBeginnings(Added[R].Ways, Added[R].Name, Rewriter.Names(), More);
+      Added.insert(Added.end(), More.begin(), More.end());
+    }
     return Rewrite(List.Rule, Rule, Added);
   }
 
@@ -220,6 +246,12 @@ private:
                         : "no sentence of the first rule passes through it";
     Fix.Before.push_back(Rewriter.DefinitionText(Node));
     Rewriter.Remove(Node, Fix.Edits);
+    // An unreachable name goes with every definition of it: the next would take its place.
+    for (const TGrammarNode* Again : Shape.Repeated) {
+      if (Second || Again == Node || Again->Name != Node->Name) continue;
+      Fix.Before.push_back(Rewriter.DefinitionText(Again));
+      Rewriter.Remove(Again, Fix.Edits);
+    }
     return true;
   }
 
@@ -282,6 +314,7 @@ private:
   const TDiagnostic& Finding;
   TQuickFix& Fix;
   TGrammarRewriter Rewriter;
+  const bool WriteOut;
 };
 
 // ---- the check of a fix ------------------------------------------------------------------
@@ -317,7 +350,15 @@ bool Verify(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings
   if (Count(Now, Finding.HelpContext) >= Count(Findings, Finding.HelpContext)) {
     return Refuse(Fix, "the rewrite would not remove the finding");
   }
-  if (Errors(Now) > Errors(Findings)) return Refuse(Fix, "the rewrite would add an error");
+  if (Errors(Now) > Errors(Findings)) {
+    const auto Added = std::find_if(Now.begin(), Now.end(), [&](const TDiagnostic& D) {
+      return D.Severity == TSeverity::Error &&
+             std::none_of(Findings.begin(), Findings.end(), [&](const TDiagnostic& Was) {
+               return Was.Severity == TSeverity::Error && Was.HelpContext == D.HelpContext;
+             });
+    });
+    return Refuse(Fix, "the rewrite would add an error" + (Added == Now.end() ? std::string() : ": " + Added->Message));
+  }
   TLanguageBounds Quick;
   Quick.Length = 6;
   Quick.Cap = 4000;
@@ -350,9 +391,15 @@ bool IsFixable(const TGrammarModel& Model, const TDiagnostic& Finding) {
 
 bool FixOfFinding(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings,
                   const TDiagnostic& Finding, TQuickFix& Fix) noexcept {
-  if (!Model.Source || !IsFixable(Model, Finding) || !Model.Source || !Model.Source->PonctuationList) return false;
+  if (!Model.Source || !Model.Source->PonctuationList || !IsFixable(Model, Finding)) return false;
   try {
-    if (TFixMaker(Model, Finding, Fix).Make()) Verify(Model, Findings, Finding, Fix);
+    // A common beginning factored where it stands may only move the conflict into the
+    // rule it adds, when what follows begins alike through calls: then written out first.
+    if (TFixMaker(Model, Finding, Fix, false).Make() && !Verify(Model, Findings, Finding, Fix) &&
+        Fix.Kind == TFixKind::CommonBeginning) {
+      TQuickFix Again;
+      if (TFixMaker(Model, Finding, Again, true).Make() && Verify(Model, Findings, Finding, Again)) Fix = std::move(Again);
+    }
     return true;
   } catch (const std::bad_alloc&) {
     return false;

@@ -62,8 +62,8 @@ bool RemoveDirectLeftRecursion(TSyntaxRule& Rule, TFreshNames& Names, std::vecto
 }
 
 bool ExpandLeadingCalls(std::vector<TSyntaxWay>& Ways, const TRuleBodies& Bodies,
-                        const std::function<bool(const TSyntaxItem&)>& Expand, size_t Rounds,
-                        size_t MaxWays, std::string& Why) {
+                        const std::function<bool(const TSyntaxItem&)>& Expand, bool Groups,
+                        size_t Rounds, size_t MaxWays, std::string& Why) {
   for (size_t Round = 0; Round < Rounds; ++Round) {
     std::vector<TSyntaxWay> Next;
     bool Changed = false;
@@ -71,12 +71,24 @@ bool ExpandLeadingCalls(std::vector<TSyntaxWay>& Ways, const TRuleBodies& Bodies
       const std::vector<TSyntaxWay>* Body =
           !Way.empty() && Way[0].Kind == TItemKind::Symbol && Way[0].IsCall && Expand(Way[0])
               ? Bodies(Way[0].Name) : nullptr;
-      if (Body == nullptr) {
+      // A group alone is the whole alternative: opened, it would leave one that reads nothing.
+      const bool Open = Groups && Way.size() > 1 && Way[0].Kind != TItemKind::Symbol;
+      if (Body == nullptr && !Open) {
         Next.push_back(std::move(Way));
         continue;
       }
       Changed = true;
-      for (const TSyntaxWay& Start : *Body) {
+      if (Open) {
+        const TSyntaxItem Group = Way[0];
+        Next.emplace_back(Way.begin() + 1, Way.end());
+        for (const TSyntaxWay& Inner : Group.Ways) {
+          TSyntaxWay Joined = Inner;
+          if (Group.Kind == TItemKind::Repetition) Joined.push_back(Group);
+          Joined.insert(Joined.end(), Way.begin() + 1, Way.end());
+          Next.push_back(std::move(Joined));
+        }
+      }
+      for (const TSyntaxWay& Start : Body != nullptr ? *Body : std::vector<TSyntaxWay>{}) {
         TSyntaxWay Joined = Start;
         Joined.insert(Joined.end(), Way.begin() + 1, Way.end());
         Next.push_back(std::move(Joined));

@@ -21,11 +21,13 @@ using TRuleBodies = std::function<const std::vector<TSyntaxWay>*(const std::stri
 
 // Replaces each alternative that begins with a call for which Expand holds by the
 // called rule's alternatives, each followed by the rest, again while new ones begin so,
-// up to Rounds times. False, with Why, when the result would pass MaxWays alternatives or
-// still holds such a call after Rounds.
+// up to Rounds times. With Groups, an alternative that begins with a group and goes on
+// after it is opened too: [ W ] R becomes R | W R, and { W } R becomes R | W { W } R.
+// False, with Why, when the result would pass MaxWays alternatives or still holds such a
+// call after Rounds.
 bool ExpandLeadingCalls(std::vector<TSyntaxWay>& Ways, const TRuleBodies& Bodies,
-                        const std::function<bool(const TSyntaxItem&)>& Expand, size_t Rounds,
-                        size_t MaxWays, std::string& Why);
+                        const std::function<bool(const TSyntaxItem&)>& Expand, bool Groups,
+                        size_t Rounds, size_t MaxWays, std::string& Why);
 
 // x = A B | A C .  becomes  x = A xrest .  xrest = B | C .  (x = A | A B  becomes
 // x = A [ B ] .), repeatedly while beginnings agree, in the rules it adds too. Base names

@@ -62,6 +62,22 @@ const TFixCase FixCases[] = {
     {TFindingKind::LeftRecursion, TFixKind::IndirectLeftRecursion,
      "a = b X | Y .\r\nb = a Z | W .\r\n",
      "a = afirst { Z X } .\r\nafirst = W X | Y .\r\nb = a Z | W .\r\n"},
+    // a conflict in a left-recursive rule goes with the recursion
+    {TFindingKind::AlternativesConflict, TFixKind::IndirectLeftRecursion,
+     "a = b X | Y .\r\nb = a Z | W .\r\n",
+     "a = afirst { Z X } .\r\nafirst = W X | Y .\r\nb = a Z | W .\r\n"},
+    // the first parts gathered begin alike: factored too
+    {TFindingKind::LeftRecursion, TFixKind::DirectLeftRecursion,
+     "e = e A | B C | B D .\r\n",
+     "e = efirst { A } .\r\nefirst = B efirstrest .\r\nefirstrest = C | D .\r\n"},
+    // the rest begins alike through a call: written out and factored again
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "s = u .\r\nu = P Q | P t .\r\nt = Q R .\r\n",
+     "s = u .\r\nu = P urest .\r\nurest = Q [ R ] .\r\nt = Q R .\r\n"},
+    // an unreachable name goes with each of its definitions
+    {TFindingKind::UnreachableRule, TFixKind::RemoveRule,
+     "s = A .\r\nlost = B .\r\nlost = C .\r\n",
+     "s = A .\r\n"},
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A B | A C .\r\n",
      "x = A xrest .\r\nxrest = B | C .\r\n"},
@@ -155,9 +171,9 @@ TEST(QuickFix, RefusesWithItsReason) {
       {TFindingKind::DecisionMismatch,
        "s = [ a ] Z .\r\na = b | b Y .\r\nb = A | B | C | D | E | F | G | H | I | J | K | L | M | N | O | P | Q .\r\n",
        "writing out the calls would give more than 32 alternatives"},
-      // the conflict comes from the left recursion
-      {TFindingKind::AlternativesConflict, "a = b X | Y .\r\nb = a Z | W .\r\n",
-       "the alternatives begin alike through the left recursion of `a`"},
+      // the common beginning is reached through a left-recursive rule
+      {TFindingKind::AlternativesConflict, "s = e | A B .\r\ne = e C | A .\r\n",
+       "the alternatives begin alike through `e`, which is left-recursive: remove its left recursion first"},
   };
   for (const TRefusalCase& C : Cases) {
     TChecked Before;

@@ -290,10 +290,11 @@ TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompile
   const std::string Typed = ReadFile(Dir / "EXPR.GRM");
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
-  // The generation's error first, then the warning, marked as fixable; the conflict that
-  // the left recursion makes is not.
+  // The generation's error first, then the warning, marked as fixable, and the conflict
+  // that the left recursion makes, which its removal mends; the note is not marked.
   EXPECT_TRUE(Session->WaitFor("warning\u2666""5:8 ")) << Session->Screen();
-  EXPECT_TRUE(Session->WaitFor("warning 5:24 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("warning\u2666""5:24 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("note    5:8 ")) << Session->Screen();
   Session->Keys("Down");
   Session->Keys("F4");
   ASSERT_TRUE(Session->WaitFor("Quick fix")) << Session->Screen();
