@@ -5,10 +5,16 @@
 // random longer sentences of each are accepted by the other's Earley recogniser.
 // Per kind it prints findings seen, fixes offered, proven, and refusals by reason.
 //
-// Usage: fix_proof [--refusals] [--pas DIR] GRAMMAR...   --refusals: each refusal on
-// stderr with its place; --pas: each fixed grammar that checks without error is written
-// to DIR as Fn.PAS, for fpc -Mtp to compile.
+// Then all the fixes of each grammar in turn, as veldorc --fix --all makes them: the end
+// says the same as the start, and generates.
+//
+// Usage: fix_proof [--refusals] [--goal PERCENT] [--pas DIR] GRAMMAR...   --refusals: each refusal on
+// stderr with its place; --pas: each grammar whose fixes end in one that checks without
+// error has that one's code written to DIR as Fn.PAS, for fpc -Mtp to compile.
+// Exit status 0 when every offered fix was proven (and, with --goal, fixes were offered
+// for at least PERCENT of the findings of kinds 1 to 5).
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -84,6 +90,7 @@ public:
     TGrammarModel Model;
     std::vector<TDiagnostic> Findings;
     if (!BuildModel(Path, Text, 0, false, Model) || !CheckGrammar(Model, Findings)) return;
+    AllFixes(Path, Model);
     for (const TDiagnostic& D : Findings) {
       if (!IsFixable(Model, D)) continue;
       TQuickFix Fix;
@@ -105,8 +112,13 @@ public:
     }
   }
 
-  int Report() const {
-    int Unproven = 0;
+  // Exit status: 1 when an offered fix was not proven, or when fixes were offered for less
+  // than Goal percent of the findings of kinds 1 to 5.
+  int Report(int Goal) const {
+    int Unproven = 0, Seen = 0, Offered = 0;
+    for (const auto& [Kind, T] : Tallies) {
+      if (Kind[0] >= '1' && Kind[0] <= '5') Seen += T.Seen, Offered += T.Offered;
+    }
     std::cout << "kind                         seen offered proven refused\n";
     for (const auto& [Kind, T] : Tallies) {
       std::printf("%-28s %4d %7d %6d %7d\n", Kind.c_str(), T.Seen, T.Offered, T.Proven, T.Seen - T.Offered);
@@ -117,12 +129,59 @@ public:
       for (const std::string& F : T.Failures) std::cout << Kind << ": NOT PROVEN " << F << "\n";
       Unproven += static_cast<int>(T.Failures.size());
     }
+    for (const std::string& F : ChainFailures) std::cout << "NOT PROVEN " << F << "\n";
+    Unproven += static_cast<int>(ChainFailures.size());
+    std::cout << "all fixes of a grammar in turn: " << Chains << " grammars, " << ChainsGenerated
+              << " then generate, " << ChainsClean << " then check without error\n";
     std::cout << "sentences compared up to length 8 in " << Full << " proofs, shorter (cap) in " << Short
               << "; random longer sentences checked: " << Sampled << "; .PAS written: " << Written << "\n";
-    return Unproven == 0 ? 0 : 1;
+    const int Share = Seen == 0 ? 100 : Offered * 100 / Seen;
+    std::cout << "kinds 1 to 5: fixes offered for " << Offered << " of " << Seen << " findings (" << Share << " %)\n";
+    return Unproven == 0 && Share >= Goal ? 0 : 1;
   }
 
 private:
+  // Every fix of the grammar, each on the result of the one before, as veldorc --fix
+  // --all makes them: the end is proved against the start, and, when it checks without
+  // error, its code written for the Pascal compiler.
+  void AllFixes(const std::string& Path, const TGrammarModel& Start) {
+    std::string Text = Start.Source->GrammarText().Contents();
+    int Made = 0;
+    for (int Round = 0; Round < 200; ++Round) {
+      TGrammarModel Model;
+      std::vector<TDiagnostic> Findings;
+      if (!BuildModel(Path, Text, 0, false, Model) || !CheckGrammar(Model, Findings)) return;
+      bool Found = false;
+      for (const TDiagnostic& D : Findings) {
+        TQuickFix Fix;
+        if (!IsFixable(Model, D) || !FixOfFinding(Model, Findings, D, Fix) || !Fix.Offered()) continue;
+        Text = ApplyEdits(Text, Fix.Edits);
+        Found = true;
+        ++Made;
+        break;
+      }
+      if (!Found) break;
+    }
+    if (Made == 0) return;
+    ++Chains;
+    TGrammarModel End;
+    std::vector<TDiagnostic> Now;
+    if (!BuildModel(Path, Text, 0, true, End) || !CheckGrammar(End, Now)) return;
+    // A grammar that stopped at a slip has no language to compare with.
+    if (Start.Outcome == TModelOutcome::TreeError || Start.Outcome == TModelOutcome::WriteError) {
+      if (End.Outcome == TModelOutcome::Generated) ++ChainsGenerated;
+    } else {
+      const TLanguageComparison Same = CompareLanguages(Start, End, TLanguageBounds{});
+      if (!Same.Same) ChainFailures.push_back(Path + ": the fixes together change the language: " + Same.Difference);
+      if (End.Outcome == TModelOutcome::Generated) ++ChainsGenerated;
+    }
+    if (HasError(Now)) return;
+    ++ChainsClean;
+    if (!PasDir.empty() && End.Outcome == TModelOutcome::Generated) {
+      std::ofstream(PasDir + "/F" + std::to_string(Written++) + ".PAS", std::ios::binary) << End.Code;
+    }
+  }
+
   // Empty when the fix holds; else what failed.
   std::string Prove(const std::string& Path, const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings,
                     const TDiagnostic& D, const TQuickFix& Fix, TTally& T) {
@@ -147,9 +206,6 @@ private:
     if (Model.Outcome == TModelOutcome::Generated && After.Outcome != TModelOutcome::Generated) {
       return "no longer generates: " + After.ErrorMsg;
     }
-    if (!PasDir.empty() && !HasError(Now) && After.Outcome == TModelOutcome::Generated) {
-      std::ofstream(PasDir + "/F" + std::to_string(Written++) + ".PAS", std::ios::binary) << After.Code;
-    }
     return "";
   }
 
@@ -157,6 +213,8 @@ private:
   bool ShowRefusals;                   // each refusal on stderr with its place
   std::map<std::string, TTally> Tallies;
   int Full = 0, Short = 0, Written = 0;
+  int Chains = 0, ChainsGenerated = 0, ChainsClean = 0;
+  std::vector<std::string> ChainFailures;
   size_t Sampled = 0;
 };
 
@@ -165,12 +223,14 @@ private:
 int main(int argc, char** argv) {
   std::string PasDir;
   bool ShowRefusals = false;
+  int Goal = 0;
   int First = 1;
   for (; First < argc && std::string(argv[First]).starts_with("--"); ++First) {
     if (std::string(argv[First]) == "--refusals") ShowRefusals = true;
     if (std::string(argv[First]) == "--pas" && First + 1 < argc) PasDir = argv[++First];
+    if (std::string(argv[First]) == "--goal" && First + 1 < argc) Goal = std::atoi(argv[++First]);
   }
   TProver Prover(PasDir, ShowRefusals);
   for (int I = First; I < argc; ++I) Prover.File(argv[I]);
-  return Prover.Report();
+  return Prover.Report(Goal);
 }
