@@ -301,6 +301,10 @@ TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompile
   EXPECT_TRUE(Session->WaitFor("remove the left recursion of `expr`")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor("expr = term { '+' term } .")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor("left recursion: 2 before, 1 after")) << Session->Screen();
+  Session->Keys("F1");                 // the fix's own help page
+  EXPECT_TRUE(Session->WaitFor("Example: list = list ',' NAME | NAME .")) << Session->Screen();
+  Session->Keys("Escape");
+  ASSERT_TRUE(Session->WaitUntilGone("Example: list")) << Session->Screen();
   Session->Keys("Enter");              // Apply
   ASSERT_TRUE(Session->WaitUntilGone("Quick fix")) << Session->Screen();
   ASSERT_TRUE(Session->WaitFor("Left recursion in term")) << "checked again\n" << Session->Screen();
