@@ -1,7 +1,8 @@
 // All sentences up to a length, by length from 0 up: the sentences of length n of a
 // nonterminal come from its productions, split n among their symbols; within one length
 // a nonterminal can lean on another of the same length (a part that derives nothing
-// beside it), so each length is worked to a fixed point.
+// beside it), so each length is worked to a fixed point, the passes after the first
+// trying only those splits, as the others met only shorter sentences, known already.
 #include "analysis/sentence_enumerator.h"
 
 #include <algorithm>
@@ -12,12 +13,16 @@ class TEnumerator {
 public:
   TEnumerator(const TPlainGrammar& AGrammar, int AMaxLength, size_t ACap)
       : G(AGrammar), MaxLength(AMaxLength), Cap(ACap),
+        MaxSteps(ACap * 64 * (AGrammar.Productions.size() + 1)),
         Of(static_cast<size_t>(AGrammar.Nonterminals),
-           std::vector<std::set<TSentence>>(static_cast<size_t>(AMaxLength) + 1)) {}
+           std::vector<std::set<TSentence>>(static_cast<size_t>(AMaxLength) + 1)),
+        List(static_cast<size_t>(AGrammar.Nonterminals),
+             std::vector<std::vector<TSentence>>(static_cast<size_t>(AMaxLength) + 1)) {}
 
   bool Run(std::set<TSentence>& Out) {
     for (int N = 0; N <= MaxLength; ++N) {
-      for (bool Changed = true; Changed;) {
+      Closure = false;
+      for (bool Changed = true; Changed; Closure = true) {
         Changed = false;
         for (const TProduction& P : G.Productions) {
           if (!Produce(P, N, Changed)) return false;
@@ -34,11 +39,12 @@ public:
 
 private:
   // Adds the sentences of length N that P gives its left side.
-  bool Produce(const TProduction& P, int N, bool& Changed) {
-    std::set<TSentence>& Into = Of[static_cast<size_t>(P.Left)][static_cast<size_t>(N)];
+  bool Produce(const TProduction& P, int Length, bool& Changed) {
+    Round = Length;
+    std::set<TSentence>& Into = Of[static_cast<size_t>(P.Left)][static_cast<size_t>(Length)];
     TSentence Prefix;
     bool Fits = true;
-    Concatenate(P, 0, N, Prefix, Into, Changed, Fits);
+    Concatenate(P, 0, Length, Prefix, Into, Changed, Fits);
     return Fits;
   }
 
@@ -48,13 +54,16 @@ private:
     if (!Fits) return;
     if (Symbol == P.Right.size()) {
       if (Left != 0) return;
-      if (Into.insert(Prefix).second) Changed = true;
+      if (Into.insert(Prefix).second) {
+        Changed = true;
+        List[static_cast<size_t>(P.Left)][static_cast<size_t>(Round)].push_back(Prefix);
+      }
       if (Into.size() > Cap) Fits = false;
       return;
     }
     const TPlainSymbol S = P.Right[Symbol];
     if (!IsNonterminal(S)) {
-      if (Left == 0) return;
+      if (Left == 0 || Closure) return;
       Prefix.push_back(S);
       Concatenate(P, Symbol + 1, Left - 1, Prefix, Into, Changed, Fits);
       Prefix.pop_back();
@@ -63,11 +72,18 @@ private:
     const size_t N = static_cast<size_t>(NonterminalOf(S));
     if (G.MinLength[N] < 0) return;
     for (int Length = G.MinLength[N]; Length <= Left; ++Length) {
-      // A copy: the nonterminal may be the left side whose set grows meanwhile.
-      const std::set<TSentence> Parts = Of[N][static_cast<size_t>(Length)];
-      for (const TSentence& Part : Parts) {
+      // After the first pass over a length, only a part of that whole length can be new.
+      if (Closure && Length != 0 && Length != Round) continue;
+      // The nonterminal may be the left side, whose sentences grow meanwhile: those of
+      // this round are taken as they stood, the rest come in the next.
+      const std::vector<TSentence>& Parts = List[N][static_cast<size_t>(Length)];
+      for (size_t K = 0, Known = Parts.size(); K < Known; ++K) {
+        if (++Steps > MaxSteps) {
+          Fits = false;
+          return;
+        }
         const size_t Size = Prefix.size();
-        Prefix.insert(Prefix.end(), Part.begin(), Part.end());
+        Prefix.insert(Prefix.end(), Parts[K].begin(), Parts[K].end());
         Concatenate(P, Symbol + 1, Left - Length, Prefix, Into, Changed, Fits);
         Prefix.resize(Size);
         if (!Fits) return;
@@ -78,7 +94,12 @@ private:
   const TPlainGrammar& G;
   const int MaxLength;
   const size_t Cap;
-  std::vector<std::vector<std::set<TSentence>>> Of;  // per nonterminal, per length
+  const size_t MaxSteps;               // concatenation steps before it gives up, as past Cap
+  size_t Steps = 0;
+  int Round = 0;                       // the length being worked on
+  bool Closure = false;                // a later pass over it: only parts of length 0 or Round
+  std::vector<std::vector<std::set<TSentence>>> Of;  // per nonterminal, per length: the set
+  std::vector<std::vector<std::vector<TSentence>>> List;  // the same in the order found
 };
 
 }  // namespace
@@ -153,6 +174,7 @@ bool TSentenceSampler::Sample(int MinLength, int MaxLength, TSentence& Out) {
   // Each pending symbol counts as one terminal still to come: growing stops once the
   // sentence and the stack together reach the target, even where parts can match nothing.
   std::vector<TPlainSymbol> Pending{NonterminalSymbol(G.Start)};  // a stack, next on top
+  size_t Expansions = 0;
   while (!Pending.empty()) {
     const TPlainSymbol S = Pending.back();
     Pending.pop_back();
@@ -161,7 +183,10 @@ bool TSentenceSampler::Sample(int MinLength, int MaxLength, TSentence& Out) {
       continue;
     }
     const int N = NonterminalOf(S);
-    const bool Grow = Out.size() + Pending.size() < static_cast<size_t>(Target);
+    // Expansions that read nothing (a chain of calls, parts that match nothing) make no
+    // progress towards the target: past a bound on expansions, only ending ones are taken.
+    const bool Grow = Out.size() + Pending.size() < static_cast<size_t>(Target) &&
+                      ++Expansions < static_cast<size_t>(16 * Target + 256);
     const int P = Grow ? Growing(N) : Ending(N);
     const std::vector<TPlainSymbol>& Right = G.Productions[static_cast<size_t>(P)].Right;
     Pending.insert(Pending.end(), Right.rbegin(), Right.rend());

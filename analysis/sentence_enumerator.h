@@ -12,8 +12,9 @@
 using TSentence = std::vector<int>;
 
 // Every sentence of at most MaxLength terminals into Out, in order. False (Out then
-// partial) when more than Cap sentences of one nonterminal and length would be kept:
-// the cost is bounded by Cap times the grammar's size times MaxLength squared.
+// partial) when more than Cap sentences of one nonterminal and length would be kept, or
+// after 64 x Cap x (productions + 1) steps of putting sentences together: the cost is
+// bounded by that times MaxLength.
 bool AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out);
 
 // Random sentences: each derivation step picks a production at random (mostly one that

@@ -50,8 +50,8 @@ bool Apply(TGrammarEditWindow* Window, std::vector<TEditor::TRangeText> Ranges) 
 // A grammar this small has each fix made and checked when it is checked, so that only
 // the findings whose fix is offered are marked; a larger one has them marked by kind,
 // and the preview says why when a fix is refused.
-constexpr size_t MaxTriedText = 16384;
-constexpr size_t MaxTriedFindings = 64;
+constexpr size_t MaxTriedText = 4096;
+constexpr size_t MaxTriedFindings = 24;
 
 void MarkFixable(const TGrammarModel& Model, std::vector<TMessageEntry>& Entries) {
   std::vector<TDiagnostic> Findings;
