@@ -2,6 +2,7 @@
 // by the other.
 #include "analysis/language_proof.h"
 
+#include <algorithm>
 #include <set>
 
 #include "analysis/earley_recogniser.h"
@@ -17,14 +18,15 @@ std::string SentenceText(const TAlphabet& Alphabet, const TSentence& S) {
   return "\"" + Text + "\"";
 }
 
-// Both sides' sentences up to the longest length within the cap; false when even
-// length 0 does not fit.
+// Both sides' sentences up to the longest length that both enumerate within the cap;
+// false when even length 0 does not fit.
 bool Enumerate(const TPlainGrammar& A, const TPlainGrammar& B, const TLanguageBounds& Bounds,
                int& Length, std::set<TSentence>& OfA, std::set<TSentence>& OfB) {
-  for (Length = Bounds.Length; Length >= 0; --Length) {
-    if (AllSentences(A, Length, Bounds.Cap, OfA) && AllSentences(B, Length, Bounds.Cap, OfB)) return true;
+  Length = std::min(AllSentences(A, Bounds.Length, Bounds.Cap, OfA), AllSentences(B, Bounds.Length, Bounds.Cap, OfB));
+  for (std::set<TSentence>* Of : {&OfA, &OfB}) {
+    std::erase_if(*Of, [&](const TSentence& S) { return static_cast<int>(S.size()) > Length; });
   }
-  return false;
+  return Length >= 0;
 }
 
 // A sample of From's longer sentences that To rejects, or false.
@@ -34,7 +36,9 @@ bool Rejected(const TPlainGrammar& From, const TPlainGrammar& To, const TLanguag
   TSentence S;
   for (size_t Tries = 0; Tries < 4 * Bounds.Samples && Sampled < Bounds.Samples; ++Tries) {
     if (!Sampler.Sample(Longer, Bounds.SampleMax, S)) return false;
-    if (static_cast<int>(S.size()) < Longer) continue;
+    // Past twice the greatest target a sentence came from endings that derive much: the
+    // recogniser's cost grows with the cube of the length, so such a one is left out.
+    if (static_cast<int>(S.size()) < Longer || static_cast<int>(S.size()) > 2 * Bounds.SampleMax) continue;
     ++Sampled;
     if (!Recognises(To, S)) {
       Found = S;

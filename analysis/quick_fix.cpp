@@ -363,6 +363,7 @@ bool Verify(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings
   Quick.Length = 6;
   Quick.Cap = 4000;
   Quick.Samples = 100;
+  Quick.SampleMax = 20;
   const TLanguageComparison Same = CompareLanguages(Model, After, Quick);
   if (!Same.Same) return Refuse(Fix, "the rewrite would change the language: " + Same.Difference);
   return true;

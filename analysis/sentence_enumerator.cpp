@@ -13,28 +13,33 @@ class TEnumerator {
 public:
   TEnumerator(const TPlainGrammar& AGrammar, int AMaxLength, size_t ACap)
       : G(AGrammar), MaxLength(AMaxLength), Cap(ACap),
-        MaxSteps(ACap * 64 * (AGrammar.Productions.size() + 1)),
+        MaxSteps(ACap * 16 * static_cast<size_t>(AMaxLength + 1)),
         Of(static_cast<size_t>(AGrammar.Nonterminals),
            std::vector<std::set<TSentence>>(static_cast<size_t>(AMaxLength) + 1)),
         List(static_cast<size_t>(AGrammar.Nonterminals),
              std::vector<std::vector<TSentence>>(static_cast<size_t>(AMaxLength) + 1)) {}
 
-  bool Run(std::set<TSentence>& Out) {
-    for (int N = 0; N <= MaxLength; ++N) {
+  // The longest length whose sentences are all known, and those up to it in Out.
+  int Run(std::set<TSentence>& Out) {
+    int Complete = -1;
+    for (int N = 0; N <= MaxLength && Complete == N - 1; ++N) {
       Closure = false;
-      for (bool Changed = true; Changed; Closure = true) {
+      bool Fits = true;
+      for (bool Changed = true; Changed && Fits; Closure = true) {
         Changed = false;
         for (const TProduction& P : G.Productions) {
-          if (!Produce(P, N, Changed)) return false;
+          if (!(Fits = Produce(P, N, Changed))) break;
         }
       }
+      if (Fits) Complete = N;
     }
     Out.clear();
-    if (G.Start < 0) return true;
-    for (const std::set<TSentence>& Length : Of[static_cast<size_t>(G.Start)]) {
+    if (G.Start < 0) return Complete;
+    for (int N = 0; N <= Complete; ++N) {
+      const std::set<TSentence>& Length = Of[static_cast<size_t>(G.Start)][static_cast<size_t>(N)];
       Out.insert(Length.begin(), Length.end());
     }
-    return true;
+    return Complete;
   }
 
 private:
@@ -104,7 +109,7 @@ private:
 
 }  // namespace
 
-bool AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out) {
+int AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out) {
   return TEnumerator(Grammar, MaxLength, Cap).Run(Out);
 }
 

@@ -11,11 +11,12 @@
 
 using TSentence = std::vector<int>;
 
-// Every sentence of at most MaxLength terminals into Out, in order. False (Out then
-// partial) when more than Cap sentences of one nonterminal and length would be kept, or
-// after 64 x Cap x (productions + 1) steps of putting sentences together: the cost is
-// bounded by that times MaxLength.
-bool AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out);
+// Every sentence of at most MaxLength terminals into Out, in order, and MaxLength; or,
+// when a length would keep more than Cap sentences of one nonterminal, or the work passes
+// 16 x Cap x (MaxLength + 1) steps of putting sentences together (each a copy of at most
+// MaxLength terminals into a set), those up to the length before, and that length (-1:
+// none). The cost is bounded by those steps.
+int AllSentences(const TPlainGrammar& Grammar, int MaxLength, size_t Cap, std::set<TSentence>& Out);
 
 // Random sentences: each derivation step picks a production at random (mostly one that
 // can grow, an empty one only where there is no other) while the sentence and the

@@ -94,22 +94,23 @@ TEST(SentenceEnumerator, GivesEverySentenceUpToTheLength) {
     TPlainGrammar G;
     BuildPlainGrammar(Model(C.Grammar), Alphabet, G);
     std::set<TSentence> All;
-    ASSERT_TRUE(AllSentences(G, C.Length, 1000, All)) << C.Grammar;
+    ASSERT_EQ(AllSentences(G, C.Length, 1000, All), C.Length) << C.Grammar;
     EXPECT_EQ(Joined(Alphabet, All), C.Sentences) << C.Grammar;
     for (const TSentence& S : All) EXPECT_TRUE(Recognises(G, S)) << C.Grammar;
   }
 }
 
-// Three terminals in any order: 3^n sentences of length n. 3^5 = 243 fit a cap of 243,
-// one more length does not.
+// Three terminals in any order: 3^n sentences of length n. 3^5 = 243 fit a cap of 243;
+// with one less, length 5 does not, and all of length 4 and less are given.
 TEST(SentenceEnumerator, StopsJustPastItsCap) {
   TAlphabet Alphabet;
   TPlainGrammar G;
   BuildPlainGrammar(Model("s = { A | B | C } ."), Alphabet, G);
   std::set<TSentence> All;
-  EXPECT_TRUE(AllSentences(G, 5, 243, All));
+  EXPECT_EQ(AllSentences(G, 5, 243, All), 5);
   EXPECT_EQ(All.size(), 1u + 3 + 9 + 27 + 81 + 243);
-  EXPECT_FALSE(AllSentences(G, 5, 242, All));
+  EXPECT_EQ(AllSentences(G, 5, 242, All), 4);
+  EXPECT_EQ(All.size(), 1u + 3 + 9 + 27 + 81);
 }
 
 TEST(SentenceSampler, DrawsSentencesOfTheLanguageOfTheLengthAsked) {
