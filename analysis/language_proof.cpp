@@ -8,6 +8,7 @@
 #include "analysis/earley_recogniser.h"
 #include "analysis/plain_grammar.h"
 #include "analysis/sentence_enumerator.h"
+#include "analysis/sentence_sampler.h"
 
 namespace {
 

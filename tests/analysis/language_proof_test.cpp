@@ -9,6 +9,7 @@
 #include "analysis/language_proof.h"
 #include "analysis/plain_grammar.h"
 #include "analysis/sentence_enumerator.h"
+#include "analysis/sentence_sampler.h"
 
 namespace {
 
