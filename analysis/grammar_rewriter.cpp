@@ -74,9 +74,10 @@ void TGrammarRewriter::Replace(int R, const TSyntaxRule& Rewritten, const std::v
   if (Added.empty()) return;
   std::string More;
   for (const TSyntaxRule& Rule : Added) More += RuleText(Rule, Break) + Break;
-  // After the line the rule ends on, when nothing but blanks follows it there.
+  // After the line the rule ends on, when nothing but blanks and comments follow it there:
+  // a comment at the end of the rule's line stays with it.
   const size_t LineEnd = Source.LineEndAt(Span.End);
-  if (Source.Blank(Span.End, LineEnd) && LineEnd < Source.Text().size()) {
+  if (Source.BlankOrComments(Span.End, LineEnd) && LineEnd < Source.Text().size()) {
     Edits.push_back({Source.PastLineEnd(LineEnd), 0, More});
   } else {
     More.resize(More.size() - Break.size());

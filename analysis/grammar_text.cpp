@@ -89,3 +89,16 @@ bool TGrammarText::Blank(size_t From, size_t To) const {
   }
   return true;
 }
+
+bool TGrammarText::BlankOrComments(size_t From, size_t To) const {
+  for (size_t I = From; I < To && I < Chars.size(); ++I) {
+    if (Chars[I] == '@') {
+      const size_t Close = Chars.find('@', I + 1);
+      if (Close == std::string::npos || Close >= To) return false;
+      I = Close;
+    } else if (Chars[I] != ' ' && Chars[I] != '\t') {
+      return false;
+    }
+  }
+  return true;
+}

@@ -34,6 +34,8 @@ public:
   std::string_view LineBreak() const;
   // Whether Chars[From, To) holds only blanks and tabs.
   bool Blank(size_t From, size_t To) const;
+  // Whether it holds only blanks, tabs and whole comments.
+  bool BlankOrComments(size_t From, size_t To) const;
 
 private:
   std::string Chars;

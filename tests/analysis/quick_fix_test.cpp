@@ -81,6 +81,14 @@ const TFixCase FixCases[] = {
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A B | A C .\r\n",
      "x = A xrest .\r\nxrest = B | C .\r\n"},
+    // a comment at the end of the rule's line stays there; the added rule follows the line
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "x = A B | A C . @ two ways @\r\ny = D .\r\n",
+     "x = A xrest . @ two ways @\r\nxrest = B | C .\r\ny = D .\r\n"},
+    // another definition on the same line: the added rule goes between them
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "s = x y . x = A B | A C . y = D .\r\n",
+     "s = x y . x = A xrest .\r\nxrest = B | C . y = D .\r\n"},
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A | A B | D .\r\n",
      "x = A [ B ] | D .\r\n"},
