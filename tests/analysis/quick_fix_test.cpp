@@ -152,6 +152,15 @@ TEST(QuickFix, EachFixMakesItsTextAndKeepsTheLanguage) {
               std::count_if(Before.Findings.begin(), Before.Findings.end(),
                             [](const TDiagnostic& D) { return D.Severity == TSeverity::Error; }))
         << Text;
+    // A fix may bring out only these kinds: a rule whose calls were written out, and the
+    // conflicts and compile checks that the mended finding hid.
+    const std::vector<TFindingKind> Exceptions = {
+        TFindingKind::UnreachableRule, TFindingKind::FollowConflict, TFindingKind::DecisionMismatch,
+        TFindingKind::FirstRuleCalled, TFindingKind::HiddenProcedure, TFindingKind::DuplicateCaseLabel};
+    for (TFindingKind Kind : AllFindingKinds) {
+      if (Kind == C.Finding || std::find(Exceptions.begin(), Exceptions.end(), Kind) != Exceptions.end()) continue;
+      EXPECT_LE(Count(After.Findings, Kind), Count(Before.Findings, Kind)) << HelpContextOf(Kind) << "\n" << Text;
+    }
     const TLanguageComparison Same = CompareLanguages(Before.Model, After.Model, TLanguageBounds{});
     EXPECT_TRUE(Same.Same) << Text << Same.Difference;
     EXPECT_EQ(Same.Length, 8) << Text;
