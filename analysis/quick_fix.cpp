@@ -296,6 +296,9 @@ private:
     }
     while (At > 0 && std::string_view(" \t\r\n").find(Text[At - 1]) != std::string_view::npos) --At;
     Fix.Edits.push_back({At, 0, " ."});
+    const size_t Begin = Rewriter.Text().LineBegin(At), End = Rewriter.Text().LineEndAt(At);
+    Fix.Before.push_back(Text.substr(Begin, End - Begin));
+    Fix.After.push_back(Text.substr(Begin, At - Begin) + " ." + Text.substr(At, End - At));
     return true;
   }
 

@@ -37,9 +37,11 @@ std::vector<std::string> PreviewLines(const TQuickFix& Fix, const std::vector<st
   for (const std::string& Rule : Fix.Before) AddIndented(Lines, Rule);
   if (!Fix.After.empty()) Lines.push_back(Fix.Before.empty() ? "Added:" : "After:");
   for (const std::string& Rule : Fix.After) AddIndented(Lines, Rule);
-  Lines.push_back("Why the language stays the same: " + Fix.Reason + ".");
+  // A slip's grammar did not generate: it had no language to keep.
+  const bool Slip = Fix.Kind == TFixKind::AddStop || Fix.Kind == TFixKind::DefinePunctuation;
+  Lines.push_back((Slip ? "Why: " : "Why the language stays the same: ") + Fix.Reason + ".");
   if (Effects.empty()) {
-    Lines.push_back("The other findings stay as they are.");
+    Lines.push_back("No other kind of finding changes in number.");
   } else {
     Lines.push_back("Findings:");
     for (const std::string& Effect : Effects) Lines.push_back("  " + Effect);
