@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analysis/finding_bound.h"
 #include "analysis/pascal_names.h"
 #include "dos/fsplit.h"
 #include "grammar/symbol_tables.h"
@@ -282,7 +283,7 @@ private:
       std::unordered_map<std::string, size_t> Labels;
       for (size_t I = 0; I < D.Labels.size(); ++I) {
         auto [It, New] = Labels.emplace(PascalKey(D.Labels[I].Enumerator), I);
-        if (New) continue;
+        if (New || !TwiceBound.Admit(Out, D.Labels[I].At->Where)) continue;
         TDiagnostic& E = Error(TFindingKind::DuplicateCaseLabel, D.Labels[I].At->Where,
                                "alternatives " + std::to_string(It->second + 1) + " and " +
                                    std::to_string(I + 1) + " are both chosen by " +
@@ -298,38 +299,80 @@ private:
     }
   }
 
-  void CheckLoopSet(const TGeneratedDecision& D) {
-    std::unordered_set<std::string> Members;
+  // What is wrong with a loop set, in the order of its members: a symbol past the first
+  // 256 (Ordinal >= 0), or a symbol named twice (Ordinal -1).
+  struct TSetFault {
+    const TGrammarNode* Terminal;
+    std::string Name;
+    int Ordinal;
+  };
+
+  // A set member's enumerator as Pascal sees it, found once by name.
+  struct TMember {
+    std::string Name;                  // the enumerator
+    int Key = 0;                       // the number of its PascalKey
+    int Ordinal = -1;                  // its place in TSymbole, or -1
+  };
+
+  const TMember& MemberOf(const TGrammarNode* Terminal) {
+    auto [It, New] = Members.try_emplace(Terminal->Name);
+    if (!New) return It->second;
+    TMember& M = It->second;
+    M.Name = EnumeratorOf(Terminal);
+    const std::string Key = PascalKey(M.Name);
+    M.Key = KeyNumbers.emplace(Key, static_cast<int>(KeyNumbers.size())).first->second;
+    if (auto Ordinal = Ordinals.find(Key); Ordinal != Ordinals.end()) M.Ordinal = Ordinal->second;
+    return M;
+  }
+
+  // The faults of a set, found once for all the loops that share it.
+  const std::vector<TSetFault>& SetFaults(const TLoopSet& Set) {
+    auto [It, New] = FaultsOfSet.try_emplace(Set.Identity());
+    if (!New) return It->second;
+    ++SetStamp;
     bool Large = false;
-    for (const TGrammarNode* T : D.LoopSet) {
-      const std::string Name = EnumeratorOf(T);
-      const std::string Key = PascalKey(Name);
-      auto Ordinal = Ordinals.find(Key);
-      if (Ordinal != Ordinals.end() && Ordinal->second > MaxSetOrdinal && !Large) {
+    for (const TGrammarNode* T : Set) {
+      const TMember& M = MemberOf(T);
+      if (M.Ordinal > MaxSetOrdinal && !Large) {
         Large = true;
+        It->second.push_back({T, M.Name, M.Ordinal});
+      }
+      if (KeySeen.size() <= static_cast<size_t>(M.Key)) KeySeen.resize(KeyNumbers.size(), 0);
+      if (KeySeen[static_cast<size_t>(M.Key)] == SetStamp) {
+        It->second.push_back({T, M.Name, -1});
+      } else {
+        KeySeen[static_cast<size_t>(M.Key)] = SetStamp;
+      }
+    }
+    return It->second;
+  }
+
+  void CheckLoopSet(const TGeneratedDecision& D) {
+    for (const TSetFault& F : SetFaults(D.LoopSet)) {
+      if (F.Ordinal >= 0) {
         TDiagnostic& E = Error(TFindingKind::SetTooLarge, D.At->Where,
-                               "the loop's set holds " + Name + ", symbol number " +
-                                   std::to_string(Ordinal->second) + " of TSymbole; a Pascal "
+                               "the loop's set holds " + F.Name + ", symbol number " +
+                                   std::to_string(F.Ordinal) + " of TSymbole; a Pascal "
                                    "set holds the first 256 only");
         E.Details.push_back("the while line tests TypeSymbole in [...] with every symbol "
                             "that can begin the loop");
         E.Details.push_back("use fewer terminals, or let the loop begin with fewer of them");
-      }
-      if (!Members.insert(Key).second) {
+      } else {
         TDiagnostic& E = Error(TFindingKind::DuplicateSetElement, D.At->Where,
-                               "the loop's set names " + Name + " twice, which Pascal refuses");
-        E.Details.push_back(TerminalText(T->Name) + " stands for a symbol that another terminal "
-                            "of the set stands for too");
+                               "the loop's set names " + F.Name + " twice, which Pascal refuses");
+        E.Details.push_back(TerminalText(F.Terminal->Name) + " stands for a symbol that another "
+                            "terminal of the set stands for too");
         E.Details.push_back("give each punctuation a name of its own");
       }
     }
   }
 
+  // The enumerator a terminal is tested as; it follows from the terminal's name.
   std::string EnumeratorOf(const TGrammarNode* Terminal) {
     if (EnumeratorOfTerminal.empty()) {
-      for (const TGeneratedTest& T : Code.Tests) EnumeratorOfTerminal.emplace(T.Terminal, T.Enumerator);
+      for (const TGeneratedTest& T : Code.Tests) EnumeratorOfTerminal.emplace(T.Terminal->Name, T.Enumerator);
     }
-    auto It = EnumeratorOfTerminal.find(Terminal);
+    auto It = EnumeratorOfTerminal.find(Terminal->Name);
     return It == EnumeratorOfTerminal.end() ? "Symb" + std::string(Terminal->Name) : It->second;
   }
 
@@ -364,7 +407,13 @@ private:
   std::unordered_map<std::string, int> Ordinals;       // by PascalKey: TSymbole's, first first
   std::unordered_map<const TGrammarNode*, int> ProcedureOf;  // by rule node
   std::unordered_map<std::string_view, const TGrammarNode*> TerminalNodes;  // first of each
-  std::unordered_map<const TGrammarNode*, std::string> EnumeratorOfTerminal;  // as tested
+  std::unordered_map<std::string_view, std::string> EnumeratorOfTerminal;  // by name, as tested
+  std::unordered_map<const TLoopSet::TTerminals*, std::vector<TSetFault>> FaultsOfSet;  // by shared set
+  std::unordered_map<std::string_view, TMember> Members;  // by terminal name
+  TFindingBound TwiceBound{TFindingKind::DuplicateCaseLabel, "case labels named twice"};
+  std::unordered_map<std::string, int> KeyNumbers;  // PascalKey -> its number
+  std::vector<uint32_t> KeySeen;       // by key number: the last set that named it
+  uint32_t SetStamp = 0;               // the set SetFaults is judging
 };
 
 }  // namespace

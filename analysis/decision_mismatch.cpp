@@ -3,6 +3,7 @@
 // gives one way and the code another.
 #include "analysis/decision_mismatch.h"
 
+#include "analysis/finding_bound.h"
 
 namespace {
 
@@ -13,8 +14,12 @@ public:
   TMismatchFinder(const TCheckInput& AIn, std::vector<TDiagnostic>& AOut)
       : Sets(AIn.Sets), Shape(AIn.Sets.Shape), Choices(AIn.Choices), Out(AOut) {}
 
+  // The bound on these findings; the cuts reported after the decisions share it.
+  TFindingBound Bound{TFindingKind::DecisionMismatch,
+                      "places where the generated code decides otherwise than the grammar"};
+
   void Run() {
-    for (size_t List = 0; List < Shape.Lists.size(); ++List) {
+    for (size_t List = 0; List < Shape.Lists.size() && !Bound.Past(); ++List) {
       const TGeneratedDecision* Code = Choices.Of(static_cast<int>(List));
       if (Code == nullptr) continue;
       const TGeneratedDecision& D = *Code;
@@ -61,7 +66,8 @@ private:
     Missed = Without(Missed, Tested);
     if (Missed.Empty()) return;
     const TGrammarNode* First = Shape.Lists[static_cast<size_t>(L)].Ways[W].Elements[0].Node;
-    const int T = Missed.Members()[0];
+    if (!Bound.Admit(Out, First->Where)) return;
+    const int T = Missed.First();
     TDiagnostic& Diag = AddFinding(
         Out, TFindingKind::DecisionMismatch, TSeverity::Warning, First->Where,
         "the grammar takes alternative " + std::to_string(W + 1) + " of " + ListText(L) +
@@ -76,13 +82,10 @@ private:
   }
 
   void CheckLoop(const TGeneratedDecision& D, int L) {
-    TTerminalSet Loop;
-    for (const TGrammarNode* T : D.LoopSet) {
-      if (const int N = TerminalOf(T); N >= 0) Loop.Add(N);
-    }
+    const TTerminalSet& Loop = Choices.LoopTerminals(D);
     const TGrammarNode* At = Shape.Lists[static_cast<size_t>(L)].At;
     const TTerminalSet NotEntered = Without(Sets.Lists[static_cast<size_t>(L)].First, Loop);
-    if (!NotEntered.Empty()) {
+    if (!NotEntered.Empty() && Bound.Admit(Out, At->Where)) {
       TDiagnostic& Diag = AddFinding(
           Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
           ListText(L) + " can begin with " + Names(NotEntered) + ", but the generated loop "
@@ -99,7 +102,7 @@ private:
       if (Lead != nullptr && TerminalOf(Lead) >= 0) Taken.Add(TerminalOf(Lead));
     }
     const TTerminalSet Spins = Without(Loop, Taken);
-    if (Spins.Empty()) return;
+    if (Spins.Empty() || !Bound.Admit(Out, At->Where)) return;
     TDiagnostic& Diag = AddFinding(
         Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
         "on " + Names(Spins) + " the generated loop of " + ListText(L) +
@@ -114,6 +117,7 @@ private:
     const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
     const TGrammarNode* First = List.Ways[0].Elements[0].Node;
     const TTerminalSet& Follow = Sets.Lists[static_cast<size_t>(L)].Follow;
+    if (!Bound.Admit(Out, List.At->Where)) return;
     TDiagnostic& Diag = AddFinding(
         Out, TFindingKind::DecisionMismatch, TSeverity::Warning, List.At->Where,
         "the option in " + RuleName(L) + " is never skipped: the generated code enters it "
@@ -127,11 +131,7 @@ private:
   }
 
   static TTerminalSet Without(const TTerminalSet& Set, const TTerminalSet& Gone) {
-    TTerminalSet Result;
-    for (int T : Set.Members()) {
-      if (!Gone.Has(T)) Result.Add(T);
-    }
-    return Result;
+    return Set.Without(Gone);
   }
 
   const TGrammarSets& Sets;
@@ -144,8 +144,9 @@ private:
 
 // The writer ends a sequence at an element whose text is the group's closing text, even
 // a terminal: the rest of that alternative is never written.
-void ReportCuts(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+void ReportCuts(const TCheckInput& In, TFindingBound& Bound, std::vector<TDiagnostic>& Out) {
   for (const TGrammarNode* Cut : In.Code.Cuts) {
+    if (!Bound.Admit(Out, Cut->Where)) return;
     TDiagnostic& D = AddFinding(Out, TFindingKind::DecisionMismatch, TSeverity::Warning, Cut->Where,
                                 "the generated code ends this alternative at the terminal " +
                                     TerminalText(Cut->Name) + ": it and what follows it are "
@@ -159,6 +160,7 @@ void ReportCuts(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
 }  // namespace
 
 void CheckDecisionMismatch(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
-  TMismatchFinder(In, Out).Run();
-  ReportCuts(In, Out);
+  TMismatchFinder Finder(In, Out);
+  Finder.Run();
+  ReportCuts(In, Finder.Bound, Out);
 }

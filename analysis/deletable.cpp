@@ -1,6 +1,8 @@
 // Deletable rules and groups, each with the alternative that can match nothing.
 #include "analysis/deletable.h"
 
+#include "analysis/finding_bound.h"
+
 namespace {
 
 // The first alternative of List that can match nothing, or -1.
@@ -21,10 +23,11 @@ std::string WayText(const TGrammarShape& Shape, int List, int Way) {
          PlaceText(S.Elements[0].Node->Where) + ")";
 }
 
-void ReportRules(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
+void ReportRules(const TGrammarSets& Sets, TFindingBound& Bound, std::vector<TDiagnostic>& Out) {
   const TGrammarShape& Shape = Sets.Shape;
   for (size_t R = 0; R < Shape.Rules.size(); ++R) {
     if (!Sets.RuleDeletable[R]) continue;
+    if (!Bound.Admit(Out, Shape.Rules[R].Node->Where)) return;
     const int Body = Shape.Rules[R].Body;
     TDiagnostic& D = AddFinding(Out, TFindingKind::DeletableRule, TSeverity::Note,
                                 Shape.Rules[R].Node->Where,
@@ -35,11 +38,12 @@ void ReportRules(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
   }
 }
 
-void ReportGroups(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
+void ReportGroups(const TGrammarSets& Sets, TFindingBound& Bound, std::vector<TDiagnostic>& Out) {
   const TGrammarShape& Shape = Sets.Shape;
   for (size_t L = 0; L < Shape.Lists.size(); ++L) {
     const TListShape& List = Shape.Lists[L];
     if (List.Kind == TListKind::RuleBody || !Sets.Lists[L].Deletable) continue;
+    if (!Bound.Admit(Out, List.At->Where)) return;
     const int Way = EmptyWay(Sets, static_cast<int>(L));
     const std::string Rule(Shape.Rules[static_cast<size_t>(List.Rule)].Node->Name);
     if (List.Kind == TListKind::Option) {
@@ -64,6 +68,7 @@ void ReportGroups(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
 }  // namespace
 
 void CheckDeletable(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
-  ReportRules(In.Sets, Out);
-  ReportGroups(In.Sets, Out);
+  TFindingBound Bound(TFindingKind::DeletableRule, "rules, options and repetitions that can match nothing");
+  ReportRules(In.Sets, Bound, Out);
+  ReportGroups(In.Sets, Bound, Out);
 }

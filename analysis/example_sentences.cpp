@@ -1,19 +1,32 @@
-// ExampleSentences: a breadth-first search over inputs, led by the run itself: a run that
-// stops at the end of its input names the symbols its tests there would have taken, and
-// each of them makes one longer input to try. Inputs that leave the parser in the same
-// state go on alike, so only the first Count of them, the shortest, are taken further:
-// each of the Count shortest sentences goes through one of those.
+// SearchExamples: the parser-led search for accepted inputs, the least length of each rule
+// (a rule's least length is final once all rules of smaller length are, as distances in a
+// graph), and a best-first walk of the grammar's leftmost derivations ordered by the least
+// length each can still reach: it proves that the grammar derives an accepted input where
+// the code may end a sequence early, and gives the shortest sentence when none is accepted.
 #include "analysis/example_sentences.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
-#include <new>
 #include <set>
+#include <new>
+#include <queue>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "analysis/grammar_shape.h"
+#include "grammar/symbol_tables.h"
 
 namespace {
 
+constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stays below overflow
+constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
 constexpr size_t MaxRuns = 20000;        // inputs tried in one search
 constexpr size_t MaxSymbols = 64;        // the longest input tried
+constexpr uint32_t MaxIdleChoices = 6;   // choices in a row, other than the shortest, writing nothing
+
+uint32_t Plus(uint32_t A, uint32_t B) { return std::min(Infinite, A + B); }
 
 // How a symbol is written in an example.
 std::string SampleText(const TTokenTable& Table, int Symbol) {
@@ -35,6 +48,272 @@ std::string SampleText(const TTokenTable& Table, int Symbol) {
   return "x_1";  // no key word is spelt with a digit and "_"
 }
 
+// ---- the grammar's least lengths ------------------------------------------------------------
+
+class TLengths {
+public:
+  TLengths(const TGrammarShape& AShape, const std::vector<int>& ASymbols)
+      : Shape(AShape), Symbols(ASymbols), Rule(AShape.Rules.size(), Infinite),
+        Best(AShape.Rules.size(), -1) {
+    SettleRules();
+    for (const TListShape& List : Shape.Lists) {
+      Way.emplace_back();
+      for (const TSequenceShape& Sequence : List.Ways) Way.back().push_back(Length(Sequence));
+    }
+  }
+
+  uint32_t Of(const TElement& E) const {
+    switch (E.Kind) {
+      case TElementKind::Terminal: return Symbols[static_cast<size_t>(E.Index)] >= 0 ? 1 : Infinite;
+      case TElementKind::Reference: return E.Index >= 0 ? Rule[static_cast<size_t>(E.Index)] : Infinite;
+      case TElementKind::Option:
+      case TElementKind::Repetition: return 0;
+    }
+    return Infinite;
+  }
+
+  const TGrammarShape& Shape;
+  const std::vector<int>& Symbols;     // by terminal number: its table symbol, or -1
+  std::vector<uint32_t> Rule;          // by rule: the least length of a sentence it derives
+  std::vector<int> Best;               // by rule: the way of its body that gives it first
+  std::vector<std::vector<uint32_t>> Way;  // by list and way: the least length
+
+private:
+  uint32_t Length(const TSequenceShape& Sequence) const {
+    uint32_t Sum = 0;
+    for (const TElement& E : Sequence.Elements) Sum = Plus(Sum, Of(E));
+    return Sum;
+  }
+
+  // Each rule body's way waits for the rules it names (outside groups, which may be left
+  // out); the smallest length known is final, as in a shortest-path search.
+  void SettleRules() {
+    struct TWay { int Rule, Way; uint32_t Sum; int Pending; };
+    std::vector<TWay> Ways;
+    std::vector<std::vector<int>> Waiting(Shape.Rules.size());  // by rule: ways naming it
+    using TEntry = std::tuple<uint32_t, size_t, int>;         // length, order, way
+    std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> Ready;
+    for (size_t R = 0; R < Shape.Rules.size(); ++R) {
+      const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
+      for (size_t W = 0; W < Body.Ways.size(); ++W) {
+        TWay Made{static_cast<int>(R), static_cast<int>(W), 0, 0};
+        const int Number = static_cast<int>(Ways.size());
+        for (const TElement& E : Body.Ways[W].Elements) {
+          if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+            ++Made.Pending;
+            Waiting[static_cast<size_t>(E.Index)].push_back(Number);
+          } else {
+            Made.Sum = Plus(Made.Sum, Of(E));
+          }
+        }
+        Ways.push_back(Made);
+        if (Made.Pending == 0 && Made.Sum < Infinite) Ready.emplace(Made.Sum, Ready.size(), Number);
+      }
+    }
+    size_t Order = Ways.size();
+    while (!Ready.empty()) {
+      const auto [Sum, Unused, Number] = Ready.top();
+      Ready.pop();
+      const TWay& Done = Ways[static_cast<size_t>(Number)];
+      if (Best[static_cast<size_t>(Done.Rule)] >= 0) continue;
+      Rule[static_cast<size_t>(Done.Rule)] = Sum;
+      Best[static_cast<size_t>(Done.Rule)] = Done.Way;
+      for (int Next : Waiting[static_cast<size_t>(Done.Rule)]) {
+        TWay& W = Ways[static_cast<size_t>(Next)];
+        W.Sum = Plus(W.Sum, Sum);
+        if (--W.Pending == 0 && W.Sum < Infinite) Ready.emplace(W.Sum, Order++, Next);
+      }
+    }
+  }
+};
+
+// ---- the derivations, shortest first ----------------------------------------------------------
+
+// Leftmost derivations as shared lists: the symbols written so far (a node of the tree of
+// prefixes) and the elements still to derive (next first), both made once for each content,
+// so that two derivations that reach the same prefix and the same elements to go are one.
+// With a target, only derivations of the target are followed.
+class TDerivations {
+public:
+  TDerivations(const TLengths& ALengths, const std::vector<int>* ATarget)
+      : Lengths(ALengths), Target(ATarget) {}
+
+  // Starts from the first rule.
+  void Start(const TElement& First) { Push({Lengths.Of(First), 0, -1, Cell(&First, -1, 0)}); }
+
+  // The next sentence in order of length (symbols in order), or false when there is none
+  // or the steps are spent.
+  bool Next(std::vector<int>& Sentence, size_t& Steps) {
+    while (!Open.empty() && Steps > 0) {
+      --Steps;
+      const TState S = States[Open.top().second];
+      Open.pop();
+      if (S.Rest < 0) {
+        Sentence = SymbolsOf(S.Written);
+        return true;
+      }
+      Expand(S);
+    }
+    return false;
+  }
+
+  // The least length of the sentences still to come.
+  uint32_t NextLength() const { return Open.empty() ? Infinite : States[Open.top().second].Least; }
+
+private:
+  struct TState {
+    uint32_t Least;                    // the least length of a sentence it leads to
+    uint32_t Idle;                     // steps since a symbol was written
+    int Written;                       // the prefix written, or -1 for none
+    int Rest;                          // the next element to derive, or -1
+  };
+  // An element still to derive, or the end of a group's way that may write nothing.
+  struct TCell {
+    const TElement* Element;           // nullptr: the end of such a way
+    int Next;                          // the cell after it, or -1
+    int Mark;                          // the way's end: the prefix written before it began
+  };
+  struct TPrefix {
+    int Symbol;                        // the last symbol
+    int Before;                        // the prefix before it, or -1
+    uint32_t Length;                   // its symbols
+  };
+
+  static uint64_t Key(int A, int B) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(A + 1)) << 32 | static_cast<uint32_t>(B + 1);
+  }
+
+  std::vector<int> SymbolsOf(int Prefix) const {
+    std::vector<int> Symbols;
+    for (int P = Prefix; P >= 0; P = Prefixes[static_cast<size_t>(P)].Before) {
+      Symbols.push_back(Prefixes[static_cast<size_t>(P)].Symbol);
+    }
+    std::reverse(Symbols.begin(), Symbols.end());
+    return Symbols;
+  }
+
+  // The prefix Before followed by Symbol; -1 when that is no prefix of the target.
+  int Extend(int Before, int Symbol) {
+    const uint32_t Length = Before < 0 ? 1 : Prefixes[static_cast<size_t>(Before)].Length + 1;
+    if (Target != nullptr && (Length > Target->size() || (*Target)[Length - 1] != Symbol)) return -1;
+    auto [It, New] = PrefixIndex.try_emplace(Key(Before, Symbol), static_cast<int>(Prefixes.size()));
+    if (New) Prefixes.push_back({Symbol, Before, Length});
+    return It->second;
+  }
+
+  int Cell(const TElement* E, int Next, int Mark) {
+    const auto Made = static_cast<int>(Cells.size());
+    auto [It, New] = CellIndex.try_emplace(std::make_tuple(E, Next, Mark), Made);
+    if (New) Cells.push_back({E, Next, Mark});
+    return It->second;
+  }
+  // The sequence's elements before Rest.
+  int Prepend(const TSequenceShape& Sequence, int Rest) {
+    for (size_t I = Sequence.Elements.size(); I-- > 0;) Rest = Cell(&Sequence.Elements[I], Rest, 0);
+    return Rest;
+  }
+  void Push(const TState& S) {
+    // Choices other than the shortest, made in a row with nothing written, are bounded: past
+    // a few they mostly lead round circles, to the same sentences by a longer way.
+    // Looking for one sentence, every chain the rules and groups allow is followed.
+    const size_t Idle = Target != nullptr ? Lengths.Shape.Lists.size() + 1 : MaxIdleChoices;
+    if (S.Least >= Infinite || S.Idle > Idle) return;
+    if (Target != nullptr && S.Least > Target->size()) return;
+    if (!Reached.insert(Key(S.Written, S.Rest)).second) return;
+    States.push_back(S);
+    // Equal lengths last in, first out: a derivation is followed to its end before others.
+    Open.emplace(std::make_pair(S.Least, ~static_cast<uint64_t>(States.size() - 1)), States.size() - 1);
+  }
+
+  void Expand(const TState& S) {
+    const TCell C = Cells[static_cast<size_t>(S.Rest)];
+    if (C.Element == nullptr) {  // a group's way that may write nothing is done
+      if (C.Mark != S.Written) Push({S.Least, S.Idle, S.Written, C.Next});
+      return;
+    }
+    const TElement& E = *C.Element;
+    const int Rest = C.Next;
+    if (E.Kind == TElementKind::Terminal) {
+      const int Written = Extend(S.Written, Lengths.Symbols[static_cast<size_t>(E.Index)]);
+      if (Written >= 0) Push({S.Least, 0, Written, Rest});
+      return;
+    }
+    const uint32_t Without = S.Least - Lengths.Of(E);
+    TState Next = S;
+    Next.Idle = S.Idle + 1;                // a way other than the shortest
+    const bool Group = E.Kind != TElementKind::Reference;
+    const int List = Group ? E.Index : Lengths.Shape.Rules[static_cast<size_t>(E.Index)].Body;
+    const TListShape& L = Lengths.Shape.Lists[static_cast<size_t>(List)];
+    const std::vector<uint32_t>& Ways = Lengths.Way[static_cast<size_t>(List)];
+    const int First = Group ? -1 : Lengths.Best[static_cast<size_t>(E.Index)];
+    // Pushed in reverse, so taken as: the shortest way first, then the others in order. A
+    // group's way that writes nothing gives what leaving the group out gives: dropped.
+    for (size_t W = L.Ways.size(); W-- > 0;) {
+      if (static_cast<int>(W) == First) continue;
+      int After = E.Kind == TElementKind::Repetition ? Cell(&E, Rest, 0) : Rest;
+      if (Group && Ways[W] == 0) After = Cell(nullptr, After, S.Written);
+      Next.Least = Plus(Without, Ways[W]);
+      Next.Rest = Prepend(L.Ways[W], After);
+      Push(Next);
+    }
+    Next.Idle = S.Idle;
+    if (Group) {
+      Next.Least = Without;
+      Next.Rest = Rest;
+    } else {
+      Next.Least = Plus(Without, Ways[static_cast<size_t>(First)]);
+      Next.Rest = Prepend(L.Ways[static_cast<size_t>(First)], Rest);
+    }
+    Push(Next);
+  }
+
+  struct TCellHash {
+    size_t operator()(const std::tuple<const TElement*, int, int>& K) const {
+      return std::hash<const void*>()(std::get<0>(K)) ^ (static_cast<size_t>(std::get<1>(K)) * 0x9E3779B97F4A7C15u) ^
+             (static_cast<size_t>(std::get<2>(K)) << 17);
+    }
+  };
+
+  const TLengths& Lengths;
+  const std::vector<int>* Target;      // the only sentence looked for, or nullptr
+  std::vector<TState> States;
+  std::vector<TCell> Cells;
+  std::unordered_map<std::tuple<const TElement*, int, int>, int, TCellHash> CellIndex;
+  std::vector<TPrefix> Prefixes;
+  std::unordered_map<uint64_t, int> PrefixIndex;        // by prefix before and symbol
+  std::unordered_set<uint64_t> Reached;                 // by prefix and cell: states made
+  using TKey = std::pair<uint32_t, uint64_t>;           // least length, newest first
+  std::priority_queue<std::pair<TKey, size_t>, std::vector<std::pair<TKey, size_t>>,
+                      std::greater<>> Open;
+};
+
+// ---- the search -----------------------------------------------------------------------------
+
+// By terminal number of the shape: the table symbol its test names, found as the written
+// code finds it, or -1.
+std::vector<int> TerminalSymbols(const TGrammarModel& Model, const TTokenTable& Table,
+                                 const TGrammarShape& Shape) {
+  std::vector<int> Symbols;
+  for (std::string_view Name : Shape.TerminalNames) {
+    std::string Enumerator(Name);
+    if (!Name.empty() && IsPonctChar(Name[0])) {
+      const TPonctItem* Item = Model.Source->PonctuationList->FindSymbol(Name);
+      Enumerator = Item != nullptr ? Item->Name : std::string();
+    }
+    Symbols.push_back(Name.empty() || Enumerator.empty() ? -1 : Table.FindEnumerator("Symb" + Enumerator));
+  }
+  return Symbols;
+}
+
+std::string TextOf(const TTokenTable& Table, const std::vector<int>& Sentence) {
+  std::string Text;
+  for (int Symbol : Sentence) {
+    if (!Text.empty()) Text.push_back(' ');
+    Text += SampleText(Table, Symbol);
+  }
+  return Text;
+}
+
 TTokenized SymbolsOf(const TTokenTable& Table, const std::vector<int>& Input) {
   TTokenized T;
   uint32_t Col = 1;
@@ -53,55 +332,150 @@ TTokenized SymbolsOf(const TTokenTable& Table, const std::vector<int>& Input) {
   return T;
 }
 
-std::string TextOf(const TTokenized& T) {
-  std::string Text;
-  for (const TInputSymbol& S : T.Symbols) {
-    if (!Text.empty()) Text.push_back(' ');
-    Text += S.Text;
-  }
-  return Text;
+// Whether the written code's sequences may end before the grammar's: a terminal spelt as
+// the text that ends a rule body, an option or a repetition (" ", "]", "}") ends the
+// alternative it stands in there. Elsewhere each run the parser accepts follows a
+// derivation of the grammar.
+bool CodeCutsSequences(const TGrammarShape& Shape) {
+  return std::any_of(Shape.TerminalNames.begin(), Shape.TerminalNames.end(),
+                     [](std::string_view Name) { return Name == " " || Name == "]" || Name == "}"; });
 }
+
+// Whether the grammar itself derives the symbols.
+bool Derives(const TLengths& Lengths, const TElement& First, const std::vector<int>& Symbols) {
+  TDerivations Derivations(Lengths, &Symbols);
+  Derivations.Start(First);
+  size_t Steps = BaseSteps;
+  std::vector<int> Sentence;
+  while (Derivations.Next(Sentence, Steps)) {
+    if (Sentence == Symbols) return true;
+  }
+  return false;
+}
+
+// The grammar's shortest sentence, judged by the try run, when the search found none.
+void JudgeShortest(const TTryGrammar& Grammar, const TLengths& Lengths, const TElement& First,
+                   TExampleSearch& Found) {
+  TDerivations Derivations(Lengths, nullptr);
+  Derivations.Start(First);
+  size_t Steps = BaseSteps + 4 * Grammar.Model().Source->GrammarText().BufLen();
+  std::vector<int> Shortest;
+  if (!Derivations.Next(Shortest, Steps)) return;
+  const std::string Text = TextOf(Grammar.Tokens(), Shortest);
+  TTryResult Run;
+  if (!TryRun(Grammar, Text, {false, false}, Run)) return;
+  if (Run.Outcome == TTryOutcome::Accepted) {
+    Found.Sentences.push_back(Text);
+    return;
+  }
+  Found.Rejected = Text;
+  Found.RejectedWhy = Run.Error.Message;
+  Found.RejectedAt = Run.Error.Decision;
+}
+
+// An input of the search: run it, or (Expand) make the longer inputs it leads to.
+struct TPending {
+  std::vector<int> Input;
+  bool Expand = false;
+};
 
 }  // namespace
 
-std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count) noexcept {
-  std::vector<std::string> Found;
+// A breadth-first search over inputs led by the run itself: a run that stops at the end of
+// its input names the symbols with which it would read on, and each makes one longer input
+// to try, once the inputs as long as it have all been run. Inputs that leave the parser in
+// the same state go on alike, so only the first Count of them, the shortest, are taken
+// further: each of the Count shortest sentences goes through one of those. What the parser
+// accepts is kept when the grammar derives it too.
+bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found) noexcept {
+  Found = TExampleSearch{};
   try {
-    if (!Grammar.Generated()) return Found;
+    const TGrammarModel& Model = Grammar.Model();
+    if (!Grammar.Generated() || Count <= 0) return true;
+    TGrammarShape Shape;
+    BuildShape(Model.FirstRule(), Shape);
     const TTokenTable& Table = Grammar.Tokens();
-    const TTryOptions Quick{false, false};
-    const TTryOptions Searching{false, false, true};
-    std::deque<std::vector<int>> Pending(1);
+    const std::vector<int> Symbols = TerminalSymbols(Model, Table, Shape);
+    const TLengths Lengths(Shape, Symbols);
+    if (Lengths.Rule[0] >= Infinite) return true;
+    Found.HasSentence = true;
+    const TElement First{TElementKind::Reference, Shape.Rules[0].Node, 0};
+    const bool Cut = CodeCutsSequences(Shape);  // acceptance alone proves no derivation
+    std::deque<TPending> Pending(1);
     std::set<std::string> Seen;
     std::map<std::vector<int>, int> Arrivals;  // by the parser's state at the end: inputs met
+    size_t Made = 1;
     TTryResult Result;
-    for (size_t Runs = 0; !Pending.empty() && static_cast<int>(Found.size()) < Count &&
-                          Runs < MaxRuns;
-         ++Runs) {
-      std::vector<int> Input = std::move(Pending.front());
+    while (!Pending.empty() && static_cast<int>(Found.Sentences.size()) < Count) {
+      TPending P = std::move(Pending.front());
       Pending.pop_front();
-      TTokenized Symbols = SymbolsOf(Table, Input);
-      const std::string Text = TextOf(Symbols);
-      if (!TryRunSymbols(Grammar, std::move(Symbols), Searching, Result)) break;
+      if (P.Expand) {
+        if (Made >= MaxRuns) {            // no room for what it leads to: not run
+          Found.GaveUp = true;
+          continue;
+        }
+        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false}, Result)) return false;
+        for (int Symbol : Result.Error.Expected) {
+          if (Made >= MaxRuns) {
+            Found.GaveUp = true;
+            break;
+          }
+          ++Made;
+          Pending.push_back({P.Input, false});
+          Pending.back().Input.push_back(Symbol);
+        }
+        continue;
+      }
+      const std::string Text = TextOf(Table, P.Input);
+      if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false, false, true}, Result)) {
+        return false;
+      }
       if (!Result.EndState.empty() && ++Arrivals[Result.EndState] > Count) continue;
-      const bool AtEnd = Result.Error.Found == static_cast<int>(Input.size());
+      const bool AtEnd = Result.Error.Found == static_cast<int>(P.Input.size());
       if (Result.Outcome == TTryOutcome::Accepted) {
         TTryResult Check;  // the text must read back as these symbols
-        if (TryRun(Grammar, Text, Quick, Check) && Check.Outcome == TTryOutcome::Accepted &&
-            Seen.insert(Text).second) {
-          Found.push_back(Text);
+        if (!TryRun(Grammar, Text, {false, false, false}, Check)) return false;
+        if (Check.Outcome == TTryOutcome::Accepted && Seen.insert(Text).second &&
+            (!Cut || Derives(Lengths, First, P.Input))) {
+          Found.Sentences.push_back(Text);
         }
       } else if (Result.Outcome != TTryOutcome::SyntaxError || !AtEnd) {
         continue;
       }
-      if (Input.size() >= MaxSymbols) continue;
-      for (int Symbol : Result.Error.Expected) {
-        if (Pending.size() >= MaxRuns - Runs) break;  // more than the search will try
-        Pending.push_back(Input);
-        Pending.back().push_back(Symbol);
+      if (P.Input.size() >= MaxSymbols) {
+        Found.GaveUp = true;
+        continue;
       }
+      Pending.push_back({std::move(P.Input), true});
     }
+    Found.Tried = Made;
+    if (Found.Sentences.empty()) JudgeShortest(Grammar, Lengths, First, Found);
+    return true;
   } catch (const std::bad_alloc&) {
+    Found.Sentences.clear();
+    return false;
   }
-  return Found;
+}
+
+std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count) noexcept {
+  TExampleSearch Found;
+  SearchExamples(Grammar, Count, Found);
+  return std::move(Found.Sentences);
+}
+
+std::string NoExampleText(const TTryGrammar& Grammar, const TExampleSearch& Found) {
+  if (!Found.Sentences.empty() || !Grammar.Generated()) return {};
+  const TGrammarNode* First = Grammar.Model().FirstRule();
+  const std::string Name = First != nullptr ? std::string(First->Name) : std::string("?");
+  if (!Found.HasSentence) {
+    return "no sentence: every derivation of " + Name + " goes on for ever or needs a symbol "
+           "that cannot be read";
+  }
+  if (Found.Rejected.empty()) return "no sentence found within the search's bound";
+  const std::string Which =
+      Found.GaveUp ? "no sentence of the grammar among the " + std::to_string(Found.Tried) +
+                         " inputs of up to " + std::to_string(MaxSymbols) + " symbols tried"
+                   : std::string("no sentence of the grammar");
+  return "the generated parser accepts " + Which + ": it rejects the shortest, \"" +
+         Found.Rejected + "\": " + Found.RejectedWhy;
 }

@@ -25,12 +25,13 @@ std::string ListText(const TGrammarShape& Shape, int List) {
 
 std::string TerminalsText(const TGrammarShape& Shape, const TTerminalSet& Set, size_t Max) {
   std::string Text;
-  const std::vector<int> Members = Set.Members();
-  for (size_t I = 0; I < Members.size() && I < Max; ++I) {
-    if (I > 0) Text += I + 1 == Members.size() ? " and " : ", ";
-    Text += TerminalText(Shape, Members[I]);
+  const std::vector<int> Shown = Set.Members(Max);
+  const auto Count = static_cast<size_t>(Set.Size());
+  for (size_t I = 0; I < Shown.size(); ++I) {
+    if (I > 0) Text += I + 1 == Count ? " and " : ", ";
+    Text += TerminalText(Shape, Shown[I]);
   }
-  if (Members.size() > Max) Text += " and " + std::to_string(Members.size() - Max) + " more";
+  if (Count > Max) Text += " and " + std::to_string(Count - Max) + " more";
   return Text;
 }
 

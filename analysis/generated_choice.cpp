@@ -2,46 +2,59 @@
 #include "analysis/generated_choice.h"
 
 TGeneratedChoices::TGeneratedChoices(const TGrammarSets& ASets, const TGeneratedCode& Code)
-    : Shape(ASets.Shape) {
+    : Shape(ASets.Shape), ByList(ASets.Shape.Lists.size()) {
   std::unordered_map<const TGrammarNode*, int> ListAt;
   for (size_t L = 0; L < Shape.Lists.size(); ++L) ListAt.emplace(Shape.Lists[L].At, static_cast<int>(L));
   for (const TGeneratedDecision& D : Code.Decisions) {
     auto It = ListAt.find(D.At);
-    if (It != ListAt.end() && Shape.Lists[static_cast<size_t>(It->second)].Ways.size() == D.Leads.size()) {
-      ByList.emplace(It->second, &D);
+    if (It == ListAt.end() || Shape.Lists[static_cast<size_t>(It->second)].Ways.size() != D.Leads.size()) {
+      continue;
+    }
+    TIndexed& Own = ByList[static_cast<size_t>(It->second)];
+    if (Own.Code != nullptr) continue;  // the first decision written at a place stands
+    Own.Code = &D;
+    for (size_t W = 0; W < D.Leads.size(); ++W) {
+      if (D.Leads[W] != nullptr) Own.WayOf.emplace(TerminalOf(D.Leads[W]), W);
+    }
+    if (!D.Loop || Loops.contains(D.LoopSet.Identity())) continue;
+    TTerminalSet& Set = Loops[D.LoopSet.Identity()];
+    for (const TGrammarNode* T : D.LoopSet) {
+      if (const int N = TerminalOf(T); N >= 0) Set.Add(N);
     }
   }
 }
 
 const TGeneratedDecision* TGeneratedChoices::Of(int List) const {
-  auto It = ByList.find(List);
-  return It == ByList.end() ? nullptr : It->second;
+  return ByList[static_cast<size_t>(List)].Code;
 }
 
 int TGeneratedChoices::TerminalOf(const TGrammarNode* Node) const {
+  if (const int* Known = NumberOf.Find(Node)) return *Known;
   auto It = Shape.TerminalNumber.find(Node->Name);
-  return It == Shape.TerminalNumber.end() ? -1 : It->second;
+  return NumberOf[Node] = It == Shape.TerminalNumber.end() ? -1 : It->second;
+}
+
+const TTerminalSet& TGeneratedChoices::LoopTerminals(const TGeneratedDecision& D) const {
+  static const TTerminalSet None;
+  auto It = Loops.find(D.LoopSet.Identity());
+  return It == Loops.end() ? None : It->second;
 }
 
 bool TGeneratedChoices::InLoopSet(const TGeneratedDecision& D, int Terminal) const {
-  for (const TGrammarNode* T : D.LoopSet) {
-    if (TerminalOf(T) == Terminal) return true;
-  }
-  return false;
+  return Terminal >= 0 && LoopTerminals(D).Has(Terminal);
 }
 
 std::string TGeneratedChoices::DoesOn(int List, int Terminal) const {
-  const TGeneratedDecision* D = Of(List);
+  const TIndexed& Own = ByList[static_cast<size_t>(List)];
+  const TGeneratedDecision* D = Own.Code;
   if (D == nullptr) return "";
   if (D->Loop && !InLoopSet(*D, Terminal)) return "leaves the loop";
   if (D->Form == TGeneratedForm::Sequence && D->Leads[0] == nullptr) {
     return D->Loop ? "goes round the loop" : "enters the option untested";
   }
-  for (size_t W = 0; W < D->Leads.size(); ++W) {
-    if (TerminalOf(D->Leads[W]) == Terminal) {
-      return D->Form == TGeneratedForm::Sequence ? (D->Loop ? "goes round the loop" : "enters the option")
-                                                  : "takes alternative " + std::to_string(W + 1);
-    }
+  if (auto It = Own.WayOf.find(Terminal); It != Own.WayOf.end()) {
+    return D->Form == TGeneratedForm::Sequence ? (D->Loop ? "goes round the loop" : "enters the option")
+                                                : "takes alternative " + std::to_string(It->second + 1);
   }
   switch (Shape.Lists[static_cast<size_t>(List)].Kind) {
     case TListKind::Option:

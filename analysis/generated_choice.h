@@ -1,13 +1,16 @@
 // TGeneratedChoices: what the generated code does at a decision of the grammar on a given
 // terminal, read off TGeneratedCode: which alternative its tests take, or whether it skips
-// the option, leaves or spins in the loop, or reports an error.
+// the option, leaves or spins in the loop, or reports an error. Each decision's tests are
+// indexed once by terminal, so that a question costs a look-up, not a walk of its tests.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "analysis/generated_code.h"
 #include "analysis/grammar_sets.h"
+#include "grammar/node_table.h"
 
 class TGeneratedChoices {
 public:
@@ -23,8 +26,17 @@ public:
   int TerminalOf(const TGrammarNode* Node) const;
   // Whether the loop's while line lets Terminal in.
   bool InLoopSet(const TGeneratedDecision& D, int Terminal) const;
+  // The terminals of the loop's while line that the shape numbers.
+  const TTerminalSet& LoopTerminals(const TGeneratedDecision& D) const;
 
 private:
+  struct TIndexed {
+    const TGeneratedDecision* Code = nullptr;
+    std::unordered_map<int, size_t> WayOf;  // terminal -> the first alternative testing it
+  };
+
   const TGrammarShape& Shape;
-  std::unordered_map<int, const TGeneratedDecision*> ByList;  // list number -> its code
+  std::vector<TIndexed> ByList;        // by list number; Code nullptr: none written
+  std::unordered_map<const TLoopSet::TTerminals*, TTerminalSet> Loops;  // by shared set
+  mutable TNodeTable<int> NumberOf;    // TerminalOf, by node once asked for
 };

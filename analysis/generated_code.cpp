@@ -4,6 +4,7 @@
 #include "analysis/generated_code.h"
 
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/grammar_shape.h"
@@ -70,8 +71,7 @@ private:
     TGeneratedDecision D;
     D.At = At;
     D.Loop = Kind == 2;
-    if (D.Loop) D.LoopSet = Leads.RepeatSet(First).Terminals;
-    for (const TGrammarNode* T : D.LoopSet) AddTest(T, At);
+    if (D.Loop) D.LoopSet = LoopSetOf(First, At);
     if (Ways == 1) {
       D.Leads.push_back(Kind == 1 ? GuardedFirst(First) : nullptr);
       if (Kind != 0) Code.Decisions.push_back(D);
@@ -97,6 +97,31 @@ private:
     }
   }
 
+  // The while line's set of the list at First, walked once for each list of its kinds and
+  // names; a set walked anew puts its tests down at At, of the names not tested before
+  // (a test's enumerator follows from its name, and the compile checks judge each
+  // enumerator where it is first tested). Where the writers stopped with an error no file
+  // is compiled, and those tests, which only the compile checks read, are left out: a
+  // grammar too large to write holds millions of them.
+  TLoopSet LoopSetOf(const TGrammarNode* First, const TGrammarNode* At) {
+    std::string Key;
+    for (const TGrammarNode* N = First; N != nullptr; N = N->Alternative) {
+      Key += N->IsMeta ? 'M' : N->IsTerminal ? 'T' : 'R';
+      Key += std::to_string(N->Name.size());
+      Key += ':';
+      Key += N->Name;
+    }
+    auto [It, New] = LoopSets.try_emplace(std::move(Key));
+    if (!New) return It->second;
+    It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(Leads.RepeatSet(First).Terminals));
+    if (Model.Outcome == TModelOutcome::Generated) {
+      for (const TGrammarNode* T : It->second) {
+        if (!Tested.contains(T->Name)) AddTest(T, At);
+      }
+    }
+    return It->second;
+  }
+
   // The terminal an option's sole alternative tests first, or nullptr when it begins
   // with a call or a group, which the writer puts down untested.
   static const TGrammarNode* GuardedFirst(const TGrammarNode* First) {
@@ -114,7 +139,7 @@ private:
         const TGrammarNode* G = P->Child;
         const bool Repeat = P->Name[0] == '{';
         ReadGroup(P, G, Repeat ? "}" : "]", Repeat ? 2 : 1);
-        P = GroupCloser(P);
+        P = Closers.Of(P);
       } else if (!P->IsTerminal) {
         Code.Calls.push_back({Current, P});
       } else {
@@ -147,6 +172,7 @@ private:
   }
 
   TGeneratedTest& AddTest(const TGrammarNode* Terminal, const TGrammarNode* At) {
+    Tested.insert(Terminal->Name);
     Code.Tests.push_back({Terminal, At, "Symb" + std::string(NameOf(Terminal))});
     return Code.Tests.back();
   }
@@ -161,6 +187,9 @@ private:
   const TPonctCollection& Ponctuation;
   std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
   std::vector<int> Nested;             // by procedure: how many are nested in it so far
+  std::unordered_map<std::string, TLoopSet> LoopSets;  // by the kinds and names of a list
+  TGroupClosers Closers;               // the groups' closers, once found
+  std::unordered_set<std::string_view> Tested;  // names of the terminals of Code.Tests
   int Current = 0;                     // the procedure whose body is being read
 };
 

@@ -5,6 +5,7 @@
 // check judge this instead of the Pascal text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,28 @@ struct TGeneratedText {
   bool Literal = false;                // inside a string literal; otherwise in a comment
 };
 
+// The terminals of a loop's while line, as written. Loops whose alternatives begin with
+// the same kinds and names walk the same set: they share one.
+class TLoopSet {
+public:
+  using TTerminals = std::vector<const TGrammarNode*>;
+  TLoopSet() = default;
+  explicit TLoopSet(std::shared_ptr<const TTerminals> ATerminals) : Terminals(std::move(ATerminals)) {}
+  TTerminals::const_iterator begin() const { return All().begin(); }
+  TTerminals::const_iterator end() const { return All().end(); }
+  size_t size() const { return All().size(); }
+  bool empty() const { return All().empty(); }
+  // The same for every loop that shares the set; nullptr for no set.
+  const TTerminals* Identity() const { return Terminals.get(); }
+
+private:
+  const TTerminals& All() const {
+    static const TTerminals None;
+    return Terminals ? *Terminals : None;
+  }
+  std::shared_ptr<const TTerminals> Terminals;
+};
+
 enum class TGeneratedForm : uint8_t {
   Sequence,                            // one alternative: a test of its first terminal, or none
   IfElse,                              // two alternatives
@@ -53,13 +76,15 @@ struct TGeneratedDecision {
                                        // nullptr: entered untested (an option's call or group)
   std::vector<TGeneratedTest> Labels;  // Case: its labels in order
   bool Loop = false;                   // a repetition: the while line decides first
-  std::vector<const TGrammarNode*> LoopSet;  // the terminals of the while line, as written
+  TLoopSet LoopSet;                    // the terminals of the while line, as written
 };
 
 struct TGeneratedCode {
   std::vector<TGeneratedProcedure> Procedures;  // in the order written; 0 is the first rule
   std::vector<TGeneratedCall> Calls;
-  std::vector<TGeneratedTest> Tests;   // every enumerator of a test, loop sets included
+  std::vector<TGeneratedTest> Tests;   // every enumerator of a test; of a loop set only the
+                                       // names not tested before, and none where the
+                                       // writers stopped with an error
   std::vector<TGeneratedText> Texts;
   std::vector<TGeneratedDecision> Decisions;
   std::vector<const TGrammarNode*> Cuts;  // terminals that end their alternative's code: a

@@ -40,10 +40,9 @@ private:
   uint8_t Style;
 };
 
-}  // namespace
-
-bool BuildModel(const std::string& Title, std::string Text, uint8_t Style, bool KeepCode,
-                TGrammarModel& Model) noexcept {
+// Reads Text into Model's tree, and, with Generate, writes its code into memory.
+bool MakeModel(const std::string& Title, std::string Text, uint8_t Style, bool Generate,
+               bool KeepCode, TGrammarModel& Model) noexcept {
   try {
     TSavedGenerationState Saved;
     Model = TGrammarModel{};
@@ -54,7 +53,7 @@ bool BuildModel(const std::string& Title, std::string Text, uint8_t Style, bool 
     Model.Tree = CurrentTree;
     if (GenError) {
       Model.Outcome = TModelOutcome::TreeError;
-    } else {
+    } else if (Generate) {
       std::string Dir, Name, Ext;
       FSplit(Title, Dir, Name, Ext);
       TMemorySink Output;
@@ -68,4 +67,15 @@ bool BuildModel(const std::string& Title, std::string Text, uint8_t Style, bool 
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+}  // namespace
+
+bool BuildModel(const std::string& Title, std::string Text, uint8_t Style, bool KeepCode,
+                TGrammarModel& Model) noexcept {
+  return MakeModel(Title, std::move(Text), Style, true, KeepCode, Model);
+}
+
+bool ParseModel(const std::string& Title, std::string Text, TGrammarModel& Model) noexcept {
+  return MakeModel(Title, std::move(Text), OutputStyle, false, false, Model);
 }

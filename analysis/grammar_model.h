@@ -53,3 +53,7 @@ struct TGrammarModel {
 // directory and extension, used in the code's heading. False only when memory failed.
 bool BuildModel(const std::string& Title, std::string Text, uint8_t Style, bool KeepCode,
                 TGrammarModel& Model) noexcept;
+// The same up to the tree: the text is read, no code is written, so Outcome is Generated
+// or TreeError and a WriteError is never found. What a picture of the rules needs, at the
+// cost of the scan alone.
+bool ParseModel(const std::string& Title, std::string Text, TGrammarModel& Model) noexcept;

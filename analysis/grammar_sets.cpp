@@ -1,35 +1,13 @@
-// Deletability, FIRST and FOLLOW to their fixed points over the grammar shape, by work
-// lists: a rule is read again only when a set it depends on has grown, so a long chain of
-// rules costs one reading per change, not one pass over the grammar.
+// Deletability, FIRST and FOLLOW to their fixed points over the grammar shape, one
+// strongly connected part of the reference graph at a time: FIRST from the rules called
+// to their callers, FOLLOW the other way. A rule outside a cycle is read once whatever the
+// order of the rules in the text; inside a part, a rule is read again only when a set of
+// the part it depends on has grown.
 #include "analysis/grammar_sets.h"
 
-#include <deque>
+#include "analysis/rule_graph.h"
 
 namespace {
-
-// Rules waiting to be read again, each at most once at a time.
-class TWorkList {
-public:
-  explicit TWorkList(size_t Rules) : Queued(Rules, true) {
-    for (size_t R = Rules; R-- > 0;) Pending.push_back(static_cast<int>(R));
-  }
-  bool Empty() const { return Pending.empty(); }
-  int Take() {
-    const int R = Pending.front();
-    Pending.pop_front();
-    Queued[static_cast<size_t>(R)] = false;
-    return R;
-  }
-  void Add(int R) {
-    if (Queued[static_cast<size_t>(R)]) return;
-    Queued[static_cast<size_t>(R)] = true;
-    Pending.push_back(R);
-  }
-
-private:
-  std::deque<int> Pending;
-  std::vector<bool> Queued;            // by rule
-};
 
 class TSetsBuilder {
 public:
@@ -47,32 +25,56 @@ public:
       Sets.Lists[L].WayFirst.assign(Ways, {});
     }
     if (Rules == 0) return;
-    // The rules whose bodies refer to each rule: a change in its sets reaches them.
-    std::vector<std::vector<int>> Users(Rules);
+    Queued.assign(Rules, false);
+    TRuleGraph Calls(Rules);           // by rule: the rules its body refers to
+    std::vector<std::vector<int>> Users(Rules);  // by rule: the rules that refer to it
     for (size_t R = 0; R < Rules; ++R) {
       ForEachElement(Shape, Shape.Rules[R].Body, [&](const TElement& E, int) {
         if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Calls[R].push_back({E.Index, E.Node});
           Users[static_cast<size_t>(E.Index)].push_back(static_cast<int>(R));
         }
       });
     }
-    for (TWorkList Work(Rules); !Work.Empty();) {
-      const int R = Work.Take();
-      if (FirstOfRule(static_cast<size_t>(R))) {
-        for (int User : Users[static_cast<size_t>(R)]) Work.Add(User);
-      }
+    const std::vector<int> Part = StrongParts(Calls);
+    // Tarjan numbers a part after every part it calls into: called parts come first.
+    std::vector<std::vector<int>> Members(Rules);
+    for (size_t R = 0; R < Rules; ++R) Members[static_cast<size_t>(Part[R])].push_back(static_cast<int>(R));
+    for (size_t P = 0; P < Rules; ++P) {
+      Settle(Members[P], Part, static_cast<int>(P), [&](int R) -> const std::vector<int>& {
+        return FirstOfRule(static_cast<size_t>(R)) ? Users[static_cast<size_t>(R)] : Grown;
+      });
     }
     // FOLLOW flows the other way: from a rule into the rules its body refers to.
     Sets.RuleFollow[0].Add(0);
-    for (TWorkList Work(Rules); !Work.Empty();) {
-      const int R = Work.Take();
-      Grown.clear();
-      FollowInList(Shape.Rules[static_cast<size_t>(R)].Body, Sets.RuleFollow[static_cast<size_t>(R)]);
-      for (int G : Grown) Work.Add(G);
+    for (size_t P = Rules; P-- > 0;) {
+      Settle(Members[P], Part, static_cast<int>(P), [&](int R) -> const std::vector<int>& {
+        FollowInList(Shape.Rules[static_cast<size_t>(R)].Body, Sets.RuleFollow[static_cast<size_t>(R)]);
+        return Grown;
+      });
     }
   }
 
 private:
+  // Reads each rule of part P (its Members) by Read, then again each rule of the part that
+  // a change reached: Read gives the rules its change reaches (Grown, empty, for none).
+  template <class F>
+  void Settle(const std::vector<int>& Members, const std::vector<int>& Part, int P, F&& Read) {
+    std::vector<int> Pending(Members.rbegin(), Members.rend());
+    for (int R : Members) Queued[static_cast<size_t>(R)] = true;
+    while (!Pending.empty()) {
+      const int R = Pending.back();
+      Pending.pop_back();
+      Queued[static_cast<size_t>(R)] = false;
+      Grown.clear();
+      for (int Next : Read(R)) {
+        if (Part[static_cast<size_t>(Next)] != P || Queued[static_cast<size_t>(Next)]) continue;
+        Queued[static_cast<size_t>(Next)] = true;
+        Pending.push_back(Next);
+      }
+    }
+  }
+
   bool FirstOfRule(size_t R) {
     const int Body = Shape.Rules[R].Body;
     FirstOfList(Body);
@@ -128,6 +130,7 @@ private:
   TGrammarSets& Sets;
   const TGrammarShape& Shape;
   std::vector<int> Grown;              // FollowInList: rules whose FOLLOW grew
+  std::vector<bool> Queued;            // Settle: by rule, waiting to be read again
 };
 
 }  // namespace
@@ -158,6 +161,19 @@ void TGrammarSets::AddElementFirst(const TElement& E, TTerminalSet& Set) const {
       break;
   }
   Set.AddAll(Lists[static_cast<size_t>(E.Index)].First);
+}
+
+bool TGrammarSets::ElementBegins(const TElement& E, int Terminal) const {
+  switch (E.Kind) {
+    case TElementKind::Terminal:
+      return E.Index == Terminal;
+    case TElementKind::Reference:
+      return E.Index >= 0 && RuleFirst[static_cast<size_t>(E.Index)].Has(Terminal);
+    case TElementKind::Option:
+    case TElementKind::Repetition:
+      break;
+  }
+  return Lists[static_cast<size_t>(E.Index)].First.Has(Terminal);
 }
 
 bool TGrammarSets::AddSequenceFirst(const TSequenceShape& Sequence, size_t From,

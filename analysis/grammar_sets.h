@@ -26,6 +26,8 @@ struct TGrammarSets {
   // Whether the element can match nothing, and what can begin it.
   bool ElementDeletable(const TElement& E) const;
   void AddElementFirst(const TElement& E, TTerminalSet& Set) const;
+  // Whether Terminal is in the element's FIRST.
+  bool ElementBegins(const TElement& E, int Terminal) const;
   // FIRST of the elements of Sequence from From on; true when they can all match nothing.
   bool AddSequenceFirst(const TSequenceShape& Sequence, size_t From, TTerminalSet& Set) const;
   // What predicts alternative Way of list List: its FIRST, with what follows it when it

@@ -1,6 +1,8 @@
 // Reading the grammar tree back into its rules, alternatives and elements.
 #include "analysis/grammar_shape.h"
 
+#include <algorithm>
+
 #include "grammar/symbol_tables.h"
 
 namespace {
@@ -116,6 +118,27 @@ const TGrammarNode* GroupCloser(const TGrammarNode* Open) {
   return Last;
 }
 
+const TGrammarNode* TGroupClosers::Of(const TGrammarNode* Open) {
+  if (auto It = Closers.find(Open); It != Closers.end()) return It->second;
+  std::vector<const TGrammarNode*> Opened{Open};
+  const TGrammarNode* Last = Open;
+  for (const TGrammarNode* N = Open->Child; N != nullptr && !Opened.empty(); N = N->Child) {
+    if (auto Known = Closers.find(N); Known != Closers.end()) {
+      N = Last = Known->second;        // a group walked before: on after its closer
+      continue;
+    }
+    Last = N;
+    if (IsOpeningNode(N)) {
+      Opened.push_back(N);
+    } else if (IsClosingNode(N)) {
+      Closers.emplace(Opened.back(), N);
+      Opened.pop_back();
+    }
+  }
+  for (const TGrammarNode* Unclosed : Opened) Closers.emplace(Unclosed, Last);
+  return Closers.at(Open);
+}
+
 void BuildShape(const TGrammarNode* First, TGrammarShape& Shape) {
   Shape = TGrammarShape{};
   TShapeBuilder(Shape).AddRules(First);
@@ -141,7 +164,12 @@ std::vector<bool> ReachedRules(const TGrammarShape& Shape) {
 }
 
 std::string ShownText(std::string_view Name) {
+  // Most texts hold no control character: they are copied as they are.
+  if (std::none_of(Name.begin(), Name.end(), [](char C) { return static_cast<unsigned char>(C) < 32; })) {
+    return std::string(Name);
+  }
   std::string Text;
+  Text.reserve(Name.size() + 8);
   for (char C : Name) {
     if (static_cast<unsigned char>(C) < 32) {
       Text += '^';

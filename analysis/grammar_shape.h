@@ -69,6 +69,17 @@ bool IsClosingNode(const TGrammarNode* Node);
 // the Child chain from Open that no nested opening node claims (the last node when none).
 const TGrammarNode* GroupCloser(const TGrammarNode* Open);
 
+// GroupCloser of many groups, each chain walked once: a group met inside a walk gets its
+// closer then, and a later walk steps over a group whose closer is known, so groups nested
+// a thousand deep cost one walk, not one each.
+class TGroupClosers {
+public:
+  const TGrammarNode* Of(const TGrammarNode* Open);
+
+private:
+  std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // by opening node
+};
+
 // Per rule number: whether the first rule reaches it through references (itself included).
 std::vector<bool> ReachedRules(const TGrammarShape& Shape);
 // Calls Visit(element, list number) for every element of the list and of its groups.

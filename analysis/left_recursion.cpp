@@ -33,10 +33,11 @@ void CheckLeftRecursion(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
   const TGrammarShape& Shape = In.Sets.Shape;
   const TRuleGraph Graph = FirstCalls(In.Sets);
   const std::vector<int> Part = StrongParts(Graph);
+  TCycleFinder Cycles(Graph, Part);
   std::vector<bool> Reported(Graph.size(), false);
   for (size_t R = 0; R < Graph.size(); ++R) {
     if (Reported[R]) continue;
-    const std::vector<TRuleStep> Cycle = ShortestCycle(Graph, Part, static_cast<int>(R));
+    const std::vector<TRuleStep> Cycle = Cycles.Shortest(static_cast<int>(R));
     if (Cycle.empty()) continue;
     // Each call of the cycle is made by the rule the previous call reached.
     const std::string Name(Shape.Rules[R].Node->Name);

@@ -1,10 +1,10 @@
 // Per decision: each alternative against those before it, then, for an option or a
-// repetition, each alternative against what follows the group.
+// repetition, each alternative against what follows the group; an example sentence is
+// claimed rejected only once the try run has rejected it.
 #include "analysis/ll1_conflicts.h"
 
-#include <algorithm>
-#include <unordered_map>
-
+#include "analysis/finding_bound.h"
+#include "analysis/sentence_proof.h"
 #include "analysis/witness.h"
 
 namespace {
@@ -24,31 +24,57 @@ bool SameStart(const TListShape& List, size_t A, size_t B) {
 class TConflictFinder {
 public:
   TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
-      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut) {}
+      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut),
+        Proof(In) {}
 
   void Run() {
-    for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past(); ++L) {
       const TListShape& List = Shape.Lists[L];
       TTerminalSet Earlier;            // what the alternatives before the one at hand predict
-      FirstWay.clear();
       for (size_t W = 0; W < List.Ways.size(); ++W) {
         const TTerminalSet Predict = Sets.Predict(static_cast<int>(L), W);
         const TTerminalSet Clash = Predict.Intersection(Earlier);
         if (!Clash.Empty()) Between(static_cast<int>(L), Clash, W);
-        for (int T : Predict.Members()) FirstWay.emplace(T, W);
+        Claim(Predict.Without(Earlier), W);
         Earlier.AddAll(Predict);
       }
+      for (size_t I = 0; I < Earlier.Words(); ++I) Claims[I].clear();
       if (List.Kind != TListKind::RuleBody) WithFollow(static_cast<int>(L));
     }
   }
 
 private:
+  // Notes that way W is the first of the list at hand to predict the terminals of Fresh.
+  void Claim(const TTerminalSet& Fresh, size_t W) {
+    if (Claims.size() < Fresh.Words()) Claims.resize(Fresh.Words());
+    for (size_t I = 0; I < Fresh.Words(); ++I) {
+      if (Fresh.Word(I) != 0) Claims[I].push_back({W, Fresh.Word(I)});
+    }
+  }
+
+  // The first way of the list at hand that predicts a terminal of Set: in each word, the
+  // first claim that holds one of the set's bits there (a word has 64 claims at most).
+  size_t FirstClaim(const TTerminalSet& Set, size_t Limit) const {
+    size_t First = Limit;
+    for (size_t I = 0; I < Set.Words() && I < Claims.size(); ++I) {
+      if (Set.Word(I) == 0) continue;
+      for (const auto& [Way, Bits] : Claims[I]) {
+        if (Way >= First) break;
+        if ((Bits & Set.Word(I)) != 0) {
+          First = Way;
+          break;
+        }
+      }
+    }
+    return First;
+  }
+
   // Alternative W, which can begin with the terminals of Clash as an earlier one can.
   void Between(int L, const TTerminalSet& Clash, size_t W) {
     const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
-    const int T = Clash.Members()[0];
-    size_t Other = W;                  // the first alternative that predicts a clashing terminal
-    for (int C : Clash.Members()) Other = std::min(Other, FirstWay.at(C));
+    if (!Bound.Admit(Out, WayNode(List, W)->Where)) return;
+    const int T = Clash.First();
+    const size_t Other = FirstClaim(Clash, W);  // the first alternative to predict one of them
     const std::string Where = ListText(Shape, L);
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::AlternativesConflict, TSeverity::Warning, WayNode(List, W)->Where,
@@ -57,19 +83,26 @@ private:
     D.Details.push_back("alternative " + std::to_string(Other + 1) + " is at " +
                         PlaceText(WayNode(List, Other)->Where) + ", alternative " +
                         std::to_string(W + 1) + " here");
-    std::vector<int> Example = Examples.PrefixTo(L);
-    D.Details.push_back(ChoiceText(Example, T));
+    D.Details.push_back(ChoiceText(Examples.PrefixTo(L), T));
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
       D.Details.push_back("no code is written for it, as the first rule never reaches it");
     } else {
-      // The alternative that loses: W, unless the code takes W itself.
-      const size_t Loser = Does == "takes alternative " + std::to_string(W + 1) ? Other : W;
-      const std::vector<int> Rest = Examples.Beginning(L, Loser, T);
-      Example.insert(Example.end(), Rest.begin(), Rest.end());
-      D.Details.push_back("on " + TerminalText(Shape, T) + " the generated parser " + Does +
-                          ", so an input beginning " + Examples.Text(Example) + " (by alternative " +
-                          std::to_string(Loser + 1) + ") is rejected");
+      // The alternatives that lose: W, unless the code takes W itself; Other too, unless
+      // the code takes Other.
+      const bool TakesW = Does == "takes alternative " + std::to_string(W + 1);
+      const bool TakesOther = Does == "takes alternative " + std::to_string(Other + 1);
+      const std::string On = "on " + TerminalText(Shape, T) + " the generated parser " + Does;
+      size_t Loser = TakesW ? Other : W;
+      std::vector<int> Sentence = LosingSentence(L, Loser, T);
+      if (Sentence.empty() && !TakesW && !TakesOther) {
+        Loser = Other;
+        Sentence = LosingSentence(L, Loser, T);
+      }
+      D.Details.push_back(Sentence.empty()
+                              ? On + NoSentence()
+                              : On + ", so the sentence " + Examples.SentenceText(Sentence) +
+                                    " (by alternative " + std::to_string(Loser + 1) + ") is rejected");
     }
     if (SameStart(List, Other, W)) {
       D.Details.push_back("factor the common beginning out: x = A B | A C . becomes x = A y . "
@@ -97,34 +130,36 @@ private:
       if (!Here.Empty() && Way == List.Ways.size()) Way = W;
       Clash.AddAll(Here);
     }
-    if (Clash.Empty()) return;
-    const int T = Clash.Members()[0];
+    if (Clash.Empty() || !Bound.Admit(Out, List.At->Where)) return;
+    const int T = Clash.First();
     const bool Loop = List.Kind == TListKind::Repetition;
     TDiagnostic& D = AddFinding(
         Out, TFindingKind::FollowConflict, TSeverity::Warning, List.At->Where,
         ListText(Shape, L) + " can begin with " + TerminalsText(Shape, Clash) +
             ", which may also follow it (LL(1) conflict)");
-    std::vector<int> Example = Examples.PrefixTo(L);
-    D.Details.push_back(ChoiceText(Example, T));
+    D.Details.push_back(ChoiceText(Examples.PrefixTo(L), T));
     const std::string Seen = TerminalText(Shape, T);
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
       D.Details.push_back("no code is written for it, as the first rule never reaches it");
     } else if (Does == "skips the option" || Does == "leaves the loop") {
-      const std::vector<int> Rest = Examples.Beginning(L, Way, T);
-      Example.insert(Example.end(), Rest.begin(), Rest.end());
-      D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so an input "
-                          "beginning " + Examples.Text(Example) + " is rejected");
+      const std::string On = "on " + Seen + " the generated parser " + Does;
+      const std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
+        return Examples.AddWayBeginning(L, Way, T, Input) && AddEnd(L, Input);
+      });
+      D.Details.push_back(Sentence.empty()
+                              ? On + NoSentence()
+                              : On + ", so the sentence " + Examples.SentenceText(Sentence) + " is rejected");
     } else {
-      // An example only where the terminal follows the group in its own alternative: from
-      // further out, the input that reaches that follower is not searched for.
-      const std::vector<int> After = Examples.After(L, T);
-      Example.insert(Example.end(), After.begin(), After.end());
+      // The group left out, and what follows it beginning with the terminal.
+      const std::vector<int> Sentence =
+          Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
       D.Details.push_back("on " + Seen + " the generated parser " + Does + ", so it never " +
                           (Loop ? "leaves the loop" : "skips the option") + " when " + Seen +
                           " follows" +
-                          (After.empty() ? "" : ": an input beginning " + Examples.Text(Example) +
-                                                    " is rejected"));
+                          (Sentence.empty() ? NoSentence()
+                                            : ": the sentence " + Examples.SentenceText(Sentence) +
+                                                  " is rejected"));
     }
     D.Details.push_back(Loop ? "end the loop's alternatives with a terminal of their own, or "
                                "begin what follows the loop with another terminal"
@@ -135,6 +170,41 @@ private:
       AddFinding(Out, TFindingKind::FollowConflict, TSeverity::Note, After->Where,
                  "what follows " + ListText(Shape, L) + " here can begin with " + Seen + " too");
     }
+  }
+
+  // The sentence made of the shortest input to list L and what Rest adds to it, when the
+  // try run rejects it; empty when Rest finds nothing, when it is no whole sentence within
+  // MaxSentence, when the run accepts it, or when the bound on runs was reached.
+  template <class F>
+  std::vector<int> Proven(int L, F&& Rest) {
+    Tried = Proof.CanTry();
+    if (!Tried) return {};
+    Examples.Whole();
+    std::vector<int> Sentence = Examples.PrefixTo(L);
+    if (!Rest(Sentence) || !Examples.Whole() || Sentence.size() > MaxSentence ||
+        !Proof.Rejects(Sentence)) {
+      return {};
+    }
+    return Sentence;
+  }
+
+  // A sentence through alternative Way of list L on terminal T that the parser rejects:
+  // the alternative begins with T, or matches nothing and what follows begins with it.
+  std::vector<int> LosingSentence(int L, size_t Way, int T) {
+    std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
+      return Examples.AddWayBeginning(L, Way, T, Input) && AddEnd(L, Input);
+    });
+    if (Sentence.empty() && Sets.Lists[static_cast<size_t>(L)].WayDeletable[Way]) {
+      Sentence = Proven(L, [&](std::vector<int>& Input) { return Examples.AddEndBeginning(L, T, Input); });
+    }
+    return Sentence;
+  }
+
+  // Adds the shortest end of a sentence after list L.
+  bool AddEnd(int L, std::vector<int>& Input) const {
+    const std::vector<int> End = Examples.SuffixAfter(L);
+    Input.insert(Input.end(), End.begin(), End.end());
+    return true;
   }
 
   // Where the parser meets the decision, and the terminal it then sees.
@@ -149,7 +219,17 @@ private:
   const TGeneratedChoices& Choices;
   const TWitness Examples;
   std::vector<TDiagnostic>& Out;
-  std::unordered_map<int, size_t> FirstWay;  // the list at hand: terminal -> first way it predicts
+  TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
+  TSentenceProof Proof;
+  static constexpr const char* NoExample = " (no example found of a sentence that it then rejects)";
+  static constexpr const char* NotTried = " (no example tried: the bound on the check's runs of "
+                                          "the parser was reached)";
+  // The words for a claim with no sentence: none found, or none looked for.
+  const char* NoSentence() const { return Tried ? NoExample : NotTried; }
+  bool Tried = true;                   // the last example looked for was run, or found none
+  // The list at hand, by word of the terminal sets: the ways that first predict terminals
+  // of the word, in order, each with those terminals' bits.
+  std::vector<std::vector<std::pair<size_t, uint64_t>>> Claims;
 };
 
 }  // namespace

@@ -141,10 +141,11 @@ void ReportCircular(const TGrammarSets& Sets, std::vector<TDiagnostic>& Out) {
   TRuleGraph Steps(Rules);
   for (size_t R = 0; R < Rules; ++R) AddUnitSteps(Sets, Shape.Rules[R].Body, Steps[R]);
   const std::vector<int> Part = StrongParts(Steps);
+  TCycleFinder Cycles(Steps, Part);
   std::vector<bool> Reported(Rules, false);
   for (size_t R = 0; R < Rules; ++R) {
     if (Reported[R]) continue;
-    const std::vector<TRuleStep> Cycle = ShortestCycle(Steps, Part, static_cast<int>(R));
+    const std::vector<TRuleStep> Cycle = Cycles.Shortest(static_cast<int>(R));
     if (Cycle.empty()) continue;
     const TGrammarNode* Head = Shape.Rules[R].Node;
     TDiagnostic& D = AddFinding(Out, TFindingKind::CircularRule, TSeverity::Warning,

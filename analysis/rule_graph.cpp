@@ -52,33 +52,38 @@ std::vector<int> StrongParts(const TRuleGraph& Graph) {
   return Part;
 }
 
+TCycleFinder::TCycleFinder(const TRuleGraph& AGraph, const std::vector<int>& APart)
+    : Graph(AGraph), Part(APart), From(AGraph.size(), -1), Via(AGraph.size(), nullptr) {
+  for (size_t V = 0; V < Graph.size(); ++V) {
+    for (const TRuleStep& Call : Graph[V]) {
+      if (Part[static_cast<size_t>(Call.Rule)] == Part[V]) FirstStep.emplace(EdgeKey(static_cast<int>(V), Call.Rule), Call.At);
+    }
+  }
+}
+
 // A breadth-first search inside Start's part.
-std::vector<TRuleStep> ShortestCycle(const TRuleGraph& Graph, const std::vector<int>& Part,
-                                      int Start) {
-  const size_t N = Graph.size();
-  std::vector<int> From(N, -1);
-  std::vector<const TGrammarNode*> Via(N, nullptr);
-  std::vector<int> Queue{Start};
-  std::vector<bool> Seen(N, false);
-  for (size_t Head = 0; Head < Queue.size(); ++Head) {
+std::vector<TRuleStep> TCycleFinder::Shortest(int Start) {
+  std::vector<TRuleStep> Cycle;
+  Queue.assign(1, Start);
+  for (size_t Head = 0; Head < Queue.size() && Cycle.empty(); ++Head) {
     const int V = Queue[Head];
+    // A step back to Start ends the search at V, whatever V's other steps reach.
+    if (auto Back = FirstStep.find(EdgeKey(V, Start)); Back != FirstStep.end()) {
+      Cycle.push_back({Start, Back->second});
+      for (int At = V; At != Start; At = From[static_cast<size_t>(At)]) {
+        Cycle.push_back({At, Via[static_cast<size_t>(At)]});
+      }
+      std::reverse(Cycle.begin(), Cycle.end());
+      break;
+    }
     for (const TRuleStep& Call : Graph[static_cast<size_t>(V)]) {
       if (Part[static_cast<size_t>(Call.Rule)] != Part[static_cast<size_t>(Start)]) continue;
-      if (Call.Rule == Start) {
-        std::vector<TRuleStep> Cycle{{Start, Call.At}};
-        for (int At = V; At != Start; At = From[static_cast<size_t>(At)]) {
-          Cycle.push_back({At, Via[static_cast<size_t>(At)]});
-        }
-        std::reverse(Cycle.begin(), Cycle.end());
-        return Cycle;
-      }
-      if (Seen[static_cast<size_t>(Call.Rule)]) continue;
-      Seen[static_cast<size_t>(Call.Rule)] = true;
+      if (From[static_cast<size_t>(Call.Rule)] >= 0) continue;
       From[static_cast<size_t>(Call.Rule)] = V;
       Via[static_cast<size_t>(Call.Rule)] = Call.At;
       Queue.push_back(Call.Rule);
     }
   }
-  return {};
+  for (int R : Queue) From[static_cast<size_t>(R)] = -1;
+  return Cycle;
 }
-

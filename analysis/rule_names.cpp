@@ -5,38 +5,20 @@
 #include <algorithm>
 #include <map>
 
-namespace {
+#include "analysis/edit_distance.h"
 
-// Edits (insert, delete, replace, swap two neighbours) between A and B, up to Limit + 1;
-// three rows of the table are enough.
-size_t EditDistance(std::string_view A, std::string_view B, size_t Limit) {
-  if (A.size() > B.size() + Limit || B.size() > A.size() + Limit) return Limit + 1;
-  std::vector<size_t> Before(B.size() + 1), Last(B.size() + 1), Row(B.size() + 1);
-  for (size_t J = 0; J <= B.size(); ++J) Last[J] = J;
-  for (size_t I = 1; I <= A.size(); ++I) {
-    Row[0] = I;
-    for (size_t J = 1; J <= B.size(); ++J) {
-      const size_t Cost = A[I - 1] == B[J - 1] ? 0 : 1;
-      Row[J] = std::min({Last[J] + 1, Row[J - 1] + 1, Last[J - 1] + Cost});
-      if (I > 1 && J > 1 && A[I - 1] == B[J - 2] && A[I - 2] == B[J - 1]) {
-        Row[J] = std::min(Row[J], Before[J - 2] + 1);
-      }
-    }
-    std::swap(Before, Last);
-    std::swap(Last, Row);
-  }
-  return Last[B.size()];
-}
+namespace {
 
 // The defined rule closest to Name, within a third of its length; empty when none is
 // (always for names of one or two letters, which any short name would resemble).
 std::string_view Likeliest(const TGrammarShape& Shape, std::string_view Name) {
   const size_t Limit = Name.size() / 3;
   if (Limit == 0) return {};
+  const TEditDistance From(Name);
   std::string_view Best;
   size_t BestDistance = Limit + 1;
   for (const TRuleShape& Rule : Shape.Rules) {
-    const size_t D = EditDistance(Name, Rule.Node->Name, Limit);
+    const size_t D = From.To(Rule.Node->Name, Limit);
     if (D < BestDistance) {
       Best = Rule.Node->Name;
       BestDistance = D;

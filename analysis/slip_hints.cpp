@@ -162,8 +162,10 @@ private:
   }
 
   // The first quoted text that runs over a line end: most likely its quote was never
-  // closed, and the quotes after it pair the wrong way.
+  // closed, and the quotes after it pair the wrong way. The next line end is looked for
+  // again only once the scan has passed it, so a long line is read once, not once a quote.
   void UnclosedQuote() {
+    size_t LineEnd = 0;                // the first line end after the quote at hand, or npos
     for (size_t I = 0; I < Text.size(); ++I) {
       if (Text[I] == '@') {
         const size_t Close = Text.find('@', I + 1);
@@ -171,7 +173,7 @@ private:
         I = Close;
       } else if (Text[I] == '\'') {
         const size_t Close = Text.find('\'', I + 2);
-        const size_t LineEnd = Text.find_first_of("\r\n", I + 1);
+        if (LineEnd != std::string::npos && LineEnd <= I) LineEnd = Text.find_first_of("\r\n", I + 1);
         if (LineEnd != std::string::npos && (Close == std::string::npos || LineEnd < Close)) {
           return Hint(TLineCounter(Text).At(static_cast<uint32_t>(I)),
                       "this quote is most likely never closed: the quoted text runs on past the "

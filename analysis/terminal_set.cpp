@@ -41,6 +41,13 @@ TTerminalSet TTerminalSet::Intersection(const TTerminalSet& Other) const {
   return Result;
 }
 
+TTerminalSet TTerminalSet::Without(const TTerminalSet& Other) const {
+  TTerminalSet Result;
+  Result.Bits.resize(Bits.size());
+  for (size_t I = 0; I < Bits.size(); ++I) Result.Bits[I] = Bits[I] & ~Other.Word(I);
+  return Result;
+}
+
 bool TTerminalSet::Empty() const {
   return std::all_of(Bits.begin(), Bits.end(), [](uint64_t W) { return W == 0; });
 }
@@ -51,10 +58,17 @@ int TTerminalSet::Size() const {
   return N;
 }
 
-std::vector<int> TTerminalSet::Members() const {
-  std::vector<int> Result;
+int TTerminalSet::First() const {
   for (size_t I = 0; I < Bits.size(); ++I) {
-    for (uint64_t W = Bits[I]; W != 0; W &= W - 1) {
+    if (Bits[I] != 0) return static_cast<int>(I * 64) + std::countr_zero(Bits[I]);
+  }
+  return -1;
+}
+
+std::vector<int> TTerminalSet::Members(size_t Max) const {
+  std::vector<int> Result;
+  for (size_t I = 0; I < Bits.size() && Result.size() < Max; ++I) {
+    for (uint64_t W = Bits[I]; W != 0 && Result.size() < Max; W &= W - 1) {
       Result.push_back(static_cast<int>(I * 64) + std::countr_zero(W));
     }
   }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "dos/file_replacement.h"
 #include "dos/fsplit.h"
 #include "dos/read_up_to.h"
 
@@ -132,27 +133,12 @@ bool LoadTryFile(const std::string& Path, TTryFile& File, std::string& Problem) 
   }
 }
 
-bool SaveTryFile(const std::string& Path, const TTryFile& File, std::string& Problem) noexcept {
+bool SaveTryFile(const std::string& Path, const TTryFile& File, std::string& Problem,
+                 const std::string& Grammar) noexcept {
   try {
-    const std::string Text = FormatTryFile(File);
-    const std::string Temporary = Path + ".tmp";
-    const int Descriptor = open(Temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Descriptor < 0) {
-      Problem = "cannot write " + Path + ": " + std::strerror(errno);
-      return false;
-    }
-    size_t Done = 0;
-    while (Done < Text.size()) {
-      const ssize_t Put = write(Descriptor, Text.data() + Done, Text.size() - Done);
-      if (Put < 0 && errno == EINTR) continue;
-      if (Put <= 0) break;
-      Done += static_cast<size_t>(Put);
-    }
-    const int WriteErrno = Done < Text.size() ? (errno != 0 ? errno : ENOSPC) : 0;
-    const bool Closed = close(Descriptor) == 0;
-    if (WriteErrno != 0 || !Closed || rename(Temporary.c_str(), Path.c_str()) != 0) {
-      Problem = "cannot write " + Path + ": " + std::strerror(WriteErrno != 0 ? WriteErrno : errno);
-      unlink(Temporary.c_str());
+    TFileReplacement Replacement;
+    if (!Replacement.Begin(Path, Grammar) || !Replacement.Write(FormatTryFile(File)) || !Replacement.Commit()) {
+      Problem = "cannot write " + Path + ": " + Replacement.Reason("it is the grammar file");
       return false;
     }
     return true;

@@ -30,6 +30,8 @@ TTryFile ParseTryFile(std::string_view Text);
 // Loads Path. A missing file gives an empty TTryFile and true; false, with Problem set,
 // when the file exists but cannot be read or is too large.
 bool LoadTryFile(const std::string& Path, TTryFile& File, std::string& Problem) noexcept;
-// Writes Path through a temporary beside it, so a failure leaves the old file. False, with
-// Problem set, when it cannot be written.
-bool SaveTryFile(const std::string& Path, const TTryFile& File, std::string& Problem) noexcept;
+// Writes Path through a temporary file beside it, made under an unpredictable name, so a
+// failure leaves the old file and nothing else. Refuses a Path that is the file Grammar
+// (a link to it). False, with Problem set, when it cannot be written.
+bool SaveTryFile(const std::string& Path, const TTryFile& File, std::string& Problem,
+                 const std::string& Grammar = {}) noexcept;

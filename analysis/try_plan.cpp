@@ -3,6 +3,8 @@
 // and EmitOptionOrRepeat, with the leading terminals and sets of TLeadFinder.
 #include "analysis/try_plan.h"
 
+#include <algorithm>
+
 #include "analysis/grammar_model.h"
 #include "analysis/grammar_shape.h"
 #include "grammar/lead_terminals.h"
@@ -34,6 +36,11 @@ public:
       if (Step.Op == TTryOp::Call && &Step != &Plan.Steps[static_cast<size_t>(Main)]) {
         Step.Target = Plan.RuleEntry[static_cast<size_t>(Step.Arg)];
       }
+    }
+    for (TTryCase& C : Plan.Cases) C.Lookup.Build(C.Labels, C.Targets);
+    for (const std::vector<int>& Set : Plan.Sets) {
+      Plan.SetLookups.emplace_back();
+      Plan.SetLookups.back().Build(Set, std::vector<int>(Set.size(), 0));
     }
   }
 
@@ -194,7 +201,29 @@ private:
     } else {
       WriteGroup({G, "]", 1, false});
     }
-    Current = GroupCloser(Open);
+    Current = CloserOf(Open);
+  }
+
+  // GroupCloser of Open, stepping over the groups inside it, whose closers were found as
+  // they were planned: groups nested a thousand deep cost one walk each, not one each level.
+  const TGrammarNode* CloserOf(const TGrammarNode* Open) {
+    int Nested = 0;
+    const TGrammarNode* Last = Open;
+    for (const TGrammarNode* N = Open->Child; N != nullptr; N = N->Child) {
+      if (auto Known = Closers.find(N); Known != Closers.end()) {
+        N = Last = Known->second;
+        continue;
+      }
+      Last = N;
+      if (IsOpeningNode(N)) {
+        ++Nested;
+      } else if (IsClosingNode(N)) {
+        if (Nested == 0) break;
+        --Nested;
+      }
+    }
+    Closers.emplace(Open, Last);
+    return Last;
   }
 
   TTryPlan& Plan;
@@ -203,9 +232,28 @@ private:
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
+  std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
 };
 
 }  // namespace
+
+void TTryLookup::Build(const std::vector<int>& Labels, const std::vector<int>& Targets) {
+  Entries.clear();
+  for (size_t I = 0; I < Labels.size(); ++I) {
+    if (Labels[I] >= 0) Entries.emplace_back(Labels[I], Targets[I]);
+  }
+  std::stable_sort(Entries.begin(), Entries.end(),
+                   [](const auto& A, const auto& B) { return A.first < B.first; });
+  Entries.erase(std::unique(Entries.begin(), Entries.end(),
+                            [](const auto& A, const auto& B) { return A.first == B.first; }),
+                Entries.end());
+}
+
+int TTryLookup::Find(int Symbol) const {
+  const auto It = std::lower_bound(Entries.begin(), Entries.end(), Symbol,
+                                   [](const auto& E, int S) { return E.first < S; });
+  return It != Entries.end() && It->first == Symbol ? It->second : -1;
+}
 
 TTryPlan::TTryPlan(const TGrammarModel& Model, const TTokenTable& Table) {
   TPlanWriter(*this, Model, Table).Write();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/try_tokens.h"
@@ -39,10 +40,25 @@ struct TTryStep {
   const TGrammarNode* Node = nullptr;  // the grammar node the step comes from
 };
 
+// Table symbols to the step each leads to, sorted by symbol, so that a case or a loop
+// test costs a search of the table and not a walk of all its labels, however wide.
+class TTryLookup {
+public:
+  // From the labels in their order and the step of each; the first label of a symbol wins,
+  // as in the written code. Labels below 0 match nothing and are left out.
+  void Build(const std::vector<int>& Labels, const std::vector<int>& Targets);
+  // The step of Symbol's label, or -1.
+  int Find(int Symbol) const;
+
+private:
+  std::vector<std::pair<int, int>> Entries;  // (symbol, step), by symbol
+};
+
 // A case's labels in their order, each with the step of its branch.
 struct TTryCase {
   std::vector<int> Labels;             // table symbols; -1 matches none
   std::vector<int> Targets;
+  TTryLookup Lookup;                   // the same, by symbol
 };
 
 class TTryPlan {
@@ -56,5 +72,6 @@ public:
   std::vector<int> RuleAlternatives;   // by rule number: alternatives of its body
   std::vector<TTryCase> Cases;
   std::vector<std::vector<int>> Sets;  // table symbols of each repetition's while line, as written
+  std::vector<TTryLookup> SetLookups;  // the same, by symbol (the step given is 0)
   std::vector<std::string> Texts;      // the error texts, as the generated code reports them
 };

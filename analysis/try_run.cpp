@@ -11,6 +11,8 @@
 namespace {
 
 constexpr uint32_t Never = UINT32_MAX;   // no read count: a rule not active, a loop's first turn
+constexpr int EndSymbol = -2;            // the current symbol at the end of the input
+constexpr int NoSymbol = -3;             // a probe's symbol that no test takes
 
 struct TFrame {
   int Return;                          // the step after the call
@@ -19,41 +21,112 @@ struct TFrame {
   uint32_t OuterActiveAt;              // the rule's read count before this call
 };
 
+// One change to the parser's state since the last LisSymbole, kept so that the state at
+// that read can be had back: the place where the expected symbols are tried one by one.
+enum class TUndoKind : uint8_t { FramePushed, FramePopped, ActiveSet, LoopPushed, LoopPopped, LoopSet };
+
+struct TUndo {
+  TUndoKind Kind;
+  int Rule = 0;                        // ActiveSet: the rule
+  uint32_t Old = 0;                    // ActiveSet, LoopPopped, LoopSet: the value before
+  TFrame Frame{};                      // FramePopped: the frame
+};
+
 class TMachine {
 public:
   TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult)
       : Plan(*AGrammar.PlanOf()), Options(AOptions), R(AResult),
         Count(static_cast<int>(AResult.Input.Symbols.size())),
         ActiveAt(Plan.Rules.size(), Never),
-        DeclinedStamp(AGrammar.Tokens().Symbols().size(), Never) {}
+        Symbols(AGrammar.Tokens().Symbols().size()) {}
 
   void Run() {
     int Pc = 0;
     while (Pc >= 0) Pc = Step(Pc);
+    if (Options.Expected &&
+        (R.Outcome == TTryOutcome::SyntaxError || R.Outcome == TTryOutcome::Accepted)) {
+      FindExpected();
+    }
   }
 
 private:
-  // The symbol now current: a table symbol, or -2 at the end of the input.
-  int Current() const {
-    return Cur >= 0 && Cur < Count ? R.Input.Symbols[static_cast<size_t>(Cur)].Symbol : -2;
+  bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Sym; }
+  // Whether a record of Size entries takes one more; Cut is set once it does not.
+  bool Room(size_t Size, bool& Cut) const {
+    if (Size < Options.MaxRecorded) return true;
+    Cut = true;
+    return false;
   }
-  bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Current(); }
 
-  // Remembers symbols a test at this place would have taken, each once.
-  void Decline(int Symbol) {
-    if (DeclinedAt != R.Reads) {
-      Declined.clear();
-      DeclinedAt = R.Reads;
+  // ---- the state at the last read, and the symbols that would read on from there ---------
+
+  void Log(TUndo U) { Changes.push_back(U); }
+
+  // Undoes the changes since the last LisSymbole, down to the first Mark of them.
+  void Restore(size_t Mark = 0) {
+    while (Changes.size() > Mark) {
+      const TUndo U = Changes.back();
+      Changes.pop_back();
+      switch (U.Kind) {
+        case TUndoKind::FramePushed: Frames.pop_back(); break;
+        case TUndoKind::FramePopped: Frames.push_back(U.Frame); break;
+        case TUndoKind::ActiveSet: ActiveAt[static_cast<size_t>(U.Rule)] = U.Old; break;
+        case TUndoKind::LoopPushed: Loops.pop_back(); break;
+        case TUndoKind::LoopPopped: Loops.push_back(U.Old); break;
+        case TUndoKind::LoopSet: Loops.back() = U.Old; break;
+      }
     }
-    if (Symbol < 0) return;
-    uint32_t& At = DeclinedStamp[static_cast<size_t>(Symbol)];
-    if (At == R.Reads) return;
-    At = R.Reads;
-    Declined.push_back(Symbol);
   }
+
+  // Whether the generated code, with Symbol current, goes from step Pc on to read it (a
+  // LisSymbole follows) or, for the end of the input, to end the main block.
+  bool ReadsOn(int Symbol, int Pc) {
+    Sym = Symbol;
+    Probing = true;
+    ProbeReads = false;
+    while (Pc >= 0) Pc = Step(Pc);
+    return ProbeReads;
+  }
+
+  // A symbol a test on the way of a symbol that no test takes looks for: only these can
+  // read on, since any other goes the same way and fails. Kept with the test's step and
+  // the changes made before it: a symbol goes that same way up to its first test.
+  void Note(int Symbol) {
+    if (!Noting || Symbol < 0 || NotedStamp[static_cast<size_t>(Symbol)]) return;
+    NotedStamp[static_cast<size_t>(Symbol)] = true;
+    Noted.push_back({Symbol, StepPc, Changes.size()});
+  }
+
+  // The expected symbols of the error, or of the end of an accepted input: from the state
+  // of the last read, each symbol the tests look for tried from its first test on, latest
+  // first so that the way back to each is undone once; listed in the order first tested.
+  // The end, which no test takes, goes the way of the symbol that none takes.
+  void FindExpected() {
+    const int Found = Sym;
+    NotedStamp.assign(Symbols, false);
+    Restore();
+    Noting = true;
+    ReachedFinish = false;
+    ReadsOn(NoSymbol, ReadPc);
+    Noting = false;
+    const bool EndReadsOn = ReachedFinish;
+    std::vector<bool> Reads(Noted.size(), false);
+    for (size_t I = Noted.size(); I-- > 0;) {
+      Restore(Noted[I].Mark);
+      Reads[I] = ReadsOn(Noted[I].Symbol, Noted[I].Pc);
+      Restore(Noted[I].Mark);
+    }
+    for (size_t I = 0; I < Noted.size(); ++I) {
+      if (Reads[I]) R.Error.Expected.push_back(Noted[I].Symbol);
+    }
+    if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = EndReadsOn;
+  }
+
+  // ---- the steps ------------------------------------------------------------------------
 
   // Ends the run with Outcome at the current symbol; gives the step number that stops.
   int Stop(TTryOutcome Outcome, const TGrammarNode* Decision, std::string ParserText = {}) {
+    if (Probing) return -1;
     R.Outcome = Outcome;
     TTryError& E = R.Error;
     const bool AtEnd = Cur < 0 || Cur >= Count;
@@ -61,51 +134,59 @@ private:
     E.Where = AtEnd ? R.Input.End : R.Input.Symbols[static_cast<size_t>(Cur)].Where;
     E.Decision = Decision;
     E.ParserText = std::move(ParserText);
-    if (DeclinedAt == R.Reads) E.Expected = Declined;
     return -1;
   }
 
   int Step(int Pc) {
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
+    StepPc = Pc;
     switch (S.Op) {
       case TTryOp::Test:
         if (Matches(S.Symbol)) return Pc + 1;
-        Decline(S.Symbol);
+        Note(S.Symbol);
         return Stop(TTryOutcome::SyntaxError, S.Node, Plan.Texts[static_cast<size_t>(S.Arg)]);
       case TTryOp::TestOrSkip:
       case TTryOp::If:
         if (Matches(S.Symbol)) return Pc + 1;
-        Decline(S.Symbol);
+        Note(S.Symbol);
         return S.Target;
       case TTryOp::Case:
         return TakeCase(S);
       case TTryOp::Fail:
         return Stop(TTryOutcome::SyntaxError, S.Node, Plan.Texts[static_cast<size_t>(S.Arg)]);
       case TTryOp::Read:
+        if (Probing) {
+          ProbeReads = true;
+          return -1;
+        }
         return Read(S, Pc) ? Pc + 1 : -1;
       case TTryOp::Call:
         return Call(S, Pc);
       case TTryOp::Return:
         return Return();
       case TTryOp::Choose:
-        if (Options.Tree && !Frames.empty() && Frames.back().Node >= 0) {
+        if (Options.Tree && !Probing && !Frames.empty() && Frames.back().Node >= 0) {
           R.Tree[static_cast<size_t>(Frames.back().Node)].Alternative = S.Arg;
         }
         return Pc + 1;
       case TTryOp::LoopEnter:
         Loops.push_back(Never);
+        Log({TUndoKind::LoopPushed});
         return Pc + 1;
       case TTryOp::LoopTest:
         return LoopTest(S, Pc);
       case TTryOp::Jump:
         return S.Target;
       case TTryOp::Finish:
-        if (Cur >= Count) {
-          R.Outcome = TTryOutcome::Accepted;
-          if (DeclinedAt == R.Reads) R.Error.Expected = Declined;
+        if (Probing) {
+          ProbeReads = Sym == EndSymbol;
+          ReachedFinish = true;
           return -1;
         }
-        R.Error.EndExpected = true;
+        if (Cur >= Count) {
+          R.Outcome = TTryOutcome::Accepted;
+          return -1;
+        }
         return Stop(TTryOutcome::SyntaxError, S.Node, "end of input expected");
     }
     return -1;
@@ -113,28 +194,33 @@ private:
 
   int TakeCase(const TTryStep& S) {
     const TTryCase& C = Plan.Cases[static_cast<size_t>(S.Arg)];
-    for (size_t I = 0; I < C.Labels.size(); ++I) {
-      if (Matches(C.Labels[I])) return C.Targets[I];
+    if (Sym >= 0) {
+      if (const int Target = C.Lookup.Find(Sym); Target >= 0) return Target;
     }
-    for (int Label : C.Labels) Decline(Label);
+    if (Noting) {
+      for (int Label : C.Labels) Note(Label);
+    }
     return S.Target;
   }
 
   int LoopTest(const TTryStep& S, int Pc) {
-    const std::vector<int>& Set = Plan.Sets[static_cast<size_t>(S.Arg)];
-    if (std::none_of(Set.begin(), Set.end(), [this](int Symbol) { return Matches(Symbol); })) {
-      for (int Symbol : Set) Decline(Symbol);
+    if (Sym < 0 || Plan.SetLookups[static_cast<size_t>(S.Arg)].Find(Sym) < 0) {
+      if (Noting) {
+        for (int Symbol : Plan.Sets[static_cast<size_t>(S.Arg)]) Note(Symbol);
+      }
+      Log({TUndoKind::LoopPopped, 0, Loops.back()});
       Loops.pop_back();
       return S.Target;
     }
     if (Loops.back() == R.Reads) return Stop(TTryOutcome::EndlessLoop, S.Node);
+    Log({TUndoKind::LoopSet, 0, Loops.back()});
     Loops.back() = R.Reads;
     return Pc + 1;
   }
 
   // LisSymbole at step Pc: the symbol read past goes into the tree, the next becomes current.
   bool Read(const TTryStep& S, int Pc) {
-    if (Options.Tree && S.Node != nullptr) {
+    if (Options.Tree && S.Node != nullptr && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode Leaf;
       Leaf.Grammar = S.Node;
       Leaf.Symbol = Cur < Count ? Cur : -1;
@@ -144,11 +230,14 @@ private:
     }
     ++R.Reads;
     Cur = static_cast<int>(std::min<uint32_t>(R.Reads - 1, static_cast<uint32_t>(Count)));
+    Sym = Cur < Count ? R.Input.Symbols[static_cast<size_t>(Cur)].Symbol : EndSymbol;
+    Changes.clear();
+    ReadPc = Pc + 1;
     if (Options.EndState && R.Reads == static_cast<uint32_t>(Count) + 1) {
       R.EndState.push_back(Pc + 1);
       for (const TFrame& F : Frames) R.EndState.push_back(F.Return);
     }
-    if (Options.Trace) {
+    if (Options.Trace && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Read, S.Node, std::min(Cur, Count),
                          static_cast<int>(Frames.size())});
     }
@@ -168,7 +257,7 @@ private:
     if (ActiveAt[Rule] == R.Reads) return Stop(TTryOutcome::EndlessRecursion, Where);
     if (Frames.size() >= MaxTryCalls) return Stop(TTryOutcome::TooDeep, Where);
     int Node = -1;
-    if (Options.Tree) {
+    if (Options.Tree && !Probing && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode N;
       N.Grammar = RuleNode;
       N.Parent = Frames.empty() ? -1 : Frames.back().Node;
@@ -176,10 +265,12 @@ private:
       Node = static_cast<int>(R.Tree.size());
       R.Tree.push_back(N);
     }
-    if (Options.Trace) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Enter, RuleNode, -1, static_cast<int>(Frames.size())});
     }
     Frames.push_back({Pc + 1, S.Arg, Node, ActiveAt[Rule]});
+    Log({TUndoKind::FramePushed});
+    Log({TUndoKind::ActiveSet, S.Arg, ActiveAt[Rule]});
     ActiveAt[Rule] = R.Reads;
     return S.Target;
   }
@@ -187,8 +278,10 @@ private:
   int Return() {
     const TFrame F = Frames.back();
     Frames.pop_back();
+    Log({TUndoKind::FramePopped, 0, 0, F});
+    Log({TUndoKind::ActiveSet, F.Rule, ActiveAt[static_cast<size_t>(F.Rule)]});
     ActiveAt[static_cast<size_t>(F.Rule)] = F.OuterActiveAt;
-    if (Options.Trace) {
+    if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Leave, Plan.Rules[static_cast<size_t>(F.Rule)], -1,
                          static_cast<int>(Frames.size())});
     }
@@ -199,13 +292,26 @@ private:
   const TTryOptions& Options;
   TTryResult& R;
   const int Count;                     // symbols of the input
-  int Cur = -1;                        // index of the current symbol; Count at the end
-  std::vector<TFrame> Frames;
   std::vector<uint32_t> ActiveAt;      // by rule: read count when its innermost call began
+  const size_t Symbols;                // the table's symbols
+  int Cur = -1;                        // index of the current symbol; Count at the end
+  int Sym = NoSymbol;                  // the current table symbol; EndSymbol at the end
+  std::vector<TFrame> Frames;
   std::vector<uint32_t> Loops;         // read count at the last turn of each running loop
-  std::vector<int> Declined;           // symbols tests at this place would have taken
-  uint32_t DeclinedAt = Never;         // the read count they belong to
-  std::vector<uint32_t> DeclinedStamp; // by table symbol: the read count it was declined at
+  std::vector<TUndo> Changes;          // the state's changes since the last read
+  int ReadPc = 0;                      // the step after the last read
+  bool Probing = false;                // trying a symbol in place of the one found
+  bool ProbeReads = false;             // the probe read it on
+  bool Noting = false;                 // the probe notes the symbols tested
+  struct TNoted {
+    int Symbol;
+    int Pc;                            // the step of its first test
+    size_t Mark;                       // the changes made before that step
+  };
+  std::vector<TNoted> Noted;           // those symbols, in the order first tested
+  int StepPc = 0;                      // the step being taken
+  bool ReachedFinish = false;          // the way of no symbol ends the main block
+  std::vector<bool> NotedStamp;        // by table symbol: noted already
 };
 
 }  // namespace
@@ -236,6 +342,10 @@ bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptio
       Result.Outcome = TTryOutcome::GrammarError;
       Result.Error.ParserText = Grammar.Model().ErrorMsg;
     } else {
+      if (Options.MaxRecorded != SIZE_MAX) {  // bounded: room made once, never doubled
+        if (Options.Tree) Result.Tree.reserve(Options.MaxRecorded);
+        if (Options.Trace) Result.Trace.reserve(Options.MaxRecorded);
+      }
       TMachine(Grammar, Options, Result).Run();
     }
     Result.Error.Message = TryErrorMessage(Grammar, Result);

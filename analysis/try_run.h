@@ -5,6 +5,7 @@
 // veldorc --try run it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,10 +87,11 @@ struct TTryError {
   TInputPos Where;                     // in the input: the symbol found, or the end
   int Found = -1;                      // index of the symbol found; the symbol count: the end
   std::string ParserText;              // what the generated code reports: "X attendu", ...
-  std::vector<int> Expected;           // table symbols that would have been taken there, in
-                                       // the order tested; when accepted, those that would
-                                       // have gone on at the end
-  bool EndExpected = false;            // the end of the input would have been taken there
+  std::vector<int> Expected;           // table symbols with which the generated code would
+                                       // read on there (each tried in the found one's place),
+                                       // in the order first tested; when accepted, those
+                                       // with which it would have gone on at the end
+  bool EndExpected = false;            // the input ending there would have been accepted
   const TGrammarNode* Decision = nullptr;  // the grammar node whose test it is
   std::string Message;                 // the whole message: found, expected, (ParserText)
 };
@@ -99,6 +101,8 @@ struct TTryResult {
   TTokenized Input;                    // the symbols of the input
   std::vector<TParseNode> Tree;        // preorder; empty for a grammar error
   std::vector<TTraceStep> Trace;       // filled when asked for
+  bool TreeCut = false;                // the tree, or the trace, stops at MaxRecorded
+  bool TraceCut = false;
   TTryError Error;                     // all but Accepted
   uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
   // With TTryOptions::EndState: the parser's state right after the LisSymbole that met the
@@ -110,7 +114,9 @@ struct TTryResult {
 struct TTryOptions {
   bool Trace = false;                  // record the trace
   bool Tree = true;                    // record the parse tree
+  bool Expected = true;                // find TTryError::Expected and EndExpected
   bool EndState = false;               // record TTryResult::EndState
+  size_t MaxRecorded = SIZE_MAX;       // tree nodes, and trace steps, recorded at most
 };
 
 // Nested rule calls a run keeps; one more ends it (TooDeep).

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A Pascal string holds a symbol's text in the generated parser's LisSymbole.
+constexpr size_t MaxSymbolLength = 255;
+constexpr const char* SymbolTooLongText = "symbol longer than 255 characters";
+
 bool IsLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 bool IsWordChar(char C) { return IsLetter(C) || IsDigit(C) || C == '_'; }
@@ -187,6 +191,7 @@ private:
       if (Problem.empty()) Problem = CharacterText(In.Peek()) + " starts no symbol";
       return Fail(In.Where(), In.Offset(), std::move(Problem));
     }
+    if (Length > MaxSymbolLength) return Fail(In.Where(), In.Offset(), SymbolTooLongText);
     TInputSymbol S;
     S.Symbol = Symbol;
     S.Text = std::string(In.Rest().substr(0, Length));

@@ -117,5 +117,6 @@ struct TTokenized {
 // apostrophe, a string when it has a string class; anything else is punctuation by the
 // longest match, which also wins where it is longer than the word, number or string at
 // the same place. A character that starts none of these, a word that is none, an
-// unclosed string or comment is the error at its place.
+// unclosed string or comment, and a symbol longer than the 255 characters of a Pascal
+// string, is the error at its place.
 void Tokenize(const TTokenTable& Table, std::string_view Input, TTokenized& Out);

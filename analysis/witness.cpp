@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t Infinite = SIZE_MAX;
 constexpr int MaxDepth = 64;            // rules expanded inside one another for an example
+constexpr int EndTerminal = 0;
+constexpr size_t MaxPasses = 16;        // FindShortest: passes before the work list takes over          // terminal 0 of the shape: the end of the input
 
 size_t Plus(size_t A, size_t B) { return A == Infinite || B == Infinite ? Infinite : A + B; }
 
@@ -18,8 +20,14 @@ TWitness::TWitness(const TGrammarSets& ASets) : Sets(ASets), Shape(ASets.Shape) 
   FindShortest();
   IndexSequences();
   FindPrefixes();
-  Prefixes.resize(Shape.Rules.size());
-  PrefixKnown.assign(Shape.Rules.size(), false);
+  for (TRouteMemo* Memo : {&Prefixes, &Suffixes}) {
+    Memo->Of.resize(Shape.Rules.size());
+    Memo->Known.assign(Shape.Rules.size(), false);
+    Memo->Cut.assign(Shape.Rules.size(), false);
+  }
+  ListPrefixes.resize(Shape.Lists.size());
+  ListPrefixKnown.assign(Shape.Lists.size(), false);
+  ListPrefixCut.assign(Shape.Lists.size(), false);
   FailedIn.assign(Shape.Rules.size(), 0);
 }
 
@@ -42,21 +50,58 @@ size_t TWitness::SequenceLength(const TSequenceShape& S, size_t From, size_t To)
   return N;
 }
 
+// The least length of each rule, and the alternative that gives it: passes over the
+// rules, last first, while they change; a chain that needs more passes than MaxPasses
+// (one more a rule, when it runs against that order) is finished by a work list, which
+// measures a rule again only when a rule its alternatives call got shorter.
 void TWitness::FindShortest() {
-  RuleLength.assign(Shape.Rules.size(), Infinite);
-  RuleWay.assign(Shape.Rules.size(), -1);
-  for (bool Changed = true; Changed;) {
+  const size_t Rules = Shape.Rules.size();
+  RuleLength.assign(Rules, Infinite);
+  RuleWay.assign(Rules, -1);
+  // Whether an alternative of rule R is shorter than what R has; the first such, in
+  // order, and any shorter after it, become R's way.
+  auto Measure = [&](size_t R) {
+    const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
+    bool Shorter = false;
+    for (size_t W = 0; W < Body.Ways.size(); ++W) {
+      const TSequenceShape& S = Body.Ways[W];
+      const size_t N = SequenceLength(S, 0, S.Elements.size());
+      if (N < RuleLength[R]) {
+        RuleLength[R] = N;
+        RuleWay[R] = static_cast<int>(W);
+        Shorter = true;
+      }
+    }
+    return Shorter;
+  };
+  bool Changed = true;
+  for (size_t Pass = 0; Changed && Pass < MaxPasses; ++Pass) {
     Changed = false;
-    for (size_t R = Shape.Rules.size(); R-- > 0;) {
-      const TListShape& Body = Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)];
-      for (size_t W = 0; W < Body.Ways.size(); ++W) {
-        const TSequenceShape& S = Body.Ways[W];
-        const size_t N = SequenceLength(S, 0, S.Elements.size());
-        if (N < RuleLength[R]) {
-          RuleLength[R] = N;
-          RuleWay[R] = static_cast<int>(W);
-          Changed = true;
+    for (size_t R = Rules; R-- > 0;) Changed = Measure(R) || Changed;
+  }
+  if (!Changed) return;
+  std::vector<std::vector<int>> Users(Rules);  // by rule: the rules whose alternatives call it
+  for (size_t R = 0; R < Rules; ++R) {
+    for (const TSequenceShape& S : Shape.Lists[static_cast<size_t>(Shape.Rules[R].Body)].Ways) {
+      for (const TElement& E : S.Elements) {
+        if (E.Kind == TElementKind::Reference && E.Index >= 0) {
+          Users[static_cast<size_t>(E.Index)].push_back(static_cast<int>(R));
         }
+      }
+    }
+  }
+  std::vector<int> Pending;
+  for (size_t R = Rules; R-- > 0;) Pending.push_back(static_cast<int>(R));
+  std::vector<bool> Queued(Rules, true);
+  while (!Pending.empty()) {
+    const auto R = static_cast<size_t>(Pending.back());
+    Pending.pop_back();
+    Queued[R] = false;
+    if (!Measure(R)) continue;
+    for (int User : Users[R]) {
+      if (!Queued[static_cast<size_t>(User)]) {
+        Queued[static_cast<size_t>(User)] = true;
+        Pending.push_back(User);
       }
     }
   }
@@ -71,6 +116,7 @@ void TWitness::IndexSequences() {
         Index.Before.push_back(N);
         const size_t Length = ElementLength(S.Elements[I]);
         if (Length != 0 && Length != Infinite) Index.Solid.push_back(I);
+        if (Length == Infinite) Index.Endless.push_back(I);
         N = Plus(N, Length);
       }
       Index.Before.push_back(N);
@@ -128,14 +174,17 @@ void TWitness::FindPrefixes() {
 }
 
 void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const {
-  if (Out.size() > MaxWitness) return;
+  if (Out.size() > MaxSentence) return;
   if (E.Kind == TElementKind::Terminal) {
     Out.push_back(E.Index);
     return;
   }
-  if (E.Kind != TElementKind::Reference || E.Index < 0 || Depth > MaxDepth) return;
-  const int Way = RuleWay[static_cast<size_t>(E.Index)];
-  if (Way < 0) return;
+  if (E.Kind != TElementKind::Reference) return;  // a group is left out: it may match nothing
+  const int Way = E.Index < 0 ? -1 : RuleWay[static_cast<size_t>(E.Index)];
+  if (Way < 0 || Depth > MaxDepth) {
+    Cut = true;                        // no string, or too deep to write out
+    return;
+  }
   const TSequenceShape& S =
       Shape.Lists[static_cast<size_t>(Shape.Rules[static_cast<size_t>(E.Index)].Body)]
           .Ways[static_cast<size_t>(Way)];
@@ -144,9 +193,12 @@ void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) 
 
 void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
                            int Depth) const {
-  const std::vector<size_t>& Solid = Sequences.at(&S).Solid;
+  const TSequenceIndex& Index = Sequences.at(&S);
+  const auto Endless = std::lower_bound(Index.Endless.begin(), Index.Endless.end(), From);
+  if (Endless != Index.Endless.end() && *Endless < To) Cut = true;  // no string to write there
+  const std::vector<size_t>& Solid = Index.Solid;
   for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From);
-       I != Solid.end() && *I < To && Out.size() <= MaxWitness; ++I) {
+       I != Solid.end() && *I < To && Out.size() <= MaxSentence; ++I) {
     AddShortest(S.Elements[*I], Out, Depth);
   }
 }
@@ -156,39 +208,109 @@ void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std:
 void TWitness::AddWithin(TPlace Place, std::vector<int>& Out) const {
   std::vector<TPlace> Inside;
   for (TPlace P = Place; P.List >= 0; P = ListPlace[static_cast<size_t>(P.List)]) Inside.push_back(P);
-  for (size_t I = Inside.size(); I-- > 0 && Out.size() <= MaxWitness;) {
+  for (size_t I = Inside.size(); I-- > 0 && Out.size() <= MaxSentence;) {
     const TSequenceShape& S = Shape.Lists[static_cast<size_t>(Inside[I].List)].Ways[Inside[I].Way];
     AddSequence(S, 0, Inside[I].Index, Out, 0);
   }
 }
 
-// The shortest input that reaches Rule, kept once found: the route's rules from the
-// nearest one known, each prefix its caller's and what comes before the call.
-const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+// The piece of example that Extend makes for each rule on the route from the first rule
+// to Rule, kept once found: from the nearest rule known on, each from its caller's piece
+// and the place of the call. A rule no input reaches makes its piece cut.
+template <class F>
+const std::vector<int>& TWitness::AlongRoute(int Rule, TRouteMemo& Memo, F&& Extend) const {
   std::vector<int> Route;
-  for (int R = Rule; !PrefixKnown[static_cast<size_t>(R)]; ) {
+  for (int R = Rule; !Memo.Known[static_cast<size_t>(R)]; ) {
     Route.push_back(R);
     if (R == 0 || ReachLength[static_cast<size_t>(R)] == Infinite) break;
     R = Shape.Lists[static_cast<size_t>(ReachVia[static_cast<size_t>(R)].List)].Rule;
   }
+  const bool Before = Cut;
   for (size_t I = Route.size(); I-- > 0;) {
     const auto R = static_cast<size_t>(Route[I]);
-    std::vector<int>& Prefix = Prefixes[R];
+    Cut = Route[I] != 0 && ReachLength[R] == Infinite;  // no input reaches it
     if (Route[I] != 0 && ReachLength[R] != Infinite) {
       const TPlace Via = ReachVia[R];
-      Prefix = Prefixes[static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule)];
-      AddWithin(Via, Prefix);
+      const auto Caller = static_cast<size_t>(Shape.Lists[static_cast<size_t>(Via.List)].Rule);
+      Extend(Via, Memo.Of[Caller], Memo.Of[R]);
+      Cut = Cut || Memo.Cut[Caller];
     }
-    PrefixKnown[R] = true;
+    Memo.Cut[R] = Cut;
+    Memo.Known[R] = true;
   }
-  return Prefixes[static_cast<size_t>(Rule)];
+  Cut = Before || Memo.Cut[static_cast<size_t>(Rule)];
+  return Memo.Of[static_cast<size_t>(Rule)];
 }
 
-std::vector<int> TWitness::PrefixTo(int List) const {
-  std::vector<int> Out = RulePrefix(Shape.Lists[static_cast<size_t>(List)].Rule);
+// The shortest input that reaches Rule: its caller's, then what comes before the call.
+const std::vector<int>& TWitness::RulePrefix(int Rule) const {
+  return AlongRoute(Rule, Prefixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    Out = Caller;
+    AddWithin(Via, Out);
+  });
+}
+
+// What comes after Place inside its rule: the elements after it in each enclosing
+// alternative, innermost first.
+void TWitness::AddAfter(TPlace Place, std::vector<int>& Out) const {
+  for (TPlace P = Place; P.List >= 0 && Out.size() <= MaxSentence; P = ListPlace[static_cast<size_t>(P.List)]) {
+    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+    AddSequence(S, P.Index + 1, S.Elements.size(), Out, 0);
+  }
+}
+
+// The shortest end of a sentence after a call of Rule on the route that reaches it: what
+// follows the call in its rule, then what follows that rule's own call.
+const std::vector<int>& TWitness::RuleSuffix(int Rule) const {
+  return AlongRoute(Rule, Suffixes, [this](TPlace Via, const std::vector<int>& Caller, std::vector<int>& Out) {
+    AddAfter(Via, Out);
+    if (Out.size() <= MaxSentence) Out.insert(Out.end(), Caller.begin(), Caller.end());
+  });
+}
+
+std::vector<int> TWitness::SuffixAfter(int List) const {
+  std::vector<int> Out;
   const TPlace Place = ListPlace[static_cast<size_t>(List)];
-  if (Place.List >= 0) AddWithin(Place, Out);
+  if (Place.List >= 0) AddAfter(Place, Out);
+  const std::vector<int>& Rest = RuleSuffix(Shape.Lists[static_cast<size_t>(List)].Rule);
+  if (Out.size() <= MaxSentence) Out.insert(Out.end(), Rest.begin(), Rest.end());
   return Out;
+}
+
+bool TWitness::Whole() const {
+  const bool Was = !Cut;
+  Cut = false;
+  return Was;
+}
+
+// The prefix of the group's outer list and what comes before the group in its
+// alternative; kept once found, so that groups nested deep cost one step each.
+std::vector<int> TWitness::PrefixTo(int List) const {
+  std::vector<int> Route;
+  for (int L = List; L >= 0 && !ListPrefixKnown[static_cast<size_t>(L)];
+       L = ListPlace[static_cast<size_t>(L)].List) {
+    Route.push_back(L);
+  }
+  const bool Before = Cut;
+  for (size_t I = Route.size(); I-- > 0;) {
+    const auto L = static_cast<size_t>(Route[I]);
+    const TPlace Place = ListPlace[L];
+    Cut = false;
+    if (Place.List < 0) {
+      ListPrefixes[L] = RulePrefix(Shape.Lists[L].Rule);
+    } else {
+      ListPrefixes[L] = ListPrefixes[static_cast<size_t>(Place.List)];
+      Cut = ListPrefixCut[static_cast<size_t>(Place.List)];
+      if (ListPrefixes[L].size() <= MaxSentence) {
+        AddSequence(Shape.Lists[static_cast<size_t>(Place.List)].Ways[Place.Way], 0, Place.Index,
+                    ListPrefixes[L], 0);
+      }
+    }
+    ListPrefixCut[L] = Cut;
+    ListPrefixKnown[L] = true;
+  }
+  Cut = Before || ListPrefixCut[static_cast<size_t>(List)];
+  return ListPrefixes[static_cast<size_t>(List)];
 }
 
 bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
@@ -198,7 +320,7 @@ bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<
     Out.push_back(Terminal);
     return true;
   }
-  if (Depth > MaxDepth || Out.size() > MaxWitness || ++Steps > MaxWitnessSteps) return false;
+  if (Depth > MaxDepth || Out.size() > MaxSentence || ++Steps > MaxWitnessSteps) return false;
   int List = E.Index;
   if (E.Kind == TElementKind::Reference) {
     if (E.Index < 0 || Open[static_cast<size_t>(E.Index)] ||
@@ -229,9 +351,7 @@ bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
                             std::vector<int>& Out, std::vector<bool>& Open, int Depth) const {
   for (size_t I = From; I < S.Elements.size(); ++I) {
     const TElement& E = S.Elements[I];
-    TTerminalSet First;
-    Sets.AddElementFirst(E, First);
-    if (First.Has(Terminal)) {
+    if (Sets.ElementBegins(E, Terminal)) {
       if (!AddElementBeginning(E, Terminal, Out, Open, Depth)) return false;
       AddSequence(S, I + 1, S.Elements.size(), Out, Depth);
       return true;
@@ -241,26 +361,60 @@ bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
   return false;
 }
 
-std::vector<int> TWitness::Beginning(int List, size_t Way, int Terminal) const {
-  std::vector<int> Out;
+bool TWitness::AddWayBeginning(int List, size_t Way, int Terminal, std::vector<int>& Out) const {
   std::vector<bool> Open(Shape.Rules.size(), false);
   Steps = 0;
   ++Search;
+  const size_t Mark = Out.size();
   const TSequenceShape& S = Shape.Lists[static_cast<size_t>(List)].Ways[Way];
-  if (!AddBeginning(S, 0, Terminal, Out, Open, 0)) Out.assign(1, Terminal);
-  return Out;
+  if (AddBeginning(S, 0, Terminal, Out, Open, 0)) return true;
+  Out.resize(Mark);
+  return false;
 }
 
-std::vector<int> TWitness::After(int List, int Terminal) const {
-  std::vector<int> Out;
+bool TWitness::AddEndBeginning(int List, int Terminal, std::vector<int>& Out) const {
   std::vector<bool> Open(Shape.Rules.size(), false);
   Steps = 0;
   ++Search;
-  const TPlace P = ListPlace[static_cast<size_t>(List)];
-  if (P.List < 0) return {};
-  const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
-  if (!AddBeginning(S, P.Index + 1, Terminal, Out, Open, 0)) Out.clear();
-  return Out;
+  int Rule = Shape.Lists[static_cast<size_t>(List)].Rule;
+  TPlace P = ListPlace[static_cast<size_t>(List)];
+  while (true) {
+    if (P.List < 0) {                  // out of a rule body: on at its call on the route
+      if (Rule == 0 || ReachLength[static_cast<size_t>(Rule)] == Infinite) return Terminal == EndTerminal;
+      P = ReachVia[static_cast<size_t>(Rule)];
+      Rule = Shape.Lists[static_cast<size_t>(P.List)].Rule;
+    }
+    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+    const size_t Mark = Out.size();
+    if (Terminal != EndTerminal && AddBeginning(S, P.Index + 1, Terminal, Out, Open, 0)) {
+      const std::vector<int> End = SuffixAfter(P.List);
+      if (Out.size() <= MaxSentence) Out.insert(Out.end(), End.begin(), End.end());
+      return true;
+    }
+    Out.resize(Mark);
+    TTerminalSet Rest;
+    if (!Sets.AddSequenceFirst(S, P.Index + 1, Rest)) return false;  // the rest must read
+    if (Terminal != EndTerminal && AddNextRound(P.List, Terminal, Out, Open)) return true;
+    P = ListPlace[static_cast<size_t>(P.List)];
+  }
+}
+
+// After a round of repetition List: another round that begins with Terminal, then the
+// shortest end after the repetition.
+bool TWitness::AddNextRound(int List, int Terminal, std::vector<int>& Out, std::vector<bool>& Open) const {
+  const TListShape& L = Shape.Lists[static_cast<size_t>(List)];
+  if (L.Kind != TListKind::Repetition) return false;
+  for (size_t W = 0; W < L.Ways.size(); ++W) {
+    if (!Sets.Lists[static_cast<size_t>(List)].WayFirst[W].Has(Terminal)) continue;
+    const size_t Mark = Out.size();
+    if (AddBeginning(L.Ways[W], 0, Terminal, Out, Open, 0)) {
+      const std::vector<int> End = SuffixAfter(List);
+      if (Out.size() <= MaxSentence) Out.insert(Out.end(), End.begin(), End.end());
+      return true;
+    }
+    Out.resize(Mark);
+  }
+  return false;
 }
 
 const TGrammarNode* TWitness::Follower(int List, int Terminal) const {
@@ -268,12 +422,19 @@ const TGrammarNode* TWitness::Follower(int List, int Terminal) const {
   if (P.List < 0) return nullptr;
   const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
   for (size_t I = P.Index + 1; I < S.Elements.size(); ++I) {
-    TTerminalSet First;
-    Sets.AddElementFirst(S.Elements[I], First);
-    if (First.Has(Terminal)) return S.Elements[I].Node;
+    if (Sets.ElementBegins(S.Elements[I], Terminal)) return S.Elements[I].Node;
     if (!Sets.ElementDeletable(S.Elements[I])) return nullptr;
   }
   return nullptr;
+}
+
+std::string TWitness::SentenceText(const std::vector<int>& Input) const {
+  std::string Line;
+  for (int T : Input) {
+    if (!Line.empty()) Line += ' ';
+    Line += TerminalText(Shape, T);
+  }
+  return Line.empty() ? "the empty input" : Line;
 }
 
 std::string TWitness::Text(const std::vector<int>& Input) const {

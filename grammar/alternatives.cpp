@@ -192,6 +192,8 @@ public:
     SubRuleNotFound(Reference);
     ErrorAt = Reference;
   }
+  // Terminal's answer depends on whether an error stands.
+  uint32_t State() const override { return GenError ? 2 : 1; }
   const TGrammarNode* ErrorAt = nullptr;  // the node of the last error the walk set
 
 private:

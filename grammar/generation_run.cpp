@@ -18,7 +18,9 @@ void ReportError(TGenerationUI& UI) { UI.ShowGenError(GenErrorMsg, GenErrorPos);
 
 void TGenerationUI::ShowGenError(const std::string& Msg, TSourcePos) { ShowError("\x03" + Msg); }
 
-TGenerationOutcome RunGeneration(TGenerationUI& UI) {
+TGenerationOutcome RunGeneration(TGenerationUI& UI) { return RunGeneration(UI, GenerateCode); }
+
+TGenerationOutcome RunGeneration(TGenerationUI& UI, const TCodeGenerator& Generate) {
   TGrammarSource* Window = UI.FindGrammar();
   if (!Window) {
     UI.ShowError(NameRefusalText);
@@ -39,10 +41,10 @@ TGenerationOutcome RunGeneration(TGenerationUI& UI) {
     return TGenerationOutcome::TreeError;
   }
   const std::string OutputPath = FExpand(Name + ".PAS");
-  TFileSink Output(OutputPath);
+  TFileSink Output(OutputPath, Window->GrammarTitle());
   if (!Output.Failed()) {
     UI.ShowProgress(WritingText, false);
-    GenerateCode(*Window, Output, Name);
+    Generate(*Window, Output, Name);
   }
   if (!Output.Close()) {
     UI.CloseProgress();

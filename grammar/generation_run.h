@@ -2,12 +2,14 @@
 // The steps are written here once; the workbench and veldorc supply the user interface.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "grammar/grammar_node.h"
 
 class TGrammarSource;
+class TOutputSink;
 
 // What a front end shows and does during a run. The workbench implements it with its
 // windows and message boxes; veldorc with stderr and exit codes.
@@ -54,4 +56,11 @@ inline constexpr const char* BuildingText = "Building Tree ...";
 inline constexpr const char* WritingText = "Writing Code ... ";
 inline constexpr const char* DoneText = "Done.            ";
 
+// What writes the output file: GenerateCode, or another style's writer with the same
+// contract (errors in GenError, the output's own failure left in the sink).
+using TCodeGenerator = std::function<void(TGrammarSource& Window, TOutputSink& Output,
+                                          std::string_view Name)>;
+
 TGenerationOutcome RunGeneration(TGenerationUI& UI);
+// The same run with Generate writing the output file.
+TGenerationOutcome RunGeneration(TGenerationUI& UI, const TCodeGenerator& Generate);

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-uint8_t OutputStyle = 0;
-bool GenError = false;
-std::string GenErrorMsg;
-TSourcePos GenErrorPos;
-TGrammarNode* RuleList = nullptr;
-TGrammarSource* CompiledWindow = nullptr;
-uint64_t GenErrorChanges = 0;
+thread_local constinit uint8_t OutputStyle = 0;
+thread_local constinit bool GenError = false;
+thread_local std::string GenErrorMsg;
+thread_local constinit TSourcePos GenErrorPos;
+thread_local constinit TGrammarNode* RuleList = nullptr;
+thread_local constinit TGrammarSource* CompiledWindow = nullptr;
+thread_local constinit uint64_t GenErrorChanges = 0;
 
 void ClearGenError() {
   ++GenErrorChanges;

@@ -5,7 +5,7 @@
 
 #include "grammar/generation_state.h"
 
-std::shared_ptr<TGrammarTree> CurrentTree;
+thread_local std::shared_ptr<TGrammarTree> CurrentTree;
 
 bool TGrammarTree::AddBlock() noexcept {
   try {

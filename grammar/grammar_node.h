@@ -77,7 +77,7 @@ private:
 };
 
 // The tree of the newest run; RuleList points into it. Null before the first run.
-extern std::shared_ptr<TGrammarTree> CurrentTree;
+extern thread_local std::shared_ptr<TGrammarTree> CurrentTree;
 
 // The first rule named Name in the newest tree (by RuleList when no tree is made), or nullptr.
 TGrammarNode* FindRule(std::string_view Name);

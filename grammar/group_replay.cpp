@@ -45,7 +45,6 @@ void Replay(TCodeWriter& W, const TGroupCopy& Copy) {
   if (!R.Keeping.empty()) R.Log.Repeat(Copy.Begin, Copy.End);
   PassLooksOn(R, Copy.Looks.data(), Copy.Looks.data() + Copy.Looks.size());
   const TGroupEnd& After = Copy.After;
-  W.Context->CaseIndent = After.CaseIndent;
   W.PendingBlank = After.PendingBlank;
   W.Writing = After.Writing;
   if (!After.ErrorChanged) return;
@@ -83,7 +82,6 @@ void WriteAndKeep(TCodeWriter& W, uint32_t Index, const TGrammarNode* Open,
   Copy.End = R.Log.Size();
   Copy.Looks = std::move(Kept.Looks);
   TGroupEnd& After = Copy.After;
-  After.CaseIndent = W.Context->CaseIndent;
   After.PendingBlank = W.PendingBlank;
   After.Writing = W.Writing;
   After.ErrorChanged = GenErrorChanges != Kept.StartChanges;

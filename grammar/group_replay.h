@@ -41,9 +41,11 @@ struct TStrayLook {
   TStrayFinding Finding;
 };
 
-// What a group's writing leaves besides its bytes.
+// What a group's writing leaves besides its bytes. Not the case indent: a group is copied
+// only once written from one state twice before, which only the re-walk after a stray
+// bracket does, with its error standing; a case then writes no branch, so every group
+// leaves the indent it began with, part of the state it is copied in.
 struct TGroupEnd {
-  int CaseIndent = 0;                  // a case inside sets it to 0
   bool PendingBlank = false;
   const TGrammarNode* Writing = nullptr;  // the writer's symbol being written
   bool ErrorChanged = false;           // the group set or moved the error; then:

@@ -2,19 +2,16 @@
 // and the walk of a repetition's set, over one grammar tree.
 #include "grammar/lead_terminals.h"
 
+#include <algorithm>
+
 namespace {
 
-// Names a walk compares in a list before it numbers them: most sets are small.
-constexpr std::size_t MetListSize = 16;
-
-// Name equality, compared in place: the names of a set are short, many of one length.
-bool SameName(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t I = 0; I < A.size(); ++I) {
-    if (A[I] != B[I]) return false;
-  }
-  return true;
-}
+// A rule's walk that met fewer names than this is walked again rather than kept.
+constexpr std::size_t MinKeptNames = 32;
+// The logs of the walks kept hold at most this many names; past it, walks are not kept.
+constexpr std::size_t MaxKeptNames = std::size_t{1} << 22;
+// Visitor states whose walks are kept.
+constexpr uint32_t KeptStates = 4;
 
 // Keeps what the walk meets: every terminal, and the first reference naming no rule.
 class TSetCollector final : public TRepeatVisitor {
@@ -104,58 +101,146 @@ TLeadFinder::TRepeatSet TLeadFinder::RepeatSet(const TGrammarNode* List) {
 }
 
 // An explicit stack of lists: a rule reference opens the list of that rule's alternatives,
-// and the calling list goes on after it whatever happened there.
+// and the calling list goes on after it whatever happened there. A rule's part that met
+// no name met before it in the walk is kept (its calls and names), and replayed where
+// none of its names was met yet: it would meet and tell the same.
 void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor) {
-  ++Set;
-  Met.clear();
-  OpenLists.assign(1, List);
+  WalkStart = Clock;
+  Base = nullptr;
+  const std::size_t EventsBefore = Events.size();
+  const std::size_t NamesBefore = WalkNames = Names.size();
+  const std::size_t KeptBefore = RuleWalks.size();
+  OpenLists.assign(1, {List, nullptr, 0, Clock, UINT64_MAX, EventsBefore, NamesBefore});
   while (!OpenLists.empty()) {
-    const TGrammarNode* N = OpenLists.back();
+    TOpenList& Open = OpenLists.back();
+    const TGrammarNode* N = Open.Next;
     if (N == nullptr) {
-      OpenLists.pop_back();
+      CloseList();
       continue;
     }
-    if (MetBefore(N)) {  // its name met before in this set: this list ends
-      OpenLists.pop_back();
+    const uint32_t Id = NameIdOf(N);
+    if (MetInWalk(Id)) {  // its name met before in this set: this list ends
+      Open.EarliestMet = std::min(Open.EarliestMet, MetAt[Id] > WalkStart ? MetAt[Id] : 0);
+      CloseList();
       continue;
     }
-    OpenLists.back() = N->Alternative;
+    // A rule's walk may follow, kept with the names it met itself: the base's are met first.
+    if (Base != nullptr && !N->IsMeta && !N->IsTerminal) MeetBase();
+    Meet(Id);
+    Open.Next = N->Alternative;
     if (N->IsMeta) continue;  // a group's contents are not looked into
     if (N->IsTerminal) {
-      if (!Visitor.Terminal(N)) OpenLists.pop_back();
+      Events.push_back({N, false});
+      if (!Visitor.Terminal(N)) CloseList();
       continue;
     }
     const TGrammarNode* Rule = Tree.FindRule(N->Name);
     if (Rule == nullptr) {
+      Events.push_back({N, true});
       Visitor.MissingRule(N);
-      OpenLists.pop_back();
+      CloseList();
       continue;
     }
-    OpenLists.push_back(Rule->Child);
+    if (!Replayed(Rule, Visitor)) OpenRule(Rule, Visitor.State());
+  }
+  Base = nullptr;
+  if (RuleWalks.size() == KeptBefore) {  // nothing of this walk is kept
+    Events.resize(EventsBefore);
+    Names.resize(NamesBefore);
   }
 }
 
-// Whether the walk under way met the name of Node before; marks it met. The first names
-// are compared in a list (MetInList), the rest by their numbers.
-bool TLeadFinder::MetBefore(const TGrammarNode* Node) {
-  if (Met.size() < MetListSize) return MetInList(Node);
-  uint32_t& Seen = SeenIn[NameIdOf(Node)];
-  if (Seen == Set) return true;
-  Seen = Set;
-  return false;
+bool TLeadFinder::MetInWalk(uint32_t Id) const {
+  if (MetAt[Id] > WalkStart) return true;
+  return Base != nullptr && std::binary_search(Base->Sorted.begin(), Base->Sorted.end(), Id);
 }
 
-// The same while the names met are few; once the list is full, its names are marked by
-// their numbers.
-bool TLeadFinder::MetInList(const TGrammarNode* Node) {
-  for (const TGrammarNode* Other : Met) {
-    if (SameName(Other->Name, Node->Name)) return true;
+// Marks the names of the walk standing for them met, one by one.
+void TLeadFinder::MeetBase() {
+  TRuleWalk* Walk = Base;
+  Base = nullptr;
+  if (Walk == nullptr) return;
+  for (std::size_t I = Walk->NameBegin + 1; I < Walk->NameEnd; ++I) Meet(Names[I]);
+}
+
+// Whether none of the names of Walk but its rule's was met in this walk (with no base):
+// the names met so far are looked up in its sorted names when fewer.
+bool TLeadFinder::MeetsNoneMet(TRuleWalk& Walk) const {
+  const std::size_t Met = Names.size() - WalkNames;
+  if (Met < Walk.NameEnd - Walk.NameBegin) {
+    if (Walk.Sorted.empty()) {
+      Walk.Sorted.assign(Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameBegin),
+                         Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameEnd));
+      std::sort(Walk.Sorted.begin(), Walk.Sorted.end());
+    }
+    const uint32_t Own = Names[Walk.NameBegin];
+    for (std::size_t I = WalkNames; I < Names.size(); ++I) {
+      if (Names[I] != Own && std::binary_search(Walk.Sorted.begin(), Walk.Sorted.end(), Names[I]))
+        return false;
+    }
+    return true;
   }
-  Met.push_back(Node);
-  if (Met.size() == MetListSize) {
-    for (const TGrammarNode* Other : Met) SeenIn[NameIdOf(Other)] = Set;
+  for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) {
+    if (MetAt[Names[I]] > WalkStart) return false;
   }
-  return false;
+  return true;
+}
+
+void TLeadFinder::Meet(uint32_t Id) {
+  MetAt[Id] = ++Clock;
+  Names.push_back(Id);
+}
+
+// The rule's list, opened just after its name was met.
+void TLeadFinder::OpenRule(const TGrammarNode* Rule, uint32_t State) {
+  OpenLists.push_back({Rule->Child, Rule, State, Clock, UINT64_MAX, Events.size(), Names.size() - 1});
+}
+
+// Ends the innermost list. A rule's part that met again only names it met itself is kept,
+// when large enough and not kept before.
+void TLeadFinder::CloseList() {
+  const TOpenList Closed = OpenLists.back();
+  OpenLists.pop_back();
+  if (Closed.Rule == nullptr) return;
+  TOpenList& Outer = OpenLists.back();
+  Outer.EarliestMet = std::min(Outer.EarliestMet, Closed.EarliestMet);
+  const bool OwnNamesOnly = Closed.EarliestMet >= Closed.Mark;
+  if (!OwnNamesOnly || Names.size() - Closed.NameBegin < MinKeptNames ||
+      Names.size() > MaxKeptNames || Closed.State >= KeptStates) {
+    return;
+  }
+  if (RuleWalkOf.size() <= Closed.State) RuleWalkOf.resize(Closed.State + 1);
+  uint32_t& Kept = RuleWalkOf[Closed.State][Closed.Rule];
+  if (Kept != 0) return;
+  RuleWalks.push_back({Closed.EventBegin, Events.size(), Closed.NameBegin, Names.size(), {}});
+  Kept = static_cast<uint32_t>(RuleWalks.size());
+}
+
+// Replays the kept walk of Rule, whose name was just met, when there is one for the
+// visitor's state and none of its other names was met in this walk. In the first list,
+// where no rule's walk being kept takes in its names, it stands for them as the base.
+bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
+  const uint32_t State = Visitor.State();
+  if (State >= RuleWalkOf.size()) return false;
+  const uint32_t* Kept = RuleWalkOf[State].Find(Rule);
+  if (Kept == nullptr) return false;
+  TRuleWalk& Walk = RuleWalks[*Kept - 1];
+  if (!MeetsNoneMet(Walk)) return false;
+  if (OpenLists.size() == 1 && !Walk.Sorted.empty()) {
+    Base = &Walk;
+  } else {
+    for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) Meet(Names[I]);
+  }
+  for (std::size_t I = Walk.EventBegin; I < Walk.EventEnd; ++I) {
+    const TWalkEvent Event = Events[I];
+    Events.push_back(Event);
+    if (Event.Missing) {
+      Visitor.MissingRule(Event.Node);
+    } else {
+      Visitor.Terminal(Event.Node);  // answers as when kept: its list's end is in the log
+    }
+  }
+  return true;
 }
 
 // The number of Node's name: found by node once it was asked for, else given by its text.
@@ -165,7 +250,7 @@ uint32_t TLeadFinder::NameIdOf(const TGrammarNode* Node) {
 }
 
 uint32_t TLeadFinder::NewNameIdOf(const TGrammarNode* Node) {
-  auto [Named, New] = IdOfName.emplace(Node->Name, static_cast<uint32_t>(SeenIn.size()));
-  if (New) SeenIn.push_back(0);
+  auto [Named, New] = IdOfName.emplace(Node->Name, static_cast<uint32_t>(MetAt.size()));
+  if (New) MetAt.push_back(0);
   return IdOfNode[Node] = Named->second;
 }

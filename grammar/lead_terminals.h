@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,9 @@ public:
   virtual bool Terminal(const TGrammarNode* Terminal) = 0;
   // A reference that names no rule; the list it stands in ends there.
   virtual void MissingRule(const TGrammarNode* Reference) = 0;
+  // What the answers of Terminal depend on besides the calls before: the walk of a rule
+  // from the same state, meeting the same calls, answers alike, so it may be replayed.
+  virtual uint32_t State() const { return 0; }
 };
 
 // The searches over one tree; what a rule leads to is found once and kept. The tree must
@@ -61,9 +65,36 @@ public:
   void WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor);
 
 private:
+  // A rule's part of a walk that met no name met before it: what it told the visitor and
+  // the names it met (the rule's first), slices of the logs below.
+  struct TRuleWalk {
+    std::size_t EventBegin, EventEnd;
+    std::size_t NameBegin, NameEnd;
+    std::vector<uint32_t> Sorted;      // its names in order of number, once asked for
+  };
+  // A list open in a walk; for a rule's list, what its part of the walk began with.
+  struct TOpenList {
+    const TGrammarNode* Next;          // the list's next node, nullptr at its end
+    const TGrammarNode* Rule;          // the rule whose list it is, nullptr for the first
+    uint32_t State;                    // the visitor's state when it opened
+    uint64_t Mark;                     // when the rule's name was met
+    uint64_t EarliestMet;              // the earliest name met again within it
+    std::size_t EventBegin, NameBegin; // where its part of the logs begins
+  };
+  // A call to the visitor, as a replay makes it again.
+  struct TWalkEvent {
+    const TGrammarNode* Node;
+    bool Missing;                      // MissingRule, else Terminal
+  };
+
   void Remember(const TLead& Found, const TGrammarNode* CycleRule);
-  bool MetBefore(const TGrammarNode* Node);
-  bool MetInList(const TGrammarNode* Node);
+  void OpenRule(const TGrammarNode* Rule, uint32_t State);
+  void CloseList();
+  bool Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor);
+  bool MetInWalk(uint32_t Id) const;
+  bool MeetsNoneMet(TRuleWalk& Walk) const;
+  void MeetBase();
+  void Meet(uint32_t Id);
   uint32_t NameIdOf(const TGrammarNode* Node);
   uint32_t NewNameIdOf(const TGrammarNode* Node);
 
@@ -74,12 +105,23 @@ private:
   uint32_t Search = 0;                              // number of the Lead search under way
   std::vector<const TGrammarNode*> Rules;           // Lead: rules followed so far
   std::vector<const TGrammarNode*> References;      // Lead: the reference to each
-  std::vector<const TGrammarNode*> Met;            // nodes whose names the walk met, while few
-  // Past those, a walk compares names by a number given to each text, which nodes of the
-  // same name share.
+  // A walk compares names by a number given to each text, which nodes of the same name
+  // share, and by when each was last met: a name met after the walk began is met in it.
   TNodeTable<uint32_t> IdOfNode;                    // node -> its name's number
   std::pmr::unordered_map<std::string_view, uint32_t> IdOfName;  // name -> its number
-  std::vector<uint32_t> SeenIn;                     // name's number -> last set that met it
-  uint32_t Set = 0;                                 // number of the repetition set being walked
-  std::vector<const TGrammarNode*> OpenLists;       // the walk: next node of each open list
+  std::vector<uint64_t> MetAt;                      // name's number -> when last met, 0 never
+  uint64_t Clock = 0;                               // names met by every walk so far
+  uint64_t WalkStart = 0;                           // Clock when the walk under way began
+  std::vector<TOpenList> OpenLists;                 // the walk: its open lists, innermost last
+  // The walks of rules that met no name from before them, kept by rule for each visitor
+  // state and replayed where the names met before them are none of theirs: many
+  // repetitions reach the same large rules, and each walk then costs what it writes.
+  std::vector<TNodeTable<uint32_t>> RuleWalkOf;     // state -> rule -> 1 + index in RuleWalks
+  std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
+  std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
+  std::vector<uint32_t> Names;                      // the names they met, in order
+  // A walk replayed in the first list stands for its names until another is replayed:
+  // their numbers are looked up in it rather than each marked met.
+  TRuleWalk* Base = nullptr;
+  std::size_t WalkNames = 0;                        // Names' size when the walk began
 };

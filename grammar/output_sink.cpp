@@ -4,13 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <limits>
 #include <new>
-#include <unistd.h>
 
-#include "dos/open_regular.h"
 
 namespace {
 
@@ -57,18 +53,21 @@ void TOutputSink::Fail(std::string_view Why) noexcept {
 // ---------------------------------------------------------------------------
 // TFileSink
 
-TFileSink::TFileSink(const std::string& Path) noexcept : TOutputSink(FileBufferSize) {
-  Descriptor = OpenRegularFile(Path, O_WRONLY | O_CREAT);
-  struct stat Status {};
-  if (Descriptor < 0 || ::fstat(Descriptor, &Status) != 0) {
-    Fail(OpenFailureText(errno));
+TFileSink::TFileSink(const std::string& Path, const std::string& Source) noexcept
+    : TOutputSink(FileBufferSize) {
+  Open = File.Begin(Path, Source);
+  if (!Open) {
+    try {
+      Fail(File.Reason(SourceRefusal));
+    } catch (const std::bad_alloc&) {
+      Fail(OutOfMemory);
+    }
     return;
   }
-  OldSize = static_cast<std::size_t>(Status.st_size);
   Reserve(FileBufferSize + FileBufferSlack);  // at once, not doubling up from 4 KiB
 }
 
-TFileSink::~TFileSink() { Close(); }
+TFileSink::~TFileSink() = default;
 
 // The whole pages pending; the rest waits for the lines that follow.
 void TFileSink::Drain() noexcept {
@@ -82,26 +81,16 @@ void TFileSink::Drain() noexcept {
 }
 
 void TFileSink::WriteOut(std::string_view Bytes) noexcept {
-  while (!Bytes.empty()) {
-    ssize_t N = ::write(Descriptor, Bytes.data(), Bytes.size());
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) {
-      Fail(ErrnoText(N < 0 ? errno : ENOSPC));
-      return;
-    }
-    Bytes.remove_prefix(static_cast<std::size_t>(N));
-    Landed += static_cast<std::size_t>(N);
-  }
+  if (!File.Write(Bytes)) Fail(ErrnoText(File.Error()));
 }
 
 bool TFileSink::Close() noexcept {
-  if (Descriptor < 0) return !Failed();
+  if (!Open) return !Failed();
+  Open = false;
   if (!Failed()) WriteOut(Pending());
   ClearPending();
-  if (OldSize > Landed && ::ftruncate(Descriptor, static_cast<off_t>(Landed)) != 0)
-    Fail(ErrnoText(errno));
-  if (::close(Descriptor) != 0) Fail(ErrnoText(errno));
-  Descriptor = -1;
+  if (!Failed() && !File.Commit(TFileReplacement::TCommit::Regenerable)) Fail(ErrnoText(File.Error()));
+  File.Abandon();
   return !Failed();
 }
 

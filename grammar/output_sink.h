@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dos/file_replacement.h"
 #include "grammar/line_bytes.h"
 
 // A line sink. Every line ends with CR LF; a failed sink drops the lines that
@@ -89,29 +90,29 @@ class TOutputSink {
   std::string Reason;              // first failure, empty while all is well
 };
 
-// Creates the file, or replaces what it holds, and writes through a buffer. An existing
-// file is overwritten in place and cut to the new length when it is closed: the pages it
-// already has are reused, where emptying it first would free them only to allocate them
-// again (and would make the file system flush the file at close). Whole pages are written
-// at page offsets, so none of the old pages has to be read back. Whatever happens, the file
-// ends up holding exactly the bytes written, as if it had been emptied first.
+// Writes the file through a buffer into a new file beside it, which takes its place whole
+// when closed (TFileReplacement): a failed write leaves the earlier file as it was and no
+// other file behind. Refused: anything but a regular file, and the file Source itself under
+// any name (a link to it), whose reason is SourceRefusal.
 class TFileSink final : public TOutputSink {
  public:
-  explicit TFileSink(const std::string& Path) noexcept;
-  ~TFileSink() override;
+  explicit TFileSink(const std::string& Path, const std::string& Source = {}) noexcept;
+  ~TFileSink() override;   // a sink not closed leaves the earlier file as it was
 
-  // Writes what is buffered, cuts off what is left of the old contents and closes the
-  // file; false when that or any earlier step failed (FailureReason says why).
+  // Writes what is buffered and puts the new file in place; false when that or any earlier
+  // step failed (FailureReason says why), and then the earlier file stands.
   bool Close() noexcept;
 
  private:
   void Drain() noexcept override;
   void WriteOut(std::string_view Bytes) noexcept;
 
-  int Descriptor = -1;      // the open file, -1 once closed or never opened
-  std::size_t Landed = 0;   // bytes now in the file from its start
-  std::size_t OldSize = 0;  // the file's size when it was opened
+  TFileReplacement File;   // the new content, until Close puts it in place
+  bool Open = false;       // Begin succeeded and Close has not run
 };
+
+// The reason given for an output that is the grammar file itself.
+inline constexpr std::string_view SourceRefusal = "it is the grammar file";
 
 // Keeps the whole output in memory: tests, fuzzing, benchmarks.
 class TMemorySink final : public TOutputSink {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "analysis/grammar_shape.h"
 #include "vision/dialogs/text_layout.h"
 
 namespace {
@@ -121,12 +122,14 @@ void TLineMaker::Way(const std::string& Label, const std::string& Symbols, const
 
 void TLineMaker::Decision(const TDecision& D) {
   const bool CanLeave = D.Kind != TDecisionKind::Alternatives;
+  // A rule's alternatives are placed where the first of them begins, not at the rule's name.
+  const TSourcePos At = !CanLeave && !D.Ways.empty() && D.Ways[0] != nullptr ? D.Ways[0]->Where : D.At->Where;
   const char* Kind = D.Kind == TDecisionKind::Option       ? "option [ ]: take it or skip it"
                      : D.Kind == TDecisionKind::Repetition ? "repetition { }: go round again or leave"
                                                            : "alternatives";
   Plain((D.Conflict ? ConflictMark : NoMark) + std::string(" ") + std::string(D.Rule->Name) + "  " +
-            PlaceText(D.At->Where) + "  " + Kind,
-        D.At->Where, D.Conflict);
+            PlaceText(At) + "  " + Kind,
+        At, D.Conflict);
   const size_t Count = D.Ways.size();
   TTerminalSet Clash;
   for (size_t I = 0; I < Count; ++I) {
@@ -141,16 +144,16 @@ void TLineMaker::Decision(const TDecision& D) {
     std::string Label = D.Kind == TDecisionKind::Option       ? "take " + Number
                         : D.Kind == TDecisionKind::Repetition ? "again " + Number
                                                               : Number;
-    const TSourcePos Where = D.Ways[I] != nullptr ? D.Ways[I]->Where : D.At->Where;
+    const TSourcePos Where = D.Ways[I] != nullptr ? D.Ways[I]->Where : At;
     Way(Label, WayText(D.Ways[I], WayWidth - 1), D.Predict[I], Where, Meets);
   }
   if (CanLeave) {
     const bool Meets = std::any_of(D.Predict.begin(), D.Predict.end(),
                                    [&](const TTerminalSet& P) { return P.Intersects(D.Follow); });
-    Way(D.Kind == TDecisionKind::Option ? "skip" : "leave", "", D.Follow, D.At->Where, Meets);
+    Way(D.Kind == TDecisionKind::Option ? "skip" : "leave", "", D.Follow, At, Meets);
   }
   if (D.Conflict)
-    Wrapped(std::string(ConflictMark) + "  ways chosen by the same terminals: ", Clash, D.At->Where, true);
+    Wrapped(std::string(ConflictMark) + "  ways chosen by the same terminals: ", Clash, At, true);
 }
 
 }  // namespace
@@ -173,7 +176,7 @@ std::vector<TFirstFollowLine> FirstFollowLines(const TGrammarModel& Model, const
   TLineMaker Make(Sets, Width);
   if (Model.Outcome == TModelOutcome::TreeError) {
     Make.Paragraph(std::string(ConflictMark) + " " + Name + " does not read as a grammar, at " +
-                       PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg +
+                       PlaceText(Model.ErrorPos) + ": " + ShownText(Model.ErrorMsg) +
                        "; the sets are those of the rules before it",
                    Model.ErrorPos, true);
     Make.Plain("");

@@ -1,19 +1,25 @@
 // TFirstFollowWindow: the grammar's FIRST and FOLLOW sets and its decisions' predict sets
 // as a list of lines, the conflicts marked and coloured; Enter on a line hands its place to
-// whoever filled the window. One window, refilled for whichever grammar is asked for.
+// whoever filled the window. One window, refilled for whichever grammar is asked for, and
+// following that grammar's text as it is typed.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "inspectors/background_run.h"
 #include "inspectors/first_follow_lines.h"
+#include "vision/app/timer_queue.h"
 #include "vision/dialogs/list_viewer.h"
 #include "vision/views/window.h"
 
 // What Enter or a double click does with a line's place.
 using TPlaceAction = std::function<void(TSourcePos)>;
+
+class TStaticText;
 
 class TFirstFollowList : public TListViewer {
 public:
@@ -27,7 +33,8 @@ public:
   void HandleEvent(TEvent& Event) override;
   const TPalette* GetPalette() const override;
 
-  void NewLines(std::vector<TFirstFollowLine> ALines, TPlaceAction AGoTo);
+  // Shows ALines, the first focused; KeepFocus keeps the focused line and the top instead.
+  void NewLines(std::vector<TFirstFollowLine> ALines, TPlaceAction AGoTo, bool KeepFocus = false);
 
   std::vector<TFirstFollowLine> Lines;
   TPlaceAction GoTo;                   // may be empty
@@ -38,25 +45,67 @@ private:
   void FocusConflict(int Step);
 };
 
+// The sets of one text: what a run computes and the window keeps, to wrap them again.
+struct TFirstFollowSets {
+  TGrammarModel Model;
+  TFirstFollow Sets;
+  std::string Text;                    // the text they were computed from
+};
+
+// Computes the sets of Text, the grammar Path; nullptr when memory failed.
+std::shared_ptr<const TFirstFollowSets> ComputeSets(const std::string& Path, std::string Text,
+                                                    uint8_t Style);
+
 class TFirstFollowWindow : public TWindow {
 public:
-  // Over the whole of Desktop (the desktop's extent); tiled with the other windows.
-  explicit TFirstFollowWindow(const TRect& Desktop);
+  explicit TFirstFollowWindow(const TRect& Bounds);
+  ~TFirstFollowWindow() override;
 
-  // Answers cmFindFirstFollow.
+  // Answers cmFindFirstFollow and, for the grammar shown, cmGrammarOfWindow; follows that
+  // grammar's cmGrammarRetitled; looks at the grammar window at its timer.
   void HandleEvent(TEvent& Event) override;
-  // Titles the window "First/Follow [NAME]" after the file name Name and shows Lines, the
-  // first focused.
-  void ShowLines(const std::string& Name, std::vector<TFirstFollowLine> Lines, TPlaceAction GoTo);
+  // The lines wrapped again to the new width.
+  void ChangeBounds(const TRect& Bounds) override;
+  // Shows the sets of the grammar Name (its full file name), the first line focused;
+  // Enter hands a line's place to GoTo.
+  void ShowSets(const std::string& Name, std::shared_ptr<const TFirstFollowSets> Sets, TPlaceAction GoTo);
+  // While the sets of the grammar Name (its full file name) of the window Serial are being
+  // computed: the title, and a last line that says so; the lines of another grammar go.
+  void ShowPending(const std::string& Name, uint32_t Serial);
+  // Follows the grammar window of Serial (it answers cmFindGrammarWindow): a short pause
+  // after its text changes, the sets are computed again on a worker thread; a text that
+  // stops parsing keeps the sets shown and says where on the last line. Until then, the
+  // lines' places move with the text, so Enter lands where the line's symbol now stands.
+  void Follow(uint32_t Serial);
+  // Looks at the grammar window now: its text and its name.
+  void Look();
   // The columns a line can use without scrolling.
   int LineWidth() const;
 
   TFirstFollowList* List;              // the interior; a subview
+  TStaticText* InfoLine;               // the last line: the keys, or where the text stopped
   std::string GrammarName;             // the grammar shown: its file name without extension
+  uint32_t Grammar = 0;                // serial number of its grammar window
+  TBackgroundRun Run;                  // the sets being computed
+
+private:
+  void SetGrammarName(const std::string& Name);
+  void SetInfo(const std::string& Text);
+  void Lay(bool KeepFocus);            // the lines of Shown at the width, places moved to Seen
+  void Answer(std::shared_ptr<const TFirstFollowSets> Fresh);
+
+  std::shared_ptr<const TFirstFollowSets> Shown;  // the sets shown
+  std::string Path;                    // the grammar's full file name
+  std::string Seen;                    // its text at the last look
+  TTimerId LookTimer = 0;
+  TTimerId PauseTimer = 0;
+  int LaidWidth = 0;
 };
 
-// Fills the open First/Follow window with the sets of Model (the grammar Name), or makes
-// one over the desktop, and brings it forward with the help page HelpCtx; nullptr when
-// the window could not be made.
-TFirstFollowWindow* ShowFirstFollow(const TGrammarModel& Model, const TFirstFollow& Sets,
-                                    const std::string& Name, TPlaceAction GoTo, uint16_t HelpCtx);
+inline constexpr const char* FirstFollowKeysText = "Enter the place  Tab next conflict";
+
+// Fills the open First/Follow window with the sets of Sets (the grammar Name), or makes one
+// at Bounds, and brings it forward with the help page HelpCtx; nullptr when the window
+// could not be made.
+TFirstFollowWindow* ShowFirstFollow(std::shared_ptr<const TFirstFollowSets> Sets, const std::string& Name,
+                                    TPlaceAction GoTo, uint16_t HelpCtx, const TRect& Bounds);

@@ -6,9 +6,12 @@
 
 #include "dos/fsplit.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/moved_places.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/text_layout.h"
+#include "vision/editors/edit_window.h"
+#include "vision/editors/file_editor.h"
 #include "vision/views/draw_buffer.h"
 #include "vision/views/keys.h"
 #include "vision/views/palettes.h"
@@ -22,6 +25,7 @@ constexpr int SeverityWidth = 8;       // "warning" and a blank
 constexpr int PlaceWidth = 8;          // "123:45" and blanks
 constexpr char RuleChar = '\xC4';      // ─
 constexpr const char* MoreRowsHint = ": F5 zooms the window";
+constexpr uint32_t LookMs = 100;       // how often the grammar window's text is looked at
 
 // Normal and inactive text: the window's scroller text; focused and selected rows: its
 // selected text; the column divider, which one column never shows.
@@ -77,6 +81,18 @@ std::string CompilerLine(const TMessageEntry& Entry) {
   }
   if (!Line.empty()) Line += " ";
   return Line.append(SeverityText(D.Severity)).append(": ").append(D.Message);
+}
+
+void RetitleSet(TMessageSet& Set, const std::string& Old, const std::string& New) {
+  const std::string OldName = " in " + FileNameOf(Old);
+  if (Set.Subject == Old) Set.Subject = New;
+  for (TMessageEntry& Entry : Set.Entries) {
+    if (Entry.File == Old) Entry.File = New;
+    std::string& Text = Entry.Diagnostic.Message;
+    if (Entry.Plain && Text.size() >= OldName.size() &&
+        Text.compare(Text.size() - OldName.size(), OldName.size(), OldName) == 0)
+      Text.replace(Text.size() - OldName.size(), OldName.size(), " in " + FileNameOf(New));
+  }
 }
 
 // ---- list -----------------------------------------------------------------------------------
@@ -248,13 +264,58 @@ void TMessagesWindow::SizeLimits(TPoint& Min, TPoint& Max) {
 }
 
 void TMessagesWindow::HandleEvent(TEvent& Event) {
+  if (Event.What == evKeyDown && Event.KeyCode == kbEnter) Look();
+  if (Event.What == evMouseDown && Event.Double) Look();
   TWindow::HandleEvent(Event);
-  if (Event.What == evBroadcast && Event.Command == cmFindMessages) ClearEvent(Event);
+  if (Event.What != evBroadcast) return;
+  const uint32_t Grammar = List->Set.Grammar;
+  if (Event.Command == cmFindMessages) {
+    ClearEvent(Event);
+  } else if (Event.Command == cmGrammarOfWindow && Grammar != 0) {
+    *static_cast<uint32_t*>(Event.InfoPtr) = Grammar;
+    ClearEvent(Event);
+  } else if (Event.Command == cmTimerExpired && LookTimer != 0 && TimerOf(Event) == LookTimer) {
+    LookTimer = Application->SetTimer(LookMs);
+    Look();
+  } else if (Event.Command == cmGrammarRetitled) {
+    const auto& Retitled = *static_cast<const TGrammarRetitled*>(Event.InfoPtr);
+    if (Grammar == 0 || Retitled.Serial != Grammar) return;
+    RetitleSet(List->Set, Retitled.OldTitle, Retitled.NewTitle);
+    List->DrawView();
+    Details->DrawView();
+  }
+}
+
+TMessagesWindow::~TMessagesWindow() {
+  if (Application != nullptr) Application->KillTimer(LookTimer);
 }
 
 void TMessagesWindow::ShowSet(TMessageSet Set) {
   HelpCtx = Set.HelpCtx;
+  Application->KillTimer(LookTimer);
+  LookTimer = Set.Grammar != 0 && !Set.Text.empty() ? Application->SetTimer(LookMs) : 0;
   List->NewSet(std::move(Set));
+  Details->DrawView();
+}
+
+void TMessagesWindow::Look() {
+  TMessageSet& Set = List->Set;
+  if (LookTimer == 0) return;
+  uint32_t Serial = Set.Grammar;
+  auto* Window = dynamic_cast<TEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
+  if (Window == nullptr) return;
+  std::string Text = Window->Editor->Text();
+  if (Text == Set.Text) return;
+  const TMovedPlaces Moved(Set.Text, Text);
+  for (TMessageEntry& Entry : Set.Entries) {
+    if (Entry.Plain) continue;
+    TDiagnostic& D = Entry.Diagnostic;
+    D.Where = Moved.Moved(D.Where);
+    D.Message = Moved.MovedInText(D.Message);
+    for (std::string& Line : D.Details) Line = Moved.MovedInText(Line);
+  }
+  Set.Text = std::move(Text);
+  List->DrawView();
   Details->DrawView();
 }
 

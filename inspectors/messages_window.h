@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/diagnostic.h"
+#include "vision/app/timer_queue.h"
 #include "vision/dialogs/list_viewer.h"
 #include "vision/views/window.h"
 
@@ -30,14 +31,21 @@ struct TMessageSet {
   TMessageAction Fix;                  // F4's action on a fixable line; empty: none
   uint16_t HelpCtx = 0;                // the window's page, for lines without one of their own
   bool CompilerForm = false;           // lines as compilers print them (a compile's messages)
+  uint32_t Grammar = 0;                // serial number of the grammar window they belong to
+  std::string Text;                    // that window's text the places are in; "" when
+                                       // they are not in its text
 };
+
+// Set after its grammar was saved as New, Old before: the lines' file names and the names
+// that end its plain lines ("... in OLD.GRM") follow.
+void RetitleSet(TMessageSet& Set, const std::string& Old, const std::string& New);
 
 // The mark in the last column of a fixable line's severity: a small diamond.
 inline constexpr char FixableMark = '\x04';
 
 // A line as the list shows it: severity in 8 columns (a fixable one marked in the last),
-// the place (and the file name when it
-// is not the subject's) in 8 or more, then the message; a plain line is its message alone.
+// the place (and the file name when it is not the subject's) in 8 or more, then the
+// message; a plain line is its message alone.
 std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject);
 // A line in the compiler's form: "NAME.PAS:LINE:COL: severity: message" (the file's name
 // and the place as far as known); a plain line is its message alone.
@@ -84,15 +92,21 @@ public:
   // Over the bottom rows of Desktop (the desktop's extent).
   explicit TMessagesWindow(const TRect& Desktop);
 
-  // Answers cmFindMessages.
+  // Answers cmFindMessages and, for the grammar of its set, cmGrammarOfWindow; follows
+  // that grammar's cmGrammarRetitled.
   void HandleEvent(TEvent& Event) override;
   void ChangeBounds(const TRect& Bounds) override;
   // Docked at the desktop's foot: a change of screen size moves it with the bottom edge and
   // keeps its height, as far as the desktop has room.
   void CalcBounds(TRect& Bounds, TPoint Delta) override;
   void SizeLimits(TPoint& Min, TPoint& Max) override;
-  // Shows Set, its first line focused, the window's help page Set.HelpCtx.
+  // Shows Set, its first line focused, the window's help page Set.HelpCtx. When the places
+  // are in the text of a grammar window, they follow that text as it is edited, as an
+  // editor's bookmarks do: looked at every tenth of a second and before Enter.
   void ShowSet(TMessageSet Set);
+  // Moves the places to the grammar window's present text.
+  void Look();
+  ~TMessagesWindow() override;
 
   TMessageList* List;                  // subviews
   TMessageDetails* Details;
@@ -100,6 +114,7 @@ public:
 private:
   void Layout();
   TScrollBar* ListScrollBar;
+  TTimerId LookTimer = 0;
 };
 
 // Fills the open Messages window with Set, or makes one at the foot of the desktop, and

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "analysis/grammar_shape.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
@@ -30,7 +31,7 @@ constexpr const char* NoMemoryText = "Not enough memory for the diagram";
 // "Stops parsing at line 3, column 9: = expected"
 std::string StopText(const TGrammarModel& Model) {
   return "Stops parsing at line " + std::to_string(Model.ErrorPos.Line) + ", column " +
-         std::to_string(Model.ErrorPos.Col) + ": " + Model.ErrorMsg;
+         std::to_string(Model.ErrorPos.Col) + ": " + ShownText(Model.ErrorMsg);
 }
 
 bool NotAfter(TSourcePos A, TSourcePos B) {
@@ -128,6 +129,7 @@ void TSyntaxDiagramWindow::Follow() {
     SetGrammarTitle(Path);
     // Another grammar: nothing of the last one stays, even when this one does not parse.
     Model.reset();
+    ReadText.reset();
     Back.clear();
     CursorRule = {};
     Shown = {};
@@ -152,9 +154,14 @@ void TSyntaxDiagramWindow::Follow() {
   ShowRule(CursorRule);
 }
 
+// The rules are read from the text alone, with no code written: the picture needs the tree,
+// and a text read before is not read again.
 void TSyntaxDiagramWindow::Rebuild(const std::string& Path, std::string Text) {
+  if (ReadText == Text) return;
+  ReadText = Text;
   auto Fresh = std::make_shared<TGrammarModel>();
-  if (!BuildModel(Path, std::move(Text), OutputStyle, false, *Fresh)) {
+  if (!ParseModel(Path, std::move(Text), *Fresh)) {
+    ReadText.reset();
     SetInfo(NoMemoryText);
     return;
   }
@@ -236,6 +243,17 @@ void TSyntaxDiagramWindow::SetGrammarTitle(const std::string& Path) {
   if (Fresh == Title) return;
   Title = Fresh;
   if (Frame != nullptr) Frame->DrawView();
+}
+
+// ---- placement ------------------------------------------------------------------------------
+
+void TSyntaxDiagramWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TWindow::CalcBounds(Bounds, Delta);
+}
+
+void TSyntaxDiagramWindow::ChangeBounds(const TRect& Bounds) {
+  TWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
 }
 
 // ---- events --------------------------------------------------------------------------------

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/grammar_model.h"
 #include "vision/app/timer_queue.h"
 #include "vision/views/window.h"
+#include "vision/views/window_placement.h"
 
 class TDiagramView;
 class TEditWindow;
@@ -38,6 +40,11 @@ public:
   ~TSyntaxDiagramWindow() override;
 
   void HandleEvent(TEvent& Event) override;
+  // A change of the desktop's size scales the bounds last given to it (by its opener, a
+  // move, a zoom) to the new size, inside the desktop, so that after the screen shrinks
+  // past its least size and grows back the window is where it was, whole.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
+  void ChangeBounds(const TRect& Bounds) override;
 
   // Reads the front grammar window now: its text when it changed, its cursor's rule.
   void Follow();
@@ -58,6 +65,7 @@ private:
   std::shared_ptr<TGrammarModel> Model;  // the last text that parsed
   std::string SeenTitle;               // of the grammar window followed
   std::string SeenText;                // its text at the last look
+  std::optional<std::string> ReadText; // the text last read into a model, parsed or not
   uint16_t SeenCursor = 0xFFFF;        // its cursor at the last look
   const TEditWindow* SeenWindow = nullptr;  // compared only, never followed
   TRuleRef CursorRule;                 // the rule the cursor stood in at the last look
@@ -65,6 +73,7 @@ private:
   std::vector<TRuleRef> Back;          // the rules shown before each followed name
   std::string Problem;                 // where the text stopped parsing; empty when it parses
   bool AllRules = false;
+  TWindowPlacement Placement;          // the bounds last given, not those of a screen's change
   TTimerId LookTimer = 0;              // the next look at the grammar window
   TTimerId PauseTimer = 0;             // runs from the last change of its text
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "grammar/grammar_node.h"
 #include "vision/editors/editor.h"
@@ -20,7 +21,12 @@ public:
   // Replaces the whole text as one step that Undo takes back.
   void ReplaceText(const std::string& Text);
 
+  // Typed text not yet in NAME.TRY is copied when the program must end, named after it.
+  bool NeedsRescue() const noexcept override { return Modified; }
+  const std::string& RescueName() const noexcept override { return FileName; }
+
   std::function<void()> OnChange;      // called after every change of the text
+  std::string FileName;                // NAME.TRY of its grammar; empty while untitled
 
 protected:
   void TextChanged() override;

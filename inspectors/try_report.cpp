@@ -5,8 +5,15 @@
 #include <new>
 
 #include "analysis/example_sentences.h"
+#include "analysis/grammar_shape.h"
 
 namespace {
+
+// Tree nodes, and trace steps, a report keeps: what a 64 KiB input nests costs a bounded
+// memory, however many rules each symbol goes through.
+constexpr size_t MaxShown = 150000;
+constexpr const char* TraceCutText = "... the trace stops here: the run takes more than 150,000 steps";
+constexpr const char* TreeCutText = "... the tree stops here: it has more than 150,000 nodes";
 
 TSourcePos SourcePos(TInputPos Where) { return {Where.Line, Where.Col}; }
 
@@ -49,9 +56,10 @@ TTryLine SymbolLine(const TTryResult& Run, const TTokenTable& Table, int Index) 
 // ---- the report's parts ---------------------------------------------------------------------
 
 void AddSymbols(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report) {
+  Report.Symbols.reserve(Run.Input.Symbols.size());
   for (size_t I = 0; I < Run.Input.Symbols.size(); ++I) {
     TTryLine Line = SymbolLine(Run, Table, static_cast<int>(I));
-    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text;
+    Line.Text = Padded(PlaceText(Line.Input), 7) + Line.Text + (I < Run.Reads ? "" : "  (not read)");
     Report.Symbols.push_back(std::move(Line));
   }
 }
@@ -64,55 +72,84 @@ std::string ProcedureName(const TGrammarNode* Rule, const TGrammarModel& Model) 
 
 void AddTrace(const TTryResult& Run, const TGrammarModel& Model, const TTokenTable& Table,
               TTryReport& Report) {
+  Report.Trace.reserve(Run.Trace.size());
   for (const TTraceStep& Step : Run.Trace) {
     TTryLine Line;
-    std::string Indent(static_cast<size_t>(Step.Depth) * 2, ' ');
     if (Step.Kind == TTraceKind::Read) {
       TTryLine Read = SymbolLine(Run, Table, Step.Symbol);
+      if (Run.Input.Failed && Step.Symbol >= static_cast<int>(Run.Input.Symbols.size())) {
+        Read.Text = "error";             // LisSymbole met a character that starts no symbol
+        Read.Input = SourcePos(Run.Input.ErrorWhere);
+        Read.Length = 1;
+      }
       Line = Read;
-      Line.Text = Indent + "LisSymbole: " + Read.Text;
+      Line.Text = "LisSymbole: " + Read.Text;
       if (Read.Input.Line != 0) Line.Text += "  " + PlaceText(Read.Input);
     } else {
-      Line.Text = Indent + (Step.Kind == TTraceKind::Enter ? "" : "end of ") +
-                  ProcedureName(Step.Node, Model);
+      Line.Text = (Step.Kind == TTraceKind::Enter ? "" : "end of ") + ProcedureName(Step.Node, Model);
     }
     if (Step.Node) Line.Grammar = Step.Node->Where;
+    Line.Depth = Step.Depth;
     Report.Trace.push_back(std::move(Line));
   }
+  if (Run.TraceCut) Report.Trace.push_back({TraceCutText, {}, 0, {}, 0});
 }
 
-// The tree from its preorder list: each node under the rule node its Parent names. A rule
-// is placed in the input at the first symbol read below it.
+// The tree from its preorder list: each node under the rule node its Parent names, the
+// children of each counted first so that all of them fill one store. A rule is placed in
+// the input at the first symbol read below it.
 void AddTree(const TTryResult& Run, const TTokenTable& Table, TTryReport& Report) {
-  std::vector<TTryNode*> Made;
-  Made.reserve(Run.Tree.size());
-  for (const TParseNode& Parse : Run.Tree) {
-    auto Node = std::make_unique<TTryNode>();
+  const size_t Count = Run.Tree.size();
+  if (Count == 0) return;
+  auto ParentOf = [&](size_t I) {
+    if (I == Count) return 0;            // the line that says the tree stops, under the root
+    const int Parent = Run.Tree[I].Parent;
+    return Parent >= 0 && static_cast<size_t>(Parent) < I ? Parent : -1;
+  };
+  const size_t Made = Count + (Run.TreeCut ? 1 : 0);
+  Report.Nodes.resize(Made);
+  for (size_t I = 0; I < Made; ++I) {
+    if (const int Parent = ParentOf(I); Parent >= 0) ++Report.Nodes[static_cast<size_t>(Parent)].ChildCount;
+  }
+  uint32_t Next = 0;
+  for (TTryNode& Node : Report.Nodes) {
+    Node.FirstChild = Next;
+    Next += Node.ChildCount;
+    Node.ChildCount = 0;
+  }
+  Report.Children.resize(Next);
+  for (size_t I = 0; I < Count; ++I) {
+    const TParseNode& Parse = Run.Tree[I];
+    TTryNode& Node = Report.Nodes[I];
     if (Parse.Symbol >= 0) {
-      Node->Line = SymbolLine(Run, Table, Parse.Symbol);
+      Node.Line = SymbolLine(Run, Table, Parse.Symbol);
     } else if (Parse.Grammar != nullptr) {
-      Node->Line.Text = Parse.Grammar->Name;
+      Node.Line.Text = Parse.Grammar->Name;
       if (Parse.Alternative > 0 && HasAlternatives(Parse.Grammar))
-        Node->Line.Text += ", alternative " + std::to_string(Parse.Alternative);
+        Node.Line.Text += ", alternative " + std::to_string(Parse.Alternative);
     }
-    if (Parse.Grammar != nullptr) Node->Line.Grammar = Parse.Grammar->Where;
-    Made.push_back(Node.get());
-    bool HasParent = Parse.Parent >= 0 && static_cast<size_t>(Parse.Parent) < Made.size() - 1;
-    if (HasParent) {
-      Made[static_cast<size_t>(Parse.Parent)]->Children.push_back(std::move(Node));
-    } else if (Report.Tree == nullptr) {
-      Report.Tree = std::move(Node);
+    if (Parse.Grammar != nullptr) Node.Line.Grammar = Parse.Grammar->Where;
+    if (const int Parent = ParentOf(I); Parent >= 0) {
+      TTryNode& Above = Report.Nodes[static_cast<size_t>(Parent)];
+      Report.Children[Above.FirstChild + Above.ChildCount++] = static_cast<uint32_t>(I);
     }
   }
-  for (size_t I = Made.size(); I-- > 0;) {
-    const TParseNode& Parse = Run.Tree[I];
-    if (Parse.Symbol >= 0 || Made[I]->Children.empty()) continue;
-    for (const auto& Child : Made[I]->Children)
-      if (Child->Line.Input.Line != 0) {
-        Made[I]->Line.Input = Child->Line.Input;
-        Made[I]->Line.Length = Child->Line.Length;
+  if (Run.TreeCut) {
+    Report.Nodes[Count].Line.Text = TreeCutText;
+    TTryNode& Root = Report.Nodes[0];
+    Report.Children[Root.FirstChild + Root.ChildCount++] = static_cast<uint32_t>(Count);
+  }
+  for (size_t I = Count; I-- > 0;) {
+    TTryNode& Node = Report.Nodes[I];
+    if (Run.Tree[I].Symbol >= 0) continue;
+    for (uint32_t C = 0; C < Node.ChildCount; ++C) {
+      const TTryNode& Child = Report.Nodes[Report.Children[Node.FirstChild + C]];
+      if (Child.Line.Input.Line != 0) {
+        Node.Line.Input = Child.Line.Input;
+        Node.Line.Length = Child.Line.Length;
         break;
       }
+    }
   }
 }
 
@@ -164,7 +201,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
     From = End + 1;
     if (Line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     TTryResult One;
-    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false}, One) ||
+    if (++Lines > MaxLines || !TryRun(Grammar, Line, {false, false, false}, One) ||
         One.Outcome != TTryOutcome::Accepted) {
       return 0;
     }
@@ -175,7 +212,7 @@ int SentenceLines(const TTryGrammar& Grammar, const std::string& Input) {
 void SetGrammarError(const TGrammarModel& Model, TTryReport& Report) {
   Report.Verdict = TTryVerdict::GrammarError;
   Report.Summary = "Grammar error";
-  Report.Detail = PlaceText(Model.ErrorPos) + ": " + Model.ErrorMsg;
+  Report.Detail = PlaceText(Model.ErrorPos) + ": " + ShownText(Model.ErrorMsg);
   Report.ErrorGrammar = Model.ErrorPos;
   Report.Place = "The grammar has to generate before it can be tried; F4 shows the place.";
 }
@@ -222,10 +259,12 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
     TTryResult Result;
     TTryOptions Options;
     Options.Trace = true;
+    Options.MaxRecorded = MaxShown;
     if (!TryRun(*Grammar, Input, Options, Result)) return false;
     const TTokenTable& Table = Grammar->Tokens();
     AddSymbols(Result, Table, Report);
     AddTrace(Result, Model, Table, Report);
+    Result.Trace = {};                   // made into lines: no need to hold both
     AddTree(Result, Table, Report);
     SetVerdict(Result, Model, Report);
     if (Result.Error.EndExpected) {
@@ -240,12 +279,19 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
   }
 }
 
-std::vector<TTryLine> TTrySession::Examples(int Count) const noexcept {
+std::vector<TTryLine> TTrySession::Examples(int Count, std::string& NoneWhy,
+                                            TSourcePos& NoneAt) const noexcept {
   std::vector<TTryLine> Lines;
+  NoneWhy.clear();
+  NoneAt = {};
   if (!Generated()) return Lines;
   try {
-    for (std::string& Sentence : ExampleSentences(*Grammar, Count))
+    TExampleSearch Found;
+    if (!SearchExamples(*Grammar, Count, Found)) return Lines;
+    for (std::string& Sentence : Found.Sentences)
       Lines.push_back(TTryLine{std::move(Sentence), {}, 0, {}});
+    NoneWhy = NoExampleText(*Grammar, Found);
+    if (Found.RejectedAt != nullptr) NoneAt = Found.RejectedAt->Where;
   } catch (const std::bad_alloc&) {
     Lines.clear();
   }

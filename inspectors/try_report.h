@@ -13,17 +13,21 @@
 
 // One line of the Symbols, Trace or Examples page.
 struct TTryLine {
-  std::string Text;
+  std::string Text;                    // without the indentation of Depth
   TSourcePos Input;                    // its symbol's place in the input; Line 0: none
   int Length = 0;                      // the symbol's characters there
   TSourcePos Grammar;                  // the rule or element in the grammar; Line 0: none
+  int Depth = 0;                       // the trace's nesting, shown as TryIndent when drawn
 };
 
-// One node of the parse tree: a rule with the alternative taken, or a symbol read.
+// One node of the parse tree: a rule with the alternative taken, or a symbol read. The
+// report owns every node in one store and their children in another, so a tree as deep as
+// its input costs what its nodes do and is freed without recursion.
 struct TTryNode {
   TTryLine Line;                       // its text and places
   bool Expanded = true;                // the outline's state, kept in the node
-  std::vector<std::unique_ptr<TTryNode>> Children;
+  uint32_t FirstChild = 0;             // its children: TTryReport::Children from here
+  uint32_t ChildCount = 0;
 };
 
 enum class TTryVerdict : uint8_t {
@@ -41,9 +45,16 @@ struct TTryReport {
   TSourcePos ErrorInput;               // the error's place in the input; Line 0: none
   int ErrorLength = 0;                 // the characters of the symbol found there
   TSourcePos ErrorGrammar;             // where the failed decision stands in the grammar
-  std::vector<TTryLine> Symbols;       // the symbols read, in input order
+  std::vector<TTryLine> Symbols;       // the input's symbols in order, those never read marked
   std::vector<TTryLine> Trace;         // the run, step by step
-  std::unique_ptr<TTryNode> Tree;      // nullptr when no rule was entered
+  std::vector<TTryNode> Nodes;         // the tree's nodes, in preorder; the root first
+  std::vector<uint32_t> Children;      // each node's children in order, as indices in Nodes
+  TTryNode* Tree() { return Nodes.empty() ? nullptr : &Nodes.front(); }
+  // The child I of Node, or nullptr.
+  TTryNode* ChildOf(const TTryNode& Node, int I) {
+    if (I < 0 || static_cast<uint32_t>(I) >= Node.ChildCount) return nullptr;
+    return &Nodes[Children[Node.FirstChild + static_cast<uint32_t>(I)]];
+  }
 };
 
 // The grammar of one window, read again only when its text or the classes change.
@@ -60,8 +71,9 @@ public:
   }
   // Runs the grammar on Input. False only when memory failed.
   bool Run(const std::string& Input, TTryReport& Report) const noexcept;
-  // The first Count shortest sentences, as lines; empty for a grammar error.
-  std::vector<TTryLine> Examples(int Count) const noexcept;
+  // The first Count shortest sentences, as lines; empty for a grammar error. When none is
+  // found, NoneWhy says why and NoneAt is the decision that refused the shortest, if any.
+  std::vector<TTryLine> Examples(int Count, std::string& NoneWhy, TSourcePos& NoneAt) const noexcept;
 
   // The key words of the grammar with the class each has, in TSymbole's order.
   std::vector<std::pair<std::string, TTokenClass>> KeyWordClasses() const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/try_indent.h"
 #include "vision/views/keys.h"
 #include "vision/views/scroll_bar.h"
 
@@ -26,20 +27,23 @@ TTryOutline::TTryOutline(const TRect& Bounds, TScrollBar* AHScrollBar, TScrollBa
 void TTryOutline::Adjust(void* Node, bool Expand) { AsNode(Node)->Expanded = Expand; }
 
 void* TTryOutline::GetChild(void* Node, int I) {
-  auto& Children = AsNode(Node)->Children;
-  return I >= 0 && static_cast<size_t>(I) < Children.size() ? Children[static_cast<size_t>(I)].get()
-                                                            : nullptr;
+  return Report != nullptr ? Report->ChildOf(*AsNode(Node), I) : nullptr;
 }
 
 int TTryOutline::GetNumChildren(void* Node) {
-  return static_cast<int>(AsNode(Node)->Children.size());
+  return static_cast<int>(AsNode(Node)->ChildCount);
 }
 
 void* TTryOutline::GetRoot() { return Root; }
 
 std::string TTryOutline::GetText(void* Node) { return AsNode(Node)->Line.Text; }
 
-bool TTryOutline::HasChildren(void* Node) { return !AsNode(Node)->Children.empty(); }
+std::string TTryOutline::GetGraph(int Level, uint32_t Lines, uint16_t Flags) {
+  if (Level <= MaxIndentLevels) return TOutlineViewer::GetGraph(Level, Lines, Flags);
+  return TOutlineViewer::GetGraph(MaxIndentLevels, Lines, Flags) + "[" + std::to_string(Level) + "] ";
+}
+
+bool TTryOutline::HasChildren(void* Node) { return AsNode(Node)->ChildCount > 0; }
 
 bool TTryOutline::IsExpanded(void* Node) { return AsNode(Node)->Expanded; }
 
@@ -52,8 +56,9 @@ void TTryOutline::HandleEvent(TEvent& Event) {
   TOutlineViewer::HandleEvent(Event);
 }
 
-void TTryOutline::ShowTree(TTryNode* Tree) {
-  Root = Tree;
+void TTryOutline::ShowTree(TTryReport* AReport) {
+  Report = AReport;
+  Root = AReport != nullptr ? AReport->Tree() : nullptr;
   Foc = 0;
   ScrollTo(0, 0);
   Update();
@@ -78,8 +83,8 @@ const TPalette* TTryLineList::GetPalette() const { return &LinePalette; }
 
 std::string TTryLineList::GetText(int Item, int MaxLen) {
   if (Lines == nullptr || Item < 0 || static_cast<size_t>(Item) >= Lines->size()) return {};
-  const std::string& Text = (*Lines)[static_cast<size_t>(Item)].Text;
-  return Text.substr(0, static_cast<size_t>(std::max(MaxLen, 0)));
+  const TTryLine& Line = (*Lines)[static_cast<size_t>(Item)];
+  return (TryIndent(Line.Depth) + Line.Text).substr(0, static_cast<size_t>(std::max(MaxLen, 0)));
 }
 
 void TTryLineList::HandleEvent(TEvent& Event) {

@@ -19,15 +19,20 @@ public:
   void* GetRoot() override;
   std::string GetText(void* Node) override;
   bool HasChildren(void* Node) override;
+  // Past the levels indentation shows, the graph of that level and the depth as a number,
+  // so that a deep tree's lines stay as wide as a shallow one's.
+  std::string GetGraph(int Level, uint32_t Lines, uint16_t Flags) override;
   bool IsExpanded(void* Node) override;
   void HandleEvent(TEvent& Event) override;  // Enter selects without folding the node
 
-  // Shows Tree (not owned; nullptr shows nothing) with the focus on the first line.
-  void ShowTree(TTryNode* Tree);
+  // Shows the tree of Report (not owned; nullptr shows nothing) with the focus on the
+  // first line.
+  void ShowTree(TTryReport* Report);
   const TTryNode* FocusedNode();
   void FocusLast();                    // where a run that stopped early stopped
 
 private:
+  TTryReport* Report = nullptr;
   TTryNode* Root = nullptr;
 };
 

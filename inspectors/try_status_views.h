@@ -30,7 +30,8 @@ public:
   const TPalette* GetPalette() const override;
 };
 
-enum class TTryPage : uint8_t { Tree, Symbols, Trace, Examples };
+// Program: the compiled runnable program's run (Alt+P), shown without a name on the bar.
+enum class TTryPage : uint8_t { Tree, Symbols, Trace, Examples, Program };
 
 class TTryPageBar : public TView {
 public:

@@ -10,12 +10,15 @@
 #include "grammar/grammar_source.h"
 #include "inspectors/grammar_name.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/tile_beside.h"
 #include "inspectors/token_classes_dialog.h"
 #include "inspectors/try_input_editor.h"
+#include "inspectors/try_program.h"
 #include "inspectors/try_result_views.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
+#include "vision/dialogs/text_layout.h"
 #include "vision/editors/editor_dialog.h"
 #include "vision/views/keys.h"
 #include "vision/views/scroll_bar.h"
@@ -28,9 +31,11 @@ constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows firs
 constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
 constexpr const char* FillText = "Put these in the input, one sentence a line";
+constexpr int NoticeWidth = 56;        // the Examples page's notice wraps at this width
 constexpr TPoint MinTrySize{40, 12};
 constexpr int OutcomeRows = 3;
 constexpr int CaretWidth = 12;         // " 999:999 " and the divider around it
+constexpr int ProgramLimitMs = 10000;  // the compiled program's run is ended after this
 
 // The processor time this thread has used: the cost of a run, which other programs on a busy
 // machine do not stretch as they stretch the clock. One run slowed down by them would
@@ -84,21 +89,16 @@ TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t A
   EventMask |= evBroadcast;
   TRect R = GetExtent();
   R.Grow(-1, -1);
-  const int InputBottom = R.A.Y + InputRows(Size.Y);
-  const int ResultTop = InputBottom + OutcomeRows + 1;
-
-  TScrollBar* InputBar = InsertBar(*this, TRect(R.B.X, R.A.Y, R.B.X + 1, InputBottom),
-                                   gfGrowLoX | gfGrowHiX);
-  Outcome = new TTryOutcomeView(TRect(R.A.X, InputBottom, R.B.X, InputBottom + OutcomeRows));
-  auto* Caret = new TTryCaretView(TRect(R.B.X - CaretWidth, InputBottom, R.B.X, InputBottom + 1));
-  Input = new TTryInputEditor(TRect(R.A.X, R.A.Y, R.B.X, InputBottom), InputBar, Caret);
-  Pages = new TTryPageBar(TRect(R.A.X, InputBottom + OutcomeRows, R.B.X, ResultTop));
-  TScrollBar* ResultBar = InsertBar(*this, TRect(R.B.X, ResultTop, R.B.X + 1, R.B.Y),
-                                    gfGrowLoX | gfGrowHiX | gfGrowHiY);
+  const TRect Bar(R.B.X, R.A.Y, R.B.X + 1, R.B.Y);  // upright from the start; Layout places it
+  InputBar = InsertBar(*this, Bar, gfGrowLoX | gfGrowHiX);
+  Outcome = new TTryOutcomeView(R);
+  Caret = new TTryCaretView(R);
+  Input = new TTryInputEditor(R, InputBar, Caret);
+  Pages = new TTryPageBar(R);
+  ResultBar = InsertBar(*this, Bar, gfGrowLoX | gfGrowHiX | gfGrowHiY);
   TScrollBar* TreeHBar = StandardScrollBar(sbHorizontal);
-  TRect Result(R.A.X, ResultTop, R.B.X, R.B.Y);
-  TreeView = new TTryOutline(Result, TreeHBar, ResultBar);
-  LineView = new TTryLineList(Result, nullptr, ResultBar);
+  TreeView = new TTryOutline(R, TreeHBar, ResultBar);
+  LineView = new TTryLineList(R, nullptr, ResultBar);
   LineView->Hide();
   Insert(Outcome);
   Insert(Caret);
@@ -106,6 +106,7 @@ TTryWindow::TTryWindow(const TRect& Bounds, TGrammarSource* AGrammar, uint16_t A
   Insert(LineView);
   Insert(TreeView);
   Insert(Input);
+  Layout();
   OpenTryWindows().push_back(this);
   LoadInput();
   Input->OnChange = [this] { InputEdited(); };
@@ -118,6 +119,30 @@ TTryWindow::~TTryWindow() {
   Windows.erase(std::remove(Windows.begin(), Windows.end(), this), Windows.end());
 }
 
+// The input's rows a quarter of the height; the outcome, the page names and the results
+// below them.
+void TTryWindow::Layout() {
+  auto Put = [](TView* View, TRect Bounds) { View->Locate(Bounds); };
+  TRect R = GetExtent();
+  R.Grow(-1, -1);
+  const int InputBottom = R.A.Y + InputRows(Size.Y);
+  const int ResultTop = InputBottom + OutcomeRows + 1;
+  Put(InputBar, TRect(R.B.X, R.A.Y, R.B.X + 1, InputBottom));
+  Put(Outcome, TRect(R.A.X, InputBottom, R.B.X, InputBottom + OutcomeRows));
+  Put(Caret, TRect(R.B.X - CaretWidth, InputBottom, R.B.X, InputBottom + 1));
+  Put(Input, TRect(R.A.X, R.A.Y, R.B.X, InputBottom));
+  Put(Pages, TRect(R.A.X, InputBottom + OutcomeRows, R.B.X, ResultTop));
+  Put(ResultBar, TRect(R.B.X, ResultTop, R.B.X + 1, R.B.Y));
+  const TRect Result(R.A.X, ResultTop, R.B.X, R.B.Y);
+  Put(TreeView, Result);
+  Put(LineView, Result);
+}
+
+void TTryWindow::ChangeBounds(const TRect& Bounds) {
+  TWindow::ChangeBounds(Bounds);
+  Layout();
+}
+
 void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {
   TWindow::SizeLimits(Min, Max);
   Min = MinTrySize;
@@ -128,6 +153,7 @@ void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {
 // A file that cannot be read is never written over: the window keeps its input apart.
 void TTryWindow::LoadInput() {
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath.empty()) return;
   TTryFile File;
   std::string Problem;
@@ -146,17 +172,19 @@ bool TTryWindow::SaveInput() {
   if (TryPath.empty()) return true;
   TTryFile File{Input->Text(), Classes};
   std::string Problem;
-  if (!SaveTryFile(TryPath, File, Problem)) {
+  if (!SaveTryFile(TryPath, File, Problem, Grammar->GrammarTitle())) {
     ReportProblem(Problem);
     return false;
   }
   InputChanged = false;
+  Input->MarkSaved();
   return true;
 }
 
 void TTryWindow::Retitle() {
   Title = TitleFor(*Grammar);
   TryPath = TryPathFor(*Grammar);
+  Input->FileName = TryPath;
   if (TryPath == UnreadablePath) TryPath.clear();
   if (Frame != nullptr) Frame->DrawView();
 }
@@ -239,7 +267,7 @@ void TTryWindow::ShowClassesOnBar() {
 void TTryWindow::ShowReport() {
   Outcome->ShowOutcome(Report.Verdict, Report.Summary, Report.Detail, Report.Place);
   ShowClassesOnBar();
-  TreeView->ShowTree(Report.Tree.get());
+  TreeView->ShowTree(&Report);
   if (Report.Verdict == TTryVerdict::InputError) TreeView->FocusLast();
   ShowPage(Pages->Page);
 }
@@ -254,6 +282,7 @@ void TTryWindow::ShowPage(TTryPage Page) {
     if (Examples.empty()) MoreExamples();
     LineView->ShowLines(&Examples);
   }
+  if (Page == TTryPage::Program) LineView->ShowLines(&ProgramPage);
   bool WasCurrent = Current == TreeView || Current == LineView;
   if (Tree) {
     LineView->Hide();
@@ -272,10 +301,15 @@ void TTryWindow::ShowPage(TTryPage Page) {
 void TTryWindow::MoreExamples() {
   size_t Shown = ExampleSentences().size();
   int Wanted = static_cast<int>(Shown) + (Shown == 0 ? ExamplesAtFirst : ExamplesMore);
-  Examples = Session.Examples(Wanted);
+  std::string Why;
+  TSourcePos At;
+  Examples = Session.Examples(Wanted, Why, At);
   if (Examples.empty()) {
-    Examples.push_back({Session.Generated() ? "No sentence found." : "The grammar does not generate.",
-                        {}, 0, {}});
+    if (!Session.Generated()) Why = "The grammar does not generate.";
+    if (Why.empty()) Why = "No sentence found.";
+    Why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Why[0])));
+    for (TextLine& Line : WrapText(Why + (Why.back() == '.' ? "" : "."), NoticeWidth))
+      Examples.push_back({std::move(Line.Text), {}, 0, At});
     return;
   }
   const bool More = Examples.size() == static_cast<size_t>(Wanted);
@@ -285,7 +319,7 @@ void TTryWindow::MoreExamples() {
 
 std::vector<std::string> TTryWindow::ExampleSentences() const {
   std::vector<std::string> Sentences;
-  if (!Session.Generated()) return Sentences;
+  if (!Session.Generated() || Examples.empty() || Examples.front().Text != FillText) return Sentences;
   for (const TTryLine& Line : Examples)
     if (Line.Text != FillText && Line.Text != MoreText) Sentences.push_back(Line.Text);
   return Sentences;
@@ -298,7 +332,7 @@ void TTryWindow::UseExample(const TTryLine& Line) {
     LineView->ShowLines(&Examples, Focus);
     return;
   }
-  if (!Session.Generated()) return;
+  if (ExampleSentences().empty()) return;  // a notice, no sentence
   if (Line.Text == FillText) {
     std::string Text;
     for (const std::string& Sentence : ExampleSentences()) Text += (Text.empty() ? "" : "\r\n") + Sentence;
@@ -310,6 +344,19 @@ void TTryWindow::UseExample(const TTryLine& Line) {
   Input->Select();
 }
 
+// ---- the compiled program -------------------------------------------------------------------
+
+// Alt+P: the input run now by the try run and by the program Make compiled, side by side.
+void TTryWindow::RunCompiledProgram() {
+  if (Grammar == nullptr) return;
+  Run();
+  const std::string Program = CompiledProgram(Grammar->GrammarTitle());
+  TProgramRun Ran;
+  if (!Program.empty()) Ran = RunProgram(Program, Input->Text(), ProgramLimitMs);
+  ProgramPage = ProgramLines(Program, Ran, Report);
+  ShowPage(TTryPage::Program);
+}
+
 // ---- places ---------------------------------------------------------------------------------
 
 void TTryWindow::ShowInputPlace(const TTryLine& Line) {
@@ -319,6 +366,7 @@ void TTryWindow::ShowInputPlace(const TTryLine& Line) {
 void TTryWindow::ShowGrammarPlace(TSourcePos Where) {
   if (GrammarView == nullptr || Where.Line == 0) return;
   Message(GrammarView, evBroadcast, cmShowGrammarPlace, &Where);
+  if (WindowsOverlap(GrammarView, this)) TileBeside(GrammarView, this);
   GrammarView->Select();
 }
 
@@ -356,6 +404,7 @@ bool TTryWindow::HandleKey(TEvent& Event) {
     case kbAltR: ShowPage(TTryPage::Trace); return true;
     case kbAltM: ShowPage(TTryPage::Examples); return true;
     case kbAltC: ChooseClasses(); return true;
+    case kbAltP: RunCompiledProgram(); return true;
     default: return false;
   }
 }
@@ -425,7 +474,7 @@ void ShowTryWindow(TGrammarSource* Grammar, uint16_t HelpCtx) {
     Open->Select();
     return;
   }
-  Application->InsertWindow(new TTryWindow(DeskTop->GetExtent(), Grammar, HelpCtx));
+  Application->InsertWindow(new TTryWindow(MakeRoomBeside(dynamic_cast<TView*>(Grammar)), Grammar, HelpCtx));
 }
 
 void ForgetTryGrammar(const TGrammarSource* Grammar) {

@@ -16,6 +16,8 @@
 #include "vision/views/window.h"
 
 class TGrammarSource;
+class TScrollBar;
+class TTryCaretView;
 class TTryInputEditor;
 class TTryLineList;
 class TTryOutline;
@@ -29,6 +31,8 @@ public:
   void HandleEvent(TEvent& Event) override;
   void SetState(uint16_t AState, bool Enable) override;
   void SizeLimits(TPoint& Min, TPoint& Max) override;
+  // The panes laid out again: the input keeps its share of the height.
+  void ChangeBounds(const TRect& Bounds) override;
   // A changed input asks "NAME.TRY has been modified. Save?" first (Yes, No, Cancel).
   bool Valid(uint16_t Command) override;
 
@@ -47,6 +51,7 @@ public:
   TTryLineList* LineView = nullptr;    // the other pages; a subview
   TTryReport Report;                   // the last run
   std::vector<TTryLine> Examples;      // the Examples page: fill line, shortest first, more
+  std::vector<TTryLine> ProgramPage;   // the Program page: the compiled program's last run
   TTokenClassChoices Classes;          // the token classes chosen for this grammar
   std::string TryPath;                 // NAME.TRY of the grammar's name; empty while untitled
   std::string UnreadablePath;          // a NAME.TRY that failed to load, never written
@@ -65,12 +70,18 @@ private:
   void ChooseClasses();
   void UseExample(const TTryLine& Line);
   void MoreExamples();
+  void RunCompiledProgram();
   std::vector<std::string> ExampleSentences() const;  // those the Examples page lists
   bool HandleKey(TEvent& Event);
   bool HandleBroadcast(TEvent& Event);
   void Retitle();
 
+  void Layout();
+
   TView* GrammarView = nullptr;        // Grammar as the view it is
+  TScrollBar* InputBar = nullptr;      // subviews beside the input and the results
+  TScrollBar* ResultBar = nullptr;
+  TTryCaretView* Caret = nullptr;
   TTrySession Session;
   TTimerId PauseTimer = 0;
 };

@@ -26,10 +26,12 @@ TMenuItem* GenerateMenu(TMenuItem* Next) {
   return NewSubMenu(
       "~G~enerate", hcGenerate,
       NewMenu(NewItem("~G~enerate", "F9", kbF9, cmGenerate, hcGenerate,
+              NewItem("Generate ~r~unnable", "Shift+F9", kbShiftF9, cmGenerateRunnable,
+                      hcGenerateRunnable,
               NewItem("~C~heck grammar", "Alt+F9", kbAltF9, cmCheckGrammar, hcCheckGrammar,
               NewItem("~O~ptions", "", kbNoKey, cmOutputStyle, hcOutputStyle,
               NewLine(
-              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr)))))),
+              NewItem("~M~ake", "", kbNoKey, cmMake, hcMake, nullptr))))))),
       Next);
 }
 
@@ -90,5 +92,11 @@ TStatusLine* TGrammarApp::InitStatusLine(const TRect& Bounds) {
                    NewStatusKey("~F4~ In grammar", kbF4, cmTryGrammarPlace,
                    NewStatusKey("~Alt+M~ Examples", kbAltM, cmTryExamples,
                    NewStatusKey("~Alt+C~ Classes", kbAltC, cmTryClasses, nullptr)))))),
-      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr))));
+      // The help window's keys, which it reads itself: the line only names them.
+      NewStatusDef(hcHelpWindow, hcHelpWindow,
+                   NewStatusKey("~Esc~ Close", kbEsc, cmClose,
+                   NewStatusKey("~Tab~ Next link", kbTab, 0,
+                   NewStatusKey("~Enter~ Follow link", kbEnter, 0,
+                   NewStatusKey("~Alt+F1~ Previous topic", kbAltF1, 0, nullptr)))),
+      NewStatusDef(1000, 0xFFFF, NewStatusKey("~F1~ Help", kbF1, cmHelp, nullptr), nullptr)))));
 }

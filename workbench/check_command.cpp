@@ -7,6 +7,9 @@
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/tile_beside.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
@@ -64,6 +67,86 @@ std::vector<TMessageEntry> CheckEntries(const std::string& File,
   return Entries;
 }
 
+TBackgroundRun& CheckRun() {
+  static TBackgroundRun Run;
+  return Run;
+}
+
+namespace {
+
+// What the check of one grammar window's text found: its findings, or a failure of memory.
+struct TCheckResult {
+  bool Done = false;
+  std::string Text;                    // the text checked
+  std::vector<TDiagnostic> Findings;
+  std::vector<bool> Fixable;           // per finding: a quick fix is offered for it
+};
+
+TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style) {
+  TCheckResult Result;
+  Result.Text = Text;
+  TGrammarModel Model;
+  Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && CheckGrammar(Model, Result.Findings);
+  if (Result.Done) Result.Fixable = FixableFindings(Model, Result.Findings);
+  return Result;
+}
+
+TMessageSet GrammarSet(const std::string& Title, TGrammarEditWindow* Window) {
+  TMessageSet Set;
+  Set.Subject = Title;
+  Set.HelpCtx = hcMessages;
+  Set.Grammar = Window->GetSerial();
+  return Set;
+}
+
+// A grammar window closed while its check ran: the Messages window says so, where it still
+// says "Checking".
+void ForgetCheck(const std::string& Title, TGrammarWindowPlace Place) {
+  auto* Messages = static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
+  if (Messages == nullptr || Messages->List->Set.Grammar != Place.GetSerial()) return;
+  TMessageSet Set;
+  Set.Subject = Title;
+  Set.HelpCtx = hcMessages;
+  Set.Entries.push_back(PlainEntry(Title, FileNameOf(Title) + GrammarClosedText));
+  Messages->ShowSet(std::move(Set));
+}
+
+// The answer of a check, on the user interface's thread: the Messages window filled, and
+// kept in sight of the grammar window, which stays in front when there is nothing to go
+// through, above the line that says so.
+void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult Result) {
+  TGrammarEditWindow* Window = Place.Find();
+  if (Window == nullptr) {
+    ForgetCheck(Title, Place);
+    return;
+  }
+  if (!Result.Done) {
+    MessageBox(CheckNoMemoryText, mfError | mfOKButton);
+    return;
+  }
+  const std::string Name = Window->GrammarTitle();  // saved as another name meanwhile, maybe
+  TMessageSet Set = GrammarSet(Name, Window);
+  Set.Entries = CheckEntries(Name, Result.Findings);
+  for (size_t F = 0; F < Result.Fixable.size(); ++F) Set.Entries[F].Fixable = Result.Fixable[F];
+  Set.Text = std::move(Result.Text);
+  Set.GoTo = [Place](const TMessageEntry& Entry) {
+    // The window checked; once it has gone, one opened on its file since.
+    TGrammarEditWindow* Target = Place.Find();
+    if (Target == nullptr) Target = GrammarWindowOn(Entry.File);
+    if (Target == nullptr) {
+      MessageBox("\x03" + FileNameOf(Entry.File) + GrammarClosedText, mfError | mfOKButton);
+      return;
+    }
+    ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
+  };
+  Set.Fix = [Place](const TMessageEntry& Entry) { QuickFixEntry(Place, Entry); };
+  TMessagesWindow* Messages = ShowMessages(std::move(Set));
+  if (Result.Findings.empty()) ShowGrammarPlace(Window, TSourcePos{}, cmFindMessages);
+  else if (Messages != nullptr) KeepAbove(Window, Messages);
+}
+
+}  // namespace
+
 void CheckActiveGrammar() {
   TGrammarEditWindow* Window = GrammarInView();
   if (Window == nullptr) {
@@ -71,30 +154,17 @@ void CheckActiveGrammar() {
     return;
   }
   const std::string Title = Window->GrammarTitle();
-  TGrammarModel Model;
-  std::vector<TDiagnostic> Findings;
-  if (!BuildModel(Title, Window->CurrentText(), OutputStyle, false, Model) ||
-      !CheckGrammar(Model, Findings)) {
-    MessageBox(CheckNoMemoryText, mfError | mfOKButton);
-    return;
-  }
-  RememberShownGrammar(cmFindMessages, Window);
-  TMessageSet Set;
-  Set.Entries = CheckEntries(Title, Findings);
-  MarkFixable(Model, Set.Entries);
-  Set.Subject = Title;
-  Set.HelpCtx = hcMessages;
-  Set.GoTo = [Place = TGrammarWindowPlace(Window)](const TMessageEntry& Entry) {
-    TGrammarEditWindow* Target = Place.Find();
-    if (Target == nullptr) {
-      MessageBox("\x03" + FileNameOf(Entry.File) + GrammarClosedText, mfError | mfOKButton);
-      return;
-    }
-    ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
-  };
-  Set.Fix = [Place = TGrammarWindowPlace(Window)](const TMessageEntry& Entry) { QuickFixEntry(Place, Entry); };
-  ShowMessages(std::move(Set));
-  // Nothing to go through: the grammar stays in front, above the line that says so, ready
-  // for F9.
-  if (Findings.empty()) ShowGrammarPlace(Window, TSourcePos{}, cmFindMessages);
+  TView* Typing = DeskTop->Current;    // where the keys go while the check runs
+  CheckRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
+    return TRunAnswer([Title, Place, Result = RunCheck(Title, Text, Style)]() mutable {
+      ShowCheck(Title, Place, std::move(Result));
+    });
+  });
+  if (!CheckRun().Busy()) return;
+  // A check that takes longer says so in the Messages window until its answer comes; the
+  // keys meanwhile go on to the window they went to.
+  TMessageSet Set = GrammarSet(Title, Window);
+  Set.Entries.push_back(PlainEntry(Title, CheckingText + FileNameOf(Title) + " ..."));
+  if (TMessagesWindow* Messages = ShowMessages(std::move(Set))) KeepAbove(Window, Messages);
+  if (Typing != nullptr) Typing->Select();
 }

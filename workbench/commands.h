@@ -23,5 +23,6 @@ inline constexpr uint16_t cmCheckGrammar = 111;   // Generate, Check grammar; Al
 inline constexpr uint16_t cmFirstFollow = 112;    // Debug, First/Follow
 inline constexpr uint16_t cmTryInput = 113;       // Debug, Try input
 inline constexpr uint16_t cmSyntaxDiagram = 114;  // Debug, Syntax diagram
+inline constexpr uint16_t cmGenerateRunnable = 115;  // Generate, Generate runnable; Shift+F9
 
 inline constexpr uint16_t cmFindGrammar = 208;    // answered by a grammar editor window

@@ -11,6 +11,7 @@
 #include "vision/help/help_file.h"
 #include "vision/help/help_window.h"
 #include "vision/objects/dos_stream.h"
+#include "workbench/help_contexts.h"
 
 bool HelpActive = false;
 
@@ -47,9 +48,10 @@ void ServeHelpRequest(TEvent& Event) {
     MessageBox(NoHelpFileText, mfError | mfOKButton);
     delete HelpFile;
   } else {
-    TView* Window = Application->ValidView(new THelpWindow(HelpFile, Application->GetHelpCtx()));
+    const uint16_t Page = HelpPageOf(Application->GetHelpCtx());
+    TView* Window = Application->ValidView(new THelpWindow(HelpFile, Page));
     if (Window != nullptr) {
-      Window->HelpCtx = hcNoContext;
+      Window->HelpCtx = hcHelpWindow;
       Application->ExecView(Window);
       Destroy(Window);
     }

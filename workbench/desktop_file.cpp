@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <sstream>
 
+#include "dos/file_replacement.h"
 #include "dos/open_regular.h"
-#include "vision/platform/write_all.h"
 
 namespace {
 
@@ -53,10 +53,8 @@ bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>
       Out << "window " << W.AX << ' ' << W.AY << ' ' << W.BX << ' ' << W.BY << ' ' << W.CursorX
           << ' ' << W.CursorY << ' ' << W.FileName << '\n';
     }
-    const int Fd = OpenRegularFile(Path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (Fd < 0) return false;
-    const bool Written = WriteAll(Fd, Out.str());
-    return ::close(Fd) == 0 && Written;
+    TFileReplacement File;
+    return File.Begin(Path) && File.Write(Out.str()) && File.Commit();
   } catch (...) {
     return false;
   }

@@ -1,17 +1,43 @@
-// First/Follow: the editor's text read into a model of its own, its sets computed and shown;
-// the last generation's state and its inspectors are left as they were.
+// First/Follow: the editor's text read into a model of its own on a worker thread, its sets
+// shown in the window beside the grammar, which then follows the grammar's text; the last
+// generation's state and its inspectors are left as they were.
 #include "workbench/first_follow_command.h"
 
-#include "analysis/first_follow.h"
-#include "analysis/grammar_model.h"
-#include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
+#include "inspectors/tile_beside.h"
+#include "vision/app/desktop.h"
+#include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
+
+namespace {
+
+// The answer of the run, on the user interface's thread.
+void ShowSets(TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets) {
+  TGrammarEditWindow* Window = Place.Find();
+  if (Window == nullptr) return;
+  if (!Sets) {
+    MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
+    return;
+  }
+  TView* Open = Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr);
+  const TRect Bounds = Open != nullptr ? Open->GetBounds() : MakeRoomBeside(Window);
+  TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Window->GrammarTitle(), [Place](TSourcePos Where) {
+    if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
+  }, hcFirstFollowWindow, Bounds);
+  if (Shown != nullptr) Shown->Follow(Window->GetSerial());
+}
+
+}  // namespace
+
+TBackgroundRun& FirstFollowRun() {
+  static TBackgroundRun Run;
+  return Run;
+}
 
 void ShowFirstFollowSets() {
   TGrammarEditWindow* Window = GrammarInView();
@@ -20,17 +46,17 @@ void ShowFirstFollowSets() {
     return;
   }
   const std::string Title = Window->GrammarTitle();
-  TGrammarModel Model;
-  TFirstFollow Sets;
-  if (!BuildModel(Title, Window->CurrentText(), OutputStyle, false, Model) ||
-      !ComputeFirstFollow(Model, Sets)) {
-    MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
-    return;
-  }
-  RememberShownGrammar(cmFindFirstFollow, Window);
-  std::string Dir, Name, Ext;
-  FSplit(Title, Dir, Name, Ext);
-  ShowFirstFollow(Model, Sets, Name + Ext, [Place = TGrammarWindowPlace(Window)](TSourcePos Where) {
-    if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
-  }, hcFirstFollow);
+  TView* Typing = DeskTop->Current;    // where the keys go while the sets are computed
+  FirstFollowRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
+    return TRunAnswer([Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Place, Sets); });
+  });
+  if (!FirstFollowRun().Busy()) return;
+  // Sets that take longer: the window says so until they come.
+  auto* Open = static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
+  if (Open == nullptr)
+    Open = static_cast<TFirstFollowWindow*>(Application->InsertWindow(new TFirstFollowWindow(MakeRoomBeside(Window))));
+  if (Open == nullptr) return;
+  Open->HelpCtx = hcFirstFollowWindow;
+  Open->ShowPending(Title, Window->GetSerial());
+  if (Typing != nullptr) Typing->Select();
 }

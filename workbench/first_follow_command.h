@@ -1,7 +1,10 @@
-// Debug, First/Follow: the sets of the active grammar window's current text in the
-// First/Follow window. It shows the text as it was when asked for; asking again, from the
-// grammar window or from a window that shows it (First/Follow, Messages), brings it up to date.
+// Debug, First/Follow: the sets of the current text of the grammar in view (the active
+// grammar window, or the grammar of the active window beside it) in the First/Follow
+// window, which then follows that grammar as it is typed. They are computed on a worker
+// thread; asking again brings them up to date at once.
 #pragma once
+
+#include "inspectors/background_run.h"
 
 inline constexpr const char* FirstFollowNoGrammarText =
     "\x03" "Cannot show First/Follow.\x0D\x03" "A grammar window has to be active";
@@ -10,3 +13,5 @@ inline constexpr const char* FirstFollowNoMemoryText =
 
 // The command, dispatched for cmFirstFollow.
 void ShowFirstFollowSets();
+// The command's run; its events come through the application's HandleEvent.
+TBackgroundRun& FirstFollowRun();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/finding.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -49,7 +50,7 @@ std::string PlaceLineText(TSourcePos Where) {
 }
 
 void ShowGenerationError(TGrammarEditWindow* Window, const std::string& Msg, TSourcePos Where) {
-  std::string Text = "\x03" + Msg;
+  std::string Text = "\x03" + Printable(Msg);   // no control byte of the grammar drawn raw
   const bool Placed = Where.Line != 0;
   if (Placed) Text += "\x0D\x03" + PlaceLineText(Where);
   int Row = -1;

@@ -73,7 +73,9 @@ void TWorkbenchGenerationUI::ShowGenError(const std::string& Msg, TSourcePos Whe
 }
 
 void TWorkbenchGenerationUI::ShowOutputFailure(const std::string& Path, const std::string& Reason) {
-  MessageBox("\x03" "Cannot write " + Path + "\x0D\x03" + Reason, mfError | mfOKButton);
+  std::string Why = Reason;
+  if (!Why.empty()) Why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Why[0])));
+  MessageBox("\x03" "Cannot write " + Path + "\x0D\x03" + Why, mfError | mfOKButton);
 }
 
 void TWorkbenchGenerationUI::RefreshInspectors() {

@@ -22,9 +22,11 @@
 #include "workbench/first_follow_command.h"
 #include "workbench/generation_ui.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
 #include "workbench/make_command.h"
 #include "workbench/output_style.h"
+#include "workbench/runnable_command.h"
 #include "workbench/screen_mode.h"
 
 namespace {
@@ -40,6 +42,11 @@ TGrammarApp::TGrammarApp(std::unique_ptr<Backend> ABackend) : TApplication(std::
   MakeClipboardWindow();
   DisableCommands({cmSave, cmSaveAs});  // a file editor enables them while selected
   DisableGrammarCommands();
+}
+
+TGrammarApp::~TGrammarApp() {
+  CheckRun().Cancel();
+  FirstFollowRun().Cancel();
 }
 
 void TGrammarApp::MakeClipboardWindow() {
@@ -62,11 +69,13 @@ void TGrammarApp::GetEvent(TEvent& Event) {
 }
 
 void TGrammarApp::HandleEvent(TEvent& Event) {
+  if (CheckRun().HandleEvent(Event) || FirstFollowRun().HandleEvent(Event)) return;
   TApplication::HandleEvent(Event);
   if (Event.What != evCommand) return;
   switch (Event.Command) {
     case cmAbout: ShowAbout(); break;
     case cmGenerate: GenerateGrammar(); break;
+    case cmGenerateRunnable: GenerateRunnableGrammar(); break;
     case cmSyntaxTree: ShowSyntaxTree(); break;
     case cmPonctuation: ShowPonctuation(); break;
     case cmShowClipboard: ShowClipboard(ClipboardWindow); break;
@@ -78,7 +87,7 @@ void TGrammarApp::HandleEvent(TEvent& Event) {
     case cmMake: MakeGeneratedFile(); break;
     case cmCheckGrammar: CheckActiveGrammar(); break;
     case cmFirstFollow: ShowFirstFollowSets(); break;
-    case cmTryInput: ShowTryWindow(ActiveGrammarWindow(), hcTryWindow); break;
+    case cmTryInput: ShowTryWindow(GrammarInView(), hcTryWindow); break;
     case cmSyntaxDiagram: ShowSyntaxDiagram(hcSyntaxDiagram); break;
     case cmNew: NewGrammarWindow(); break;
     case cmOpen: OpenGrammarFile(); break;

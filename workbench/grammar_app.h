@@ -13,6 +13,8 @@ class TEditWindow;
 class TGrammarApp : public TApplication {
 public:
   explicit TGrammarApp(std::unique_ptr<Backend> ABackend);
+  // The analyses still running are cancelled: their answers are for this application.
+  ~TGrammarApp() override;
 
   // F1 (cmHelp) opens the help window; a press of any button but the left alone is dropped.
   void GetEvent(TEvent& Event) override;

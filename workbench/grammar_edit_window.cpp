@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grammar/generation_state.h"
+#include "inspectors/inspector_commands.h"
 #include "inspectors/symbol_list_windows.h"
 #include "inspectors/try_window.h"
 #include "vision/app/desktop.h"
@@ -39,6 +40,8 @@ uint16_t PositionOf(const TTextBuffer& Buffer, TSourcePos Where) {
   return Pos;
 }
 
+uint32_t LastSerial = 0;
+
 }  // namespace
 
 uint16_t TEditorText::BufLen() const { return Editor->BufLen(); }
@@ -47,7 +50,7 @@ char TEditorText::BufChar(uint16_t Pos) const { return Editor->BufChar(Pos); }
 
 TGrammarEditWindow::TGrammarEditWindow(const TRect& Bounds, const std::string& AFileName,
                                        int ANumber)
-    : TEditWindow(Bounds, AFileName, ANumber), Text(Editor) {}
+    : TEditWindow(Bounds, AFileName, ANumber), Text(Editor), Serial(++LastSerial) {}
 
 TGrammarEditWindow::~TGrammarEditWindow() {
   if (CompiledWindow == this) CompiledWindow = nullptr;
@@ -78,6 +81,15 @@ bool TGrammarEditWindow::CloseTryWindow() {
   return Message(DeskTop, evBroadcast, cmFindTryWindow, Source) == nullptr;
 }
 
+void TGrammarEditWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TEditWindow::CalcBounds(Bounds, Delta);
+}
+
+void TGrammarEditWindow::ChangeBounds(const TRect& Bounds) {
+  TEditWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
+}
+
 void TGrammarEditWindow::HandleEvent(TEvent& Event) {
   if (Event.What == evCommand && Event.Command == cmClose &&
       (Event.InfoPtr == nullptr || Event.InfoPtr == this)) {
@@ -93,6 +105,9 @@ void TGrammarEditWindow::HandleEvent(TEvent& Event) {
     return;
   }
   if (Event.What == evBroadcast && Event.Command == cmFindGrammar) ClearEvent(Event);
+  if (Event.What == evBroadcast && Event.Command == cmFindGrammarWindow &&
+      *static_cast<const uint32_t*>(Event.InfoPtr) == Serial)
+    ClearEvent(Event);
   if (Event.What == evBroadcast && Event.Command == cmShowGrammarPlace && Event.InfoPtr != nullptr) {
     MoveCursorTo(*static_cast<const TSourcePos*>(Event.InfoPtr));
     ClearEvent(Event);
@@ -104,8 +119,12 @@ void TGrammarEditWindow::HandleEvent(TEvent& Event) {
 // The editor's own Save or Save as; a saved file is told to the windows that keep
 // something beside it (the Try window's NAME.TRY).
 void TGrammarEditWindow::Save(uint16_t Command) {
+  TGrammarRetitled Retitled{Serial, GrammarTitle(), {}};
   bool Saved = Command == cmSave ? Editor->Save() : Editor->SaveAs();
-  if (Saved) Message(DeskTop, evBroadcast, cmGrammarSaved, static_cast<TGrammarSource*>(this));
+  if (!Saved) return;
+  Message(DeskTop, evBroadcast, cmGrammarSaved, static_cast<TGrammarSource*>(this));
+  Retitled.NewTitle = GrammarTitle();
+  if (Retitled.NewTitle != Retitled.OldTitle) Message(DeskTop, evBroadcast, cmGrammarRetitled, &Retitled);
 }
 
 void TGrammarEditWindow::MoveCursorTo(TSourcePos Where) {
@@ -130,13 +149,27 @@ TGrammarEditWindow* ActiveGrammarWindow() {
       Message(DeskTop->Current, evBroadcast, cmFindGrammar, nullptr));
 }
 
+TGrammarEditWindow* GrammarWindowOf(uint32_t Serial) {
+  if (Serial == 0) return nullptr;
+  return dynamic_cast<TGrammarEditWindow*>(Message(DeskTop, evBroadcast, cmFindGrammarWindow, &Serial));
+}
+
+TGrammarEditWindow* GrammarWindowOn(const std::string& Path) {
+  TGrammarEditWindow* Found = nullptr;
+  DeskTop->ForEach([&](TView* View) {
+    auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
+    if (Found == nullptr && Window != nullptr && Window->Editor->FileName == Path) Found = Window;
+  });
+  return Found;
+}
+
 void EnableGrammarCommands() {
-  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmCheckGrammar, cmFirstFollow,
-                         cmTryInput, cmSyntaxDiagram});
+  TView::EnableCommands({cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmCheckGrammar,
+                         cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }
 
 void DisableGrammarCommands() {
   TView::DisableCommands(
-      {cmSaveAll, cmCloseAll, cmGenerate, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
+      {cmSaveAll, cmCloseAll, cmGenerate, cmGenerateRunnable, cmSyntaxTree, cmPonctuation, cmKeyWords, cmMake,
        cmCheckGrammar, cmFirstFollow, cmTryInput, cmSyntaxDiagram});
 }

@@ -7,5 +7,8 @@ std::string TGrammarStatusLine::Hint(uint16_t AHelpCtx) { return HintText(AHelpC
 
 void TGrammarStatusLine::HandleEvent(TEvent& Event) {
   if (Event.What == evMouseDown && Event.Buttons != mbLeftButton) return;
+  if (Event.What == evKeyDown)
+    for (const TStatusItem* Item = Items; Item != nullptr; Item = Item->Next)
+      if (Item->Command == 0 && Item->KeyCode == Event.KeyCode) return;
   TStatusLine::HandleEvent(Event);
 }

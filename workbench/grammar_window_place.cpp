@@ -1,58 +1,38 @@
-// Finding a remembered grammar window again among the desktop's windows.
+// Finding a remembered grammar window again among the desktop's windows, and the grammar
+// a window beside the editors belongs to.
 #include "workbench/grammar_window_place.h"
 
-#include <map>
-
+#include "inspectors/inspector_commands.h"
+#include "inspectors/syntax_diagram_window.h"
+#include "inspectors/tile_beside.h"
+#include "inspectors/try_window.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "workbench/grammar_edit_window.h"
 
-namespace {
+TGrammarWindowPlace::TGrammarWindowPlace(TGrammarEditWindow* AWindow) : Serial(AWindow->GetSerial()) {}
 
-// By the find broadcast of a window that shows a grammar: the grammar window it shows.
-std::map<uint16_t, TGrammarWindowPlace>& ShownGrammars() {
-  static std::map<uint16_t, TGrammarWindowPlace> Shown;
-  return Shown;
-}
-
-}  // namespace
-
-TGrammarWindowPlace::TGrammarWindowPlace(TGrammarEditWindow* AWindow)
-    : Window(AWindow), Title(AWindow->GrammarTitle()) {}
-
-TGrammarEditWindow* TGrammarWindowPlace::Find() const {
-  TGrammarEditWindow* Same = nullptr;
-  TGrammarEditWindow* Named = nullptr;
-  DeskTop->ForEach([&](TView* View) {
-    auto* Grammar = dynamic_cast<TGrammarEditWindow*>(View);
-    if (Grammar == nullptr || Grammar->GrammarTitle() != Title) return;
-    if (static_cast<const void*>(Grammar) == Window) Same = Grammar;
-    if (Named == nullptr) Named = Grammar;
-  });
-  return Same != nullptr ? Same : Named;
-}
+TGrammarEditWindow* TGrammarWindowPlace::Find() const { return GrammarWindowOf(Serial); }
 
 void ShowGrammarPlace(TGrammarEditWindow* Window, TSourcePos Where, uint16_t Beside) {
-  if (TView* Other = Message(DeskTop, evBroadcast, Beside, nullptr)) {
-    TRect Bounds = Window->GetBounds();
-    const int Top = Other->GetBounds().A.Y;
-    if (Bounds.A.Y < Top && Bounds.B.Y > Top && Top - Bounds.A.Y >= TWindow::MinWinSize.Y) {
-      Bounds.B.Y = Top;
-      Window->Locate(Bounds);
-    }
+  TView* Other = Message(DeskTop, evBroadcast, Beside, nullptr);
+  if (Other != nullptr && WindowsOverlap(Window, Other)) {
+    if (Beside == cmFindMessages) KeepAbove(Window, Other);
+    else TileBeside(Window, Other);
   }
   Window->Select();
   Window->MoveCursorTo(Where);
 }
 
-void RememberShownGrammar(uint16_t Shower, TGrammarEditWindow* Window) {
-  ShownGrammars()[Shower] = TGrammarWindowPlace(Window);
-}
-
 TGrammarEditWindow* GrammarInView() {
   if (TGrammarEditWindow* Active = ActiveGrammarWindow()) return Active;
-  if (DeskTop->Current == nullptr) return nullptr;
-  for (const auto& [Shower, Place] : ShownGrammars())
-    if (Message(DeskTop->Current, evBroadcast, Shower, nullptr) != nullptr) return Place.Find();
-  return nullptr;
+  TView* Current = DeskTop->Current;
+  if (Current == nullptr) return nullptr;
+  if (auto* Try = dynamic_cast<TTryWindow*>(Current))
+    return dynamic_cast<TGrammarEditWindow*>(Try->Grammar);
+  if (dynamic_cast<TSyntaxDiagramWindow*>(Current) != nullptr)
+    return dynamic_cast<TGrammarEditWindow*>(FrontGrammarWindow());
+  uint32_t Serial = 0;
+  Message(Current, evBroadcast, cmGrammarOfWindow, &Serial);
+  return GrammarWindowOf(Serial);
 }

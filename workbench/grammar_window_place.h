@@ -1,5 +1,6 @@
 // TGrammarWindowPlace: a grammar window remembered by a window that outlives it (Messages,
-// First/Follow), found again on the desktop only while it is still there.
+// First/Follow), found again on the desktop only while it is still there, whatever name it
+// has been saved under since.
 #pragma once
 
 #include <cstdint>
@@ -14,25 +15,21 @@ public:
   TGrammarWindowPlace() = default;
   explicit TGrammarWindowPlace(TGrammarEditWindow* AWindow);
 
-  // The remembered window when it is still on the desktop with the same title, else the
-  // frontmost grammar window of that title; nullptr when there is none.
+  // The remembered window when it is still on the desktop; nullptr once it has gone.
   TGrammarEditWindow* Find() const;
-  const std::string& GetTitle() const { return Title; }
+  uint32_t GetSerial() const { return Serial; }
 
 private:
-  const void* Window = nullptr;        // compared, never followed: it may have gone
-  std::string Title;                   // its full file name when remembered
+  uint32_t Serial = 0;                 // the window's serial number; 0 for none
 };
 
-// Remembers Window as the grammar shown by the window that answers Shower (a find
-// broadcast: the Messages or the First/Follow window's).
-void RememberShownGrammar(uint16_t Shower, TGrammarEditWindow* Window);
 // The grammar a command of the learner's tools works on: the active grammar window; or,
-// while a window that shows a grammar is active (Messages, First/Follow), the grammar
-// window it shows, when that is still open; nullptr otherwise.
+// while a window that belongs to a grammar is active (its Messages, First/Follow or Try
+// window, or the Syntax diagram, which follows the front grammar), that grammar's window
+// when it is still open; nullptr otherwise.
 TGrammarEditWindow* GrammarInView();
 
 // Brings Window forward with its cursor on Where (none for line 0). When it would cover
-// the top of the window that answers Beside (a find broadcast: the Messages window's,
-// say), its bottom moves up to that window's top, so both stay in sight.
+// the window that answers Beside (a find broadcast), it ends above it when that is the
+// Messages window, else the two are tiled, so both stay in sight.
 void ShowGrammarPlace(TGrammarEditWindow* Window, TSourcePos Where, uint16_t Beside);

@@ -15,6 +15,7 @@ inline constexpr uint16_t hcShowClipboard = 2021;  // Edit, Show Clipboard
 inline constexpr uint16_t hcOutputStyle = 2031;    // Generate, Options
 inline constexpr uint16_t hcMake = 2032;           // Generate, Make
 inline constexpr uint16_t hcCheckGrammar = 2033;   // Generate, Check grammar
+inline constexpr uint16_t hcGenerateRunnable = 2034;  // Generate, Generate runnable
 inline constexpr uint16_t hcSyntaxTree = 2041;     // Debug, Syntax Tree
 inline constexpr uint16_t hcKeyWords = 2042;       // Debug, Key Words
 inline constexpr uint16_t hcPonctuation = 2043;    // Debug, Ponctuation
@@ -23,6 +24,15 @@ inline constexpr uint16_t hcTryInput = 2045;       // Debug, Try input
 inline constexpr uint16_t hcSyntaxDiagram = 2046;  // Debug, Syntax diagram
 inline constexpr uint16_t hcTryWindow = 2047;      // the Try window: its own status line and help page
 inline constexpr uint16_t hcMessages = 2060;       // the Messages window
+inline constexpr uint16_t hcMakeMessages = 2061;   // the Messages window after Make: its hint, the Make page
+inline constexpr uint16_t hcHelpWindow = 2062;     // the help window: its own status line, no page
+inline constexpr uint16_t hcFirstFollowWindow = 2063;  // the First/Follow window: its hint, the First/Follow page
+
+// The help page of a context: that of the menu entry for a window's own context
+// (hcMakeMessages, hcFirstFollowWindow), else the context itself.
+constexpr uint16_t HelpPageOf(uint16_t Context) {
+  return Context == hcMakeMessages ? hcMake : Context == hcFirstFollowWindow ? hcFirstFollow : Context;
+}
 inline constexpr uint16_t hcGenerationErrors = 3100;  // the error box of a generation run
 inline constexpr uint16_t hcVideoMode = 2051;      // Options, Video
 inline constexpr uint16_t hcSaveDesktop = 2052;    // Options, Save desktop

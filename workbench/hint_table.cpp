@@ -36,6 +36,7 @@ constexpr THint Hints[] = {
     {hcClear, "Clear Selected Text"},
     {hcShowClipboard, "Show Clipboard Content"},
     {hcGenerate, "Generate Code from Grammar File"},
+    {hcGenerateRunnable, "Generate a Program that Runs: Scanner, Error Report, Parse Tree"},
     {hcOutputStyle, "Set Output Style"},
     {hcMake, "Make EXE/TPU file from PAS Output"},
     {hcDebugMenu, "Debug Options"},
@@ -60,6 +61,8 @@ constexpr THint Hints[] = {
     {hcCheckGrammar, "Check Active Grammar, List Problems in Messages Window"},
     {hcFirstFollow, "Show First and Follow Sets of Active Grammar"},
     {hcMessages, MessagesHint},
+    {hcMakeMessages, "Enter Opens the File at the Message's Place, F1 Explains Make"},
+    {hcFirstFollowWindow, "Enter Shows the Place in the Grammar, Tab the Next Conflict"},
 };
 
 // The pages of the kinds of finding, which the Messages window's lines carry, and of the

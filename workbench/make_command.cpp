@@ -90,8 +90,9 @@ void ReportDosError() {
 }
 
 // Make through the bundled interpreter: the compiler's messages recorded, then listed.
-void MakeRecorded(const std::string& Interpreter, const std::string& Title, const std::string& Dir,
+void MakeRecorded(const std::string& Interpreter, const TGrammarEditWindow& Window, const std::string& Dir,
                   const std::string& Name) {
+  const std::string Title = Window.GrammarTitle();
   const TOutputTimes Before = OutputTimes(Dir, Name);
   TCompileRecord Record;
   {
@@ -108,6 +109,7 @@ void MakeRecorded(const std::string& Interpreter, const std::string& Title, cons
   Run.Tree = CurrentTree.get();
   Run.Written = WrittenOutput(Dir, Name, Before);
   Run.ShortNames = Dir == FExpand("");
+  Run.Grammar = Window.GetSerial();
   ShowMakeReport(MakeReport(Record, Run), Run);
 }
 
@@ -138,7 +140,7 @@ void MakeGeneratedFile() {
   FSplit(Title, Dir, Name, Ext);
   FSplit(ProgramPath(), ProgramDir, ProgramName, ProgramExt);
   const std::string Interpreter = CommandInterpreter(ProgramDir);
-  if (GetEnv("COMSPEC").empty()) return MakeRecorded(Interpreter, Title, Dir, Name);
+  if (GetEnv("COMSPEC").empty()) return MakeRecorded(Interpreter, *Window, Dir, Name);
   RunAside(Interpreter, MakeTail(Dir, Name));  // the user's own interpreter: nothing recorded
   ReportDosError();
 }

@@ -3,6 +3,7 @@
 
 #include "inspectors/inspector_commands.h"
 #include "inspectors/messages_window.h"
+#include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/editors/file_editor.h"
@@ -13,16 +14,6 @@
 #include "workbench/help_contexts.h"
 
 namespace {
-
-// The frontmost editor window on the file Path, or nullptr.
-TGrammarEditWindow* WindowOn(const std::string& Path) {
-  TGrammarEditWindow* Found = nullptr;
-  DeskTop->ForEach([&](TView* View) {
-    auto* Window = dynamic_cast<TGrammarEditWindow*>(View);
-    if (Found == nullptr && Window != nullptr && Window->Editor->FileName == Path) Found = Window;
-  });
-  return Found;
-}
 
 // A window without changes of its own follows its file, which a later generation may have
 // written anew since the window was opened: the messages' places are in the file as it is.
@@ -38,7 +29,7 @@ void FollowTheFile(TGrammarEditWindow& Window) {
 // cursor on Where; a file that cannot be read gives the editor's own message.
 void OpenPlace(const TMessageEntry& Entry) {
   if (Entry.File.empty()) return;
-  TGrammarEditWindow* Window = WindowOn(Entry.File);
+  TGrammarEditWindow* Window = GrammarWindowOn(Entry.File);
   if (Window != nullptr) FollowTheFile(*Window);
   if (Window == nullptr) Window = OpenGrammarWindow(DeskTop->GetExtent(), Entry.File);
   if (Window == nullptr) return;
@@ -54,6 +45,10 @@ void ShowMakeReport(std::vector<TMessageEntry> Lines, const TMakeRun& Run) {
   Set.Subject = Run.PasPath;
   Set.CompilerForm = true;
   Set.GoTo = OpenPlace;
-  Set.HelpCtx = hcMake;
-  ShowMessages(std::move(Set));
+  Set.HelpCtx = hcMakeMessages;
+  Set.Grammar = Run.Grammar;
+  TMessagesWindow* Messages = ShowMessages(std::move(Set));
+  // The grammar made stays in sight above them.
+  if (TGrammarEditWindow* Grammar = GrammarWindowOf(Run.Grammar); Grammar != nullptr && Messages != nullptr)
+    KeepAbove(Grammar, Messages);
 }

@@ -4,6 +4,7 @@
 // place in the grammar, and the result.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct TMakeRun {
   const TGrammarTree* Tree = nullptr;  // the generation's tree, for the places of its rules
   std::string Written;                 // the file the compiler made ("EXPR", "EXPR.ppu"), or ""
   bool ShortNames = true;              // the file lies in the current directory: name it alone
+  uint32_t Grammar = 0;                // serial number of the grammar window made
 };
 
 // "in the code of rule term, EXPR.GRM:15:8"

@@ -53,18 +53,17 @@ bool Apply(TGrammarEditWindow* Window, std::vector<TEditor::TRangeText> Ranges) 
 constexpr size_t MaxTriedText = 4096;
 constexpr size_t MaxTriedFindings = 24;
 
-void MarkFixable(const TGrammarModel& Model, std::vector<TMessageEntry>& Entries) {
-  std::vector<TDiagnostic> Findings;
-  for (const TMessageEntry& Entry : Entries) {
-    if (!Entry.Plain) Findings.push_back(Entry.Diagnostic);
-  }
+std::vector<bool> FixableFindings(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings) {
   const bool Try = Model.Source && Model.Source->GrammarText().Contents().size() <= MaxTriedText &&
                    Findings.size() <= MaxTriedFindings;
-  for (TMessageEntry& Entry : Entries) {
-    Entry.Fixable = !Entry.Plain && IsFixable(Model, Entry.Diagnostic);
+  std::vector<bool> Fixable;
+  for (const TDiagnostic& D : Findings) {
     TQuickFix Fix;
-    if (Entry.Fixable && Try && FixOfFinding(Model, Findings, Entry.Diagnostic, Fix)) Entry.Fixable = Fix.Offered();
+    bool Marked = IsFixable(Model, D);
+    if (Marked && Try && FixOfFinding(Model, Findings, D, Fix)) Marked = Fix.Offered();
+    Fixable.push_back(Marked);
   }
+  return Fixable;
 }
 
 void QuickFixEntry(const TGrammarWindowPlace& Place, const TMessageEntry& Entry) {

@@ -14,5 +14,6 @@ inline constexpr const char* FixTooLargeText = "\x03" "The fixed grammar does no
 // Previews and, when the learner applies it, makes the fix of Entry's finding in the
 // grammar window Place finds.
 void QuickFixEntry(const TGrammarWindowPlace& Place, const TMessageEntry& Entry);
-// Which entries of a check of Model to mark as fixable.
-void MarkFixable(const TGrammarModel& Model, std::vector<TMessageEntry>& Entries);
+// Per finding of a check of Model: whether to mark it as fixable. Runs beside the user
+// interface, with the check.
+std::vector<bool> FixableFindings(const TGrammarModel& Model, const std::vector<TDiagnostic>& Findings);

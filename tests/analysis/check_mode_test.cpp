@@ -48,7 +48,7 @@ TEST_F(CheckMode, PrintsEachFindingWithItsPlaceAndDetails) {
             "T.GRM:1:11: warning: alternatives 1 and 2 of rule `s` can both begin with A (LL(1) conflict)\n"
             "  alternative 1 is at 1:5, alternative 2 here\n"
             "  the parser meets the choice at the start of the input, seeing A\n"
-            "  on A the generated parser takes alternative 1, so an input beginning A B (by "
+            "  on A the generated parser takes alternative 1, so the sentence A B (by "
             "alternative 2) is rejected\n"
             "  factor the common beginning out: x = A B | A C . becomes x = A y . with y = B | C .\n"
             "T.GRM:3:1: warning: rule `u` is never reached from the first rule `s`; no procedure "

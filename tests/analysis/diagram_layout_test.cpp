@@ -165,3 +165,27 @@ TEST(DiagramLayout, AnOptionRightInsideAnOptionDrawsAsOne) {
 }
 
 }  // namespace
+
+// At the limits of the width: a rule exactly as wide as the width asked for stays on one
+// track and one column narrower wraps; a wrapped sequence's track takes every item that
+// fits, so some width is filled exactly, and none is passed.
+TEST(DiagramLayout, TracksExactlyAsWideAsTheWidthAreKeptWhole) {
+  for (const char* Text : {"a = 'xx' 'yyy' 'z' 'xx' 'yyy' 'z' 'xx' 'yyy' 'z' 'w' .\r\n",
+                           "a = 'x' b 'ccc' [ 'd' ] 'eeeeee' b 'x' b 'ccc' 'x' .\r\nb = 'q' .\r\n"}) {
+    SCOPED_TRACE(Text);
+    TGrammarModel Model;
+    ASSERT_TRUE(ParseModel("G.GRM", Text, Model));
+    const TDiagram Whole = LayoutRule(*Model.FirstRule(), 100000);
+    const TDiagram Exact = LayoutRule(*Model.FirstRule(), Whole.Width);
+    EXPECT_EQ(Exact.Width, Whole.Width);
+    EXPECT_EQ(Exact.Height, Whole.Height) << "one track";
+    EXPECT_GT(LayoutRule(*Model.FirstRule(), Whole.Width - 1).Height, Whole.Height);
+    int Filled = 0;
+    for (int Width = 20; Width < Whole.Width; ++Width) {
+      const TDiagram D = LayoutRule(*Model.FirstRule(), Width);
+      EXPECT_LE(D.Width, Width) << "at " << Width;
+      Filled += D.Width == Width;
+    }
+    EXPECT_GT(Filled, 0) << "a track as wide as the wrap width";
+  }
+}

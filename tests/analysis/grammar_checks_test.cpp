@@ -64,8 +64,8 @@ TEST(GrammarChecks, TheExampleSearchEndsOnAChainOfTwoWayRules) {
   EXPECT_EQ(Findings[1].Message,
             "alternatives 1 and 2 of rule `s` can both begin with A (LL(1) conflict)");
   ASSERT_GE(Findings[1].Details.size(), 3u);
-  EXPECT_EQ(Findings[1].Details[2], "on A the generated parser takes alternative 1, so an input "
-                                    "beginning A Z (by alternative 2) is rejected");
+  EXPECT_EQ(Findings[1].Details[2], "on A the generated parser takes alternative 1, so the "
+                                    "sentence A Z (by alternative 2) is rejected");
 }
 
 }  // namespace

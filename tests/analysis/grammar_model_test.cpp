@@ -1,4 +1,5 @@
-// BuildModel: the outcome of a generation of a text, with the last run's state untouched.
+// BuildModel: the outcome of a generation of a text, with the last run's state untouched;
+// ParseModel: the same up to the tree.
 #include "analysis/grammar_model.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,29 @@ TEST(GrammarModel, GivesTheOutcomeOfAGeneration) {
     ASSERT_NE(Model.FirstRule(), nullptr) << Case.Text;
     EXPECT_EQ(Model.FirstRule()->Name, "a");
   }
+}
+
+// What the writers would find is not looked for: no code, no key words; the scan's errors
+// are as a generation gives them.
+TEST(GrammarModel, ParsingAloneGivesTheTreeAndTheScansErrorsOnly) {
+  const TModelCase Cases[] = {
+      {"a = 'X' b .\r\nb = 'Y' .\r\n", TModelOutcome::Generated, "", {0, 0}},
+      {"a = 'X' ) .\r\n", TModelOutcome::TreeError, ">)< is not a metasymbol", {1, 9}},
+      {"a = 'X' c .\r\n", TModelOutcome::Generated, "", {0, 0}},
+      {"a = { a } .\r\n", TModelOutcome::Generated, "", {0, 0}},
+  };
+  for (const TModelCase& Case : Cases) {
+    TGrammarModel Model;
+    ASSERT_TRUE(ParseModel("T.GRM", Case.Text, Model)) << Case.Text;
+    EXPECT_EQ(Model.Outcome, Case.Outcome) << Case.Text;
+    EXPECT_EQ(Model.ErrorMsg, Case.Message) << Case.Text;
+    EXPECT_EQ(Model.ErrorPos, Case.Where) << Case.Text;
+    ASSERT_NE(Model.FirstRule(), nullptr) << Case.Text;
+    EXPECT_EQ(Model.FirstRule()->Name, "a");
+    EXPECT_TRUE(Model.Code.empty());
+    EXPECT_EQ(Model.Source->KeyWordsList ? Model.Source->KeyWordsList->Count() : 0, 0) << Case.Text;
+  }
+  EXPECT_FALSE(GenError);
 }
 
 TEST(GrammarModel, KeepsTheCodeInTheStyleAskedFor) {

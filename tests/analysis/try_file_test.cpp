@@ -88,4 +88,30 @@ TEST(TryFileOnDisk, LoadsSavesAndRefuses) {
   }
 }
 
+// NAME.TRY that is the grammar under another name (a hard or symbolic link) is never written;
+// a link planted at the old fixed temporary name is neither followed nor removed.
+TEST(TryFileOnDisk, NeverWritesTheGrammarOrThroughAPlantedLink) {
+  TempDir Temp("tryfile");
+  const fs::path& Dir = Temp.Path();
+  const std::string Grammar = (Dir / "G.GRM").string();
+  WriteFileText(Grammar, "s = 'A' .\r\n");
+  fs::create_hard_link(Grammar, Dir / "G.TRY");
+  fs::create_symlink("G.GRM", Dir / "S.TRY");
+  TTryFile File;
+  File.Input = "A";
+  std::string Problem;
+  for (const char* Name : {"G.TRY", "S.TRY"}) {
+    const std::string Path = (Dir / Name).string();
+    EXPECT_FALSE(SaveTryFile(Path, File, Problem, Grammar)) << Name;
+    EXPECT_EQ(Problem, "cannot write " + Path + ": it is the grammar file");
+  }
+  EXPECT_EQ(FileText(Grammar), "s = 'A' .\r\n");
+  WriteFileText(Dir / "OTHER.GRM", "other");
+  fs::create_symlink("OTHER.GRM", Dir / "T.TRY.tmp");
+  ASSERT_TRUE(SaveTryFile((Dir / "T.TRY").string(), File, Problem, Grammar)) << Problem;
+  EXPECT_EQ(FileText(Dir / "OTHER.GRM"), "other");
+  EXPECT_TRUE(fs::is_symlink(Dir / "T.TRY.tmp"));
+  EXPECT_TRUE(FileText(Dir / "T.TRY").ends_with("input\r\nA"));
+}
+
 }  // namespace

@@ -102,6 +102,15 @@ TEST(TryRun, TakesTheGeneratedParsersDecisions) {
       {"s = t .\nt = [ 'A' ] t .\n", "A A", "recursion 3 at 1:4: found end of input: rule t is called again before a symbol is read (the generated parser recurses until its stack overflows)"},
       // a quoted blank ends a rule body's sequence: what follows is not written
       {"s = 'A' ' ' 'B' .\n", "A", "accepted 2"},
+      // expected are the symbols with which the code reads on from the last read: after A
+      // the loop (entered on t's lead A) wants B, yet X and B there fail at the first test
+      {"s = { t | 'X' } 'B' | 'C' .\nt = { 'A' } .\n", "A", "error 1 at 1:1: found \"A\", expected \"C\" (B attendu)"},
+      // T leads the loop's alternative but not its while set: on T the loop is left and
+      // the main block ends on a symbol, so T is no more expected than the end is
+      {"s = { [ 'T' 'T' 'T' ] [ 'Z' ] } | 'A' .\nu = 'B' .\n", "B", "error 1 at 1:1: found \"B\", expected \"A\" (T ou A attendu)"},
+      // a symbol whose way loops for ever without reading is not expected
+      {Choices, "A H ; F", "error 4 at 1:7: found \"F\", expected \"G\" (G attendu)"},
+      {Choices, "A D A", "error 3 at 1:5: found \"A\", expected \"E\", \"H\", \"F\", \";\" or end of input (end of input expected)"},
       // a grammar that does not generate runs into its own error
       {"s = t .\n", "A", "grammar 0 at 0:0: SubRule t not found"},
   };

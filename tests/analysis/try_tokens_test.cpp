@@ -84,6 +84,24 @@ TEST(TryTokens, ReadsTheGrammarsSymbols) {
   }
 }
 
+// A symbol's text fills a Pascal string of 255 characters at most: a word, a number and a
+// string of 255 are read, one of 256 is the error at its first character.
+TEST(TryTokens, ASymbolHoldsAtMost255Characters) {
+  TGrammarModel Model;
+  ASSERT_TRUE(BuildModel("T.GRM", Grammar, 0, false, Model));
+  const TTokenTable Table(Model, {});
+  const std::string Inputs[] = {std::string(255, 'w'), std::string(256, 'w'),
+                                std::string(255, '7'), std::string(256, '7'),
+                                "'" + std::string(253, 's') + "'", "'" + std::string(254, 's') + "'"};
+  for (const std::string& Input : Inputs) {
+    TTokenized T;
+    Tokenize(Table, "x " + Input + " y", T);
+    const bool Fits = Input.size() <= 255;
+    EXPECT_EQ(T.Symbols.size(), Fits ? 3u : 1u) << Input;
+    EXPECT_EQ(Error(T), Fits ? "" : "symbol longer than 255 characters at 1:3") << Input;
+  }
+}
+
 TEST(TryTokens, FollowTheOrderOfTSymbole) {
   TGrammarModel Model;
   ASSERT_TRUE(BuildModel("T.GRM", Grammar, 0, false, Model));

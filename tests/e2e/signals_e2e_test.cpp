@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pty_session.h"
 
@@ -121,6 +122,64 @@ TEST_F(SignalSession, EverySignalThatEndsItKeepsTheTextsAndRestoresTheTerminal) 
     ExpectTerminalRestored(S, C.Signal);
     ExpectTextsKept(S, C.Signal);
   }
+}
+
+// The Try window's input is the user's typing too: an ending signal and a crash keep it,
+// byte for byte, named after NAME.TRY, and say where; once saved (F2) there is nothing to keep.
+TEST_F(SignalSession, TheTryInputIsKeptOnASignalOrACrash) {
+  for (const auto& [Signal, Saved] : {std::pair{SIGTERM, false}, std::pair{SIGSEGV, false},
+                                      std::pair{SIGTERM, true}}) {
+    fs::remove_all(Dir);
+    fs::create_directory(Dir);
+    fs::copy_file(VELDOR_SOURCE_DIR "/examples/EXPR.GRM", Dir / "EXPR.GRM");
+    TPtySession S(Veldor, Dir.string());
+    ASSERT_TRUE(S.WaitFor("F9 Generate")) << Tail(S);
+    S.Type(F3);
+    ASSERT_TRUE(S.WaitFor("Open Grammar File")) << Tail(S);
+    S.Type("EXPR.GRM\r");
+    ASSERT_TRUE(S.WaitFor((Dir / "EXPR.GRM").string())) << Tail(S);
+    S.Type("\x1B[20;5~");   // Ctrl+F9: Try input
+    ASSERT_TRUE(S.WaitFor("Try [")) << Tail(S);
+    S.Type("1 + 2;");
+    if (Saved) S.Type("\x1BOQ");   // F2
+    const size_t Typed = S.Output().size();
+    S.Type("\x1B" "f");
+    ASSERT_TRUE(S.WaitFor("Open New File", 10000, Typed)) << Tail(S);
+    kill(S.Pid(), Signal);
+    S.WaitForExit();
+    ExpectTerminalRestored(S, Signal);
+    if (Saved) {
+      EXPECT_FALSE(fs::exists(Dir / "EXPR.SAV"));
+      EXPECT_TRUE(ReadFile(Dir / "EXPR.TRY").ends_with("\r\n1 + 2;"));
+      EXPECT_EQ(S.Output().find("Unsaved text of"), std::string::npos) << Tail(S);
+      continue;
+    }
+    EXPECT_EQ(ReadFile(Dir / "EXPR.SAV"), "1 + 2;") << "signal " << Signal;
+    EXPECT_FALSE(fs::exists(Dir / "EXPR.TRY")) << "signal " << Signal;
+    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), ReadFile(VELDOR_SOURCE_DIR "/examples/EXPR.GRM"));
+    const std::string Line = "Unsaved text of " + (Dir / "EXPR.TRY").string() + " kept in " +
+                             (Dir / "EXPR.SAV").string();
+    EXPECT_GT(S.Output().find(Line), S.Output().rfind(RestoreScreen)) << "signal " << Signal;
+    EXPECT_NE(S.Output().find(Line), std::string::npos) << "signal " << Signal << ": " << Tail(S);
+  }
+}
+
+// Ten copies there already (NAME.SAV, NAME.SV1 … NAME.SV9): the eleventh is NAME.S10, and
+// none of the ten is touched.
+TEST_F(SignalSession, AnEleventhCopyTakesTheNextName) {
+  std::ofstream(Dir / "CALC.GRM", std::ios::binary) << "s = 'A' .\r\n";
+  const std::vector<std::string> Taken = {"SAV", "SV1", "SV2", "SV3", "SV4",
+                                          "SV5", "SV6", "SV7", "SV8", "SV9"};
+  for (const std::string& Ext : Taken) std::ofstream(Dir / ("CALC." + Ext), std::ios::binary) << Ext;
+  TPtySession S(Veldor, Dir.string());
+  StartWithUnsavedTexts(S);
+  kill(S.Pid(), SIGTERM);
+  S.WaitForExit();
+  EXPECT_EQ(ReadFile(Dir / "CALC.S10"), "xs = 'A' .\r\n");
+  for (const std::string& Ext : Taken) EXPECT_EQ(ReadFile(Dir / ("CALC." + Ext)), Ext);
+  EXPECT_NE(S.Output().find("Unsaved text of " + (Dir / "CALC.GRM").string() + " kept in " +
+                            (Dir / "CALC.S10").string()),
+            std::string::npos) << Tail(S);
 }
 
 // SIGPIPE is ignored: the workbench goes on, and ends as usual afterwards.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,14 @@ protected:
     EXPECT_NE(Session->Screen().find("Thank You for using VELDOR - release 2.0exit status 0"),
               std::string::npos)
         << "the message, with no line break after it\n" << Session->Screen();
+  }
+
+  // Quits without keeping an edit, so that no hang-up rescue writes into the directory.
+  void QuitWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
   }
 
   fs::path Dir;
@@ -238,6 +247,34 @@ TEST_F(WorkbenchSession, MakeListsTheCompilersMessagesAndLeadsToTheirPlaces) {
   Quit();
 }
 
+// A compiler message on the last line of NAME.PAS (from a stand-in for fpc first on the
+// PATH, which blames the file's last line) is listed with its place and the rule whose code
+// it is in, and leads to that line.
+TEST_F(WorkbenchSession, MakeLeadsAMessageOnTheLastLineToItsPlace) {
+  fs::create_directories(Dir / "bin");
+  std::ofstream(Dir / "bin" / "fpc") << "#!/bin/sh\n"
+                                        "for last; do :; done\n"
+                                        "echo \"$(basename \"$last\")($(wc -l < \"$last\"),3) Error: Illegal expression\"\n"
+                                        "exit 1\n";
+  fs::permissions(Dir / "bin" / "fpc", fs::perms(0755));
+  Start("env -u COMSPEC PATH=" + (Dir / "bin").string() + ":" + std::getenv("PATH") + " " + Veldor);
+  OpenExample("EXPR.GRM");
+  Generate();
+  const std::string Code = ReadFile(Dir / "EXPR.PAS");
+  const std::string Last = std::to_string(std::count(Code.begin(), Code.end(), '\n'));
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("Press Enter to return to VELDOR", 60000)) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS not compiled: 1 error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("EXPR.PAS:" + Last + ":3: error: Illegal expression")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("in the code of rule calcul, EXPR.GRM:13:1")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("line " + Last + ": End.")) << "the line, as the detail\n" << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor(" " + Last + ":3 ")) << "the cursor on the last line\n" << Session->Screen();
+}
+
 // Check grammar as a learner meets it: two faults typed in, each message followed to its
 // place, both mended, checked again to an empty list, then generated and compiled.
 TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCompiles) {
@@ -362,6 +399,8 @@ TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) 
   Session->Type("< 9");
   Session->Keys("F9");
   ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("STATEMNT.GRM "), std::string::npos) << "the grammar beside it\n" << Session->Screen();
+  Session->Keys("F5");                 // zoomed: the tree's depth in sight
   EXPECT_TRUE(Session->WaitFor("condition")) << "the tree\n" << Session->Screen();
   Session->Keys("F2");                 // saves the grammar and the input beside it
   for (int Waited = 0; Waited < 5000 && !fs::exists(Dir / "STATEMNT.TRY"); Waited += 100) usleep(100000);
@@ -396,11 +435,24 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("C-s");
   Session->Type("FINI ");              // block = ... END FINI .
   ASSERT_TRUE(Session->WaitFor("╢ FINI ╟")) << "drawn anew after the pause\n" << Session->Screen();
-  // Quit without keeping the edit, so that no hang-up rescue writes into the directory.
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitWithoutSaving();
+}
+
+// The syntax diagram window and the grammar window above it come back whole, where they
+// were, after the terminal shrinks to 20x5 and grows back: frame, scroll bars, last line.
+TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Tab next box")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(20, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
 }
 
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
@@ -433,6 +485,7 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
   fs::create_directories(Dir / "home");
   fs::create_directories(Dir / "tmp");
+  std::ofstream(Dir / "EXEMPLE.PAS", std::ios::binary) << "an earlier program";
   Start("sh -c \"echo \\$\\$ > veldor.pid; HOME=" + (Dir / "home").string() + " TMPDIR=" +
         (Dir / "tmp").string() + " exec prlimit --fsize=1000 " + Veldor + " 2> stderr.txt\"");
   NewGrammar("EXEMPLE.GRM");                      // 68 bytes: within the limit
@@ -442,9 +495,11 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
   EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("File too large")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "EXEMPLE.PAS"), "an earlier program") << "the earlier output stands";
   Session->Type("{" + std::string(1200, 'x') + "}");
   Session->Keys("F2");
   ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("File too large")) << "the system's reason\n" << Session->Screen();
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitUntilGone("Error writing file")) << Session->Screen();
   EXPECT_EQ(ReadFile(Dir / "EXEMPLE.GRM"), Saved) << "the saved grammar stays as it was";
@@ -472,6 +527,86 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
       EXPECT_EQ(Entry.path().string().find(".SAV."), std::string::npos) << "temporary file left: " << Entry.path();
   for (const auto& Entry : fs::directory_iterator(Dir))
     EXPECT_FALSE(Entry.path().filename().string().starts_with(".EXEMPLE")) << Entry.path();
+}
+
+// F9 never writes over the grammar through a link: NAME.PAS a symbolic or a hard link to
+// NAME.GRM is refused with an error box that says why, and the grammar stays as it was.
+TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "EXPR.PAS");
+    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "EXPR.PAS");
+    else fs::create_symlink("EXPR.GRM", Dir / "EXPR.PAS");
+    Session->Keys("F9");
+    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  }
+  fs::remove(Dir / "EXPR.PAS");
+  Generate();
+  EXPECT_TRUE(ReadFile(Dir / "EXPR.PAS").starts_with("Program EXPR;"));
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
+// Saving the Try input writes no fixed temporary name: a link planted at NAME.TRY.tmp is
+// neither followed nor removed, and NAME.TRY gets the input with nothing else left behind.
+TEST_F(WorkbenchSession, SavingTheTryInputFollowsNoPlantedLink) {
+  std::ofstream(Dir / "OTHER.GRM", std::ios::binary) << "other = 'O' .\r\n";
+  fs::create_symlink("OTHER.GRM", Dir / "EXPR.TRY.tmp");
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+  Session->Type("1 + 2");
+  ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("F2");
+  for (int Wait = 0; Wait < 100 && !fs::exists(Dir / "EXPR.TRY"); ++Wait) usleep(100000);
+  EXPECT_TRUE(ReadFile(Dir / "EXPR.TRY").ends_with("\r\n1 + 2")) << ReadFile(Dir / "EXPR.TRY");
+  EXPECT_EQ(ReadFile(Dir / "OTHER.GRM"), "other = 'O' .\r\n");
+  EXPECT_TRUE(fs::is_symlink(Dir / "EXPR.TRY.tmp"));
+  std::vector<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(Dir)) Names.push_back(Entry.path().filename());
+  std::sort(Names.begin(), Names.end());
+  EXPECT_EQ(Names, (std::vector<std::string>{"EXPR.BAK", "EXPR.GRM", "EXPR.TRY", "EXPR.TRY.tmp",
+                                              "OTHER.GRM"}));
+}
+
+// A NUL in the grammar is shown as ^@ in F9's error box and in the Try window's report, not
+// drawn as whatever the terminal makes of it.
+TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
+  std::ofstream(Dir / "NUL.GRM", std::ios::binary) << std::string("s = 'A' \0 .\r\n", 13);
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("NUL.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "NUL.GRM").string())) << Session->Screen();
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone(">^@< is not a metasymbol")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
+}
+
+// A file past the editor's limit is called too large, with the limit; it is not a lack of
+// memory.
+TEST_F(WorkbenchSession, AFileTooLargeForTheEditorSaysSo) {
+  std::ofstream(Dir / "BIG.GRM", std::ios::binary) << std::string(65521, ' ');
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("BIG.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("is too large")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("At most 65,520 bytes")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("Not enough memory"), std::string::npos) << Session->Screen();
 }
 
 // A dialog, a message box, the help window and a menu keep their size through a terminal
@@ -504,6 +639,184 @@ TEST_F(WorkbenchSession, DialogsComeBackWholeAfterTheTerminalShrinks) {
     ASSERT_TRUE(Session->WaitUntilGone(C.Shown)) << Session->Screen();
     EXPECT_EQ(Session->Screen().find("Open Grammar File"), std::string::npos) << Session->Screen();
   }
+  Quit();
+}
+
+// Generate runnable, Make, and the compiled program run from the Try window on its input,
+// beside the window's own verdict; F9's style and the unit option are left as they were.
+TEST_F(WorkbenchSession, GenerateRunnableMakeAndTheProgramRunFromTheTryWindow) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("S-F9");
+  ASSERT_TRUE(Session->WaitFor("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(Session->Screen().find("as : Program"), std::string::npos) << Session->Screen();
+  Session->Keys("Space");
+  ASSERT_TRUE(Session->WaitUntilGone("Click Mouse or Press Key")) << Session->Screen();
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("procedure LisSymbole;"), std::string::npos);
+  EXPECT_NE(ReadFile(Dir / "EXPR.PAS").find("if TypeSymboleEst(SymbPointVirgule) then"),
+            std::string::npos);
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled: EXPR written, 0 errors, 0 warnings", 60000))
+      << Session->Screen();
+  Session->Keys("F6");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2*(3-x)");
+  Session->Keys("'\\;'");  // tmux would take a ";" at the end of the text as its own
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 0; same: both accept the input")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1:2 SymbPlus \"+\"")) << "its symbols\n" << Session->Screen();
+  Session->Keys("BSpace");
+  Session->Keys("BSpace");
+  ASSERT_TRUE(Session->WaitFor("Error at 1:9")) << Session->Screen();
+  Session->Keys("M-p");
+  ASSERT_TRUE(Session->WaitFor("-s -t: exit 1; same: both stop at the same error")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("<stdin>:1:9: error: found end of input, expected \"*\"")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("EXPR.TRY has")) << Session->Screen();
+  Session->Keys("n");                  // the input is not kept
+  Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// The windows that belong to a grammar, as a learner meets them.
+class GrammarWindowsSession : public WorkbenchSession {
+protected:
+  // F6 until the active window's title (its frame's top holds "[■]") holds Title.
+  bool Activate(const std::string& Title) {
+    for (int Tries = 0; Tries < 6; ++Tries) {
+      const std::string Screen = Session->SteadyScreen();
+      std::istringstream Rows(Screen);
+      for (std::string Row; std::getline(Rows, Row);)
+        if (Row.find("[\xE2\x96\xA0]") != std::string::npos && Row.find(Title) != std::string::npos) return true;
+      Session->Keys("F6");
+    }
+    return false;
+  }
+};
+
+TEST_F(GrammarWindowsSession, MessagesAndFirstFollowFollowTheSaveAsOfAnUntitledGrammar) {
+  Start();
+  Session->Keys("M-f");
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+  Session->Type("s = A t .");
+  Session->Keys("Enter");
+  Session->Type("t = u | B .");
+  Session->Keys("Enter");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("1 error in Untitled")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("First/Follow [Untitled]")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("F2");
+  ASSERT_TRUE(Session->WaitFor("Save file as")) << Session->Screen();
+  Session->Type("T1.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "T1.GRM").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("First/Follow [T1]")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 error in T1.GRM")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 2:5 ")) << "the cursor on u in T1.GRM\n" << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("no longer open"), std::string::npos) << Session->Screen();
+  Quit();
+}
+
+// After Make, the Messages window names its own keys, and Check works from it.
+TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFromThem) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  OpenExample("EXPR.GRM");
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  ASSERT_TRUE(Session->WaitFor("EXPR.PAS compiled", 60000)) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Enter Opens the File at the Message's Place")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("Make EXE/TPU"), std::string::npos) << Session->Screen();
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("has to be active"), std::string::npos) << Session->Screen();
+  Quit();
+}
+
+// A grammar whose check takes a while: repetitions of a rule of many key words.
+std::string LongCheckGrammar() {
+  std::string Words, Loops;
+  for (int I = 0; I < 4096; ++I) Words += (I == 0 ? " 'K" : " | 'K") + std::to_string(I) + "'";
+  for (int I = 0; I < 4096; ++I) Loops += " { b }";
+  return "s =" + Loops + " E .\r\nb =" + Words + " .\r\n";
+}
+
+// A key typed while Check runs is in the editor while the Messages window still says
+// "Checking", and the findings come after. When the check answers before the workbench
+// goes on to the next key, there is nothing to show.
+TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
+  std::ofstream(Dir / "LOOPS.GRM", std::ios::binary) << LongCheckGrammar();
+  Start();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("LOOPS.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "LOOPS.GRM").string())) << Session->Screen();
+  Session->Keys("C-End");
+  Session->Keys("M-F9");
+  Session->Type("Z");
+  bool Checking = false, Typed = false, Found = false;
+  for (int Polls = 0; Polls < 1200 && !Found; ++Polls) {
+    const std::string Screen = Session->Screen();
+    const bool Now = Screen.find("Checking LOOPS.GRM ...") != std::string::npos;
+    Checking = Checking || Now;
+    if (Now && Screen.find("\xE2\x95\x91Z ") != std::string::npos) Typed = true;
+    Found = Screen.find("LL(1) conflict") != std::string::npos || Screen.find("warning ") != std::string::npos;
+    if (!Found) usleep(50000);
+  }
+  ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
+  if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
+  EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
+  QuitWithoutSaving();
+}
+
+// Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
+// where the rule is now.
+TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTheRule) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("addop  15:1")) << Session->Screen();
+  ASSERT_TRUE(Activate("EXPR.GRM ")) << Session->Screen();
+  Session->Keys("C-Home");
+  Session->Type("@ one @");
+  Session->Keys("Enter");
+  Session->Type("@ two @");
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor("addop  17:1")) << "the sets of the text as it is now\n" << Session->Screen();
+  ASSERT_TRUE(Activate("First/Follow [EXPR]")) << Session->Screen();
+  for (int I = 0; I < 7; ++I) Session->Keys("Down");    // the heading, then two rules of three lines
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
+  QuitWithoutSaving();
+}
+
+// The scene that hid the answer: a grammar, its diagram, another grammar opened over the
+// diagram, then Check with nothing to report.
+TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
+  Start();
+  OpenExample("STATEMNT.GRM");
+  Session->Keys("M-d");
+  Session->Keys("y");
+  ASSERT_TRUE(Session->WaitFor("Syntax diagram [STATEMNT]")) << Session->Screen();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  EXPECT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
   Quit();
 }
 

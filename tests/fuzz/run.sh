@@ -16,10 +16,13 @@
 # twice (as a program and as a unit): the slowest kept input, whose output reaches its
 # bound, takes about 0.25 s here, and an input whose repetitions test sets of thousands
 # of names up to the bound some 2 s. A timeout of 10 s stays clear of that on a loaded
-# machine (the timeout counts wall time). The release replay counts CPU time, which a
-# busy machine stretches far less, and fails past RELEASE_LIMIT_MS (250 by default, above
-# what a loaded machine does to 100 ms); it lists the slowest runs: the figure for the
-# bound. It also replays release/, inputs slow for the writers alone, on which the
+# machine (the timeout counts wall time). The release replay runs every mode of veldorc
+# (generation in both styles, --check, --try on a small input, --examples, --diagrams) on
+# every input and counts CPU time, which a busy machine stretches far less; it fails past
+# RELEASE_LIMIT_MS (250 by default, above what a loaded machine does to 100 ms) in any
+# mode, or past LIMIT_MS_CHECK, LIMIT_MS_TRY, ... for that mode (bench/slowest_inputs.sh),
+# and lists the slowest runs: the figures for the bounds. It also replays release/, the
+# largest grammars of the shapes that were slow for one mode or another, on which the
 # instrumented checks take many seconds.
 set -euo pipefail
 build_dir=${1:?usage: tests/fuzz/run.sh BUILD_DIR [RELEASE_DIR]}
@@ -94,7 +97,7 @@ find "$root/tests/analysis/golden" -name '*.GRM' -exec cp {} "$work/check/" \;
 echo "fuzz: no failure of the checks in ${check_seconds}s"
 
 if [ -n "$release_dir" ]; then
-  echo "fuzz: release replay of the regressions, release/ and the grown corpus"
+  echo "fuzz: release replay in every mode of the regressions, release/ and the grown corpus"
   LIMIT_MS=${RELEASE_LIMIT_MS:-250} KEEP_DIR="$root/tests/fuzz" \
     "$root/bench/slowest_inputs.sh" "$release_dir" -n 5 "$here/regressions" "$here/release" \
       "$work/corpus" ||

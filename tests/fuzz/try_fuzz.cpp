@@ -1,11 +1,13 @@
 // libFuzzer target: a grammar and a sample input (the bytes before and after the first
 // NUL) through the try run, with its tree and trace. Crashes, leaks and sanitizer reports
-// are faults; so is a run that ends without an outcome of its own kind.
+// are faults; so is a run that ends without an outcome of its own kind, an expected symbol
+// that put in the found one's place is not read on, and an example the run rejects.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "analysis/example_sentences.h"
 #include "analysis/try_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -22,5 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (!TryRun(*Try, Input, {true, true}, Result)) return 0;
   if (Try->Generated() != (Result.Outcome != TTryOutcome::GrammarError)) std::abort();
   if (Result.Outcome != TTryOutcome::Accepted && Result.Error.Message.empty()) std::abort();
+  if (Result.Outcome == TTryOutcome::SyntaxError) {
+    const auto Found = static_cast<size_t>(Result.Error.Found);
+    for (int Symbol : Result.Error.Expected) {
+      TTokenized Tried;
+      Tried.Symbols.assign(Result.Input.Symbols.begin(),
+                           Result.Input.Symbols.begin() + static_cast<std::ptrdiff_t>(Found));
+      Tried.Symbols.push_back({Symbol, {}, {}, 0, 0});
+      TTryResult Run;
+      if (TryRunSymbols(*Try, std::move(Tried), {false, false, false}, Run) && Run.Reads < Found + 2) {
+        std::abort();
+      }
+    }
+  }
+  for (const std::string& Sentence : ExampleSentences(*Try, 3)) {
+    TTryResult Run;
+    if (TryRun(*Try, Sentence, {false, false, false}, Run) && Run.Outcome != TTryOutcome::Accepted) {
+      std::abort();
+    }
+  }
   return 0;
 }

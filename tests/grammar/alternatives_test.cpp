@@ -230,6 +230,45 @@ TEST(Alternatives, RepeatedListsGiveTheSetsAndErrorsOfTheirOwnWalk) {
   }
 }
 
+// A name met again ends its list however many names the set has met: at the sixteenth
+// and seventeenth names a walk changes how it compares them, and rules of more than 32
+// names are kept and replayed, in the state the error flag gives their walk.
+TEST(Alternatives, SetsPastTheirSixteenthNameListEachNameOnce) {
+  auto Names = [](int Count, const char* Prefix) {
+    std::string List, Set;
+    for (int I = 0; I < Count; ++I) {
+      std::string Name = Prefix + std::string(1, static_cast<char>('A' + I % 26)) +
+                         std::string(1, static_cast<char>('A' + I / 26));
+      List += (I ? " | '" : "'") + Name + "'";
+      Set += (I ? ",Symb" : "Symb") + Name;
+    }
+    return std::pair{List, Set};
+  };
+  for (int Count : {15, 16, 17, 18, 31, 32, 33, 40}) {
+    auto [List, Set] = Names(Count, "K");
+    // the first name again, directly and through a rule, after all of them
+    TGenerated G = GenerateFrom(
+        WithCrLf("s = { " + List + " | 'KAA' | 'Z' } { a | 'KAA' | 'Z' } .\na = " + List + " ."));
+    EXPECT_FALSE(G.Error) << Count << ": " << G.Message;
+    const std::string While = "  while TypeSymbole in [" + Set + "] do\r\n";
+    std::size_t First = G.Text.find(While);
+    EXPECT_NE(First, std::string::npos) << Count;
+    EXPECT_NE(G.Text.find(While, First + 1), std::string::npos) << Count;
+  }
+  // a rule of 40 names walked with no error standing, then after one
+  auto [List, Set] = Names(40, "T");
+  TGenerated G =
+      GenerateFrom(WithCrLf("s = { big } '+' { big | 'Q' } { big | 'Q' } .\nbig = " + List + " ."));
+  EXPECT_EQ(G.Message, "Undefined ponctuation: +");
+  std::vector<std::string> Loops;
+  for (const std::string& Line : G.Lines) {
+    if (Line.find("while") != std::string::npos) Loops.push_back(Line);
+  }
+  EXPECT_EQ(Loops, (std::vector<std::string>{"  while TypeSymbole in [" + Set + "] do",
+                                             "  while TypeSymbole in [SymbTAA,SymbQ] do",
+                                             "  while TypeSymbole in [SymbTAA,SymbQ] do"}));
+}
+
 // After the closing bracket of an option closed by "}" the option's sequence goes on with
 // what follows the option, and so does the enclosing sequence: each such option doubles
 // the rest. Forty of them stop at the output's bound, and promptly.

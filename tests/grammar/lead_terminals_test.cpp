@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grammar/generation_state.h"
@@ -178,3 +181,48 @@ TEST(LeadTerminals, ARefusedTerminalEndsItsOwnList) {
 }
 
 }  // namespace
+
+// The walks of large rules are kept and replayed: every repetition's set, walked in turn
+// on one finder, is the set a finder that kept nothing walks. A rule's walk that met a name
+// from before it (T7 of the first repetition, inside big's list) is not kept for later
+// ones; a kept walk is not replayed where one of its names was met before (T5, T9). A walk
+// replayed in the repetition's own list stands for its names: T3 after it ends the list,
+// and so does T7 in the list of mid; a second one replayed (bag's) after it, or not
+// (bog's, which meets T5), meets them all the same, and the walk of tog kept after it
+// holds none of them.
+TEST(LeadTerminals, KeptRuleWalksAnswerAsAFreshWalk) {
+  auto Member = [](char Letter, int I) {
+    return std::string(1, Letter) + std::string(1, static_cast<char>('a' + I % 26)) +
+           std::string(1, static_cast<char>('a' + I / 26));
+  };
+  std::string Grammar = "s = { 'T7' | two } { two } { big | 'Q' } { 'T5' | big } { 'Q' | two }"
+                        " { [ 'Y' ] | big } { 'T9' 'N' | two } { big | 'T3' | 'Q' } { bag }"
+                        " { big | bag | 'T3' | 'Q' } { big | bog } { big | mid | 'Q' } { big | tog }"
+                        " { tog | 'T3' } .\ntwo = big | 'R' .\nmid = 'T7' | 'M' .\n"
+                        "bog = 'V' | 'T5' | 'W' .\ntog = bag | 'R' .\n";
+  for (auto [Rule, Letter, Terminal] : {std::tuple{"big", 'b', "T"}, std::tuple{"bag", 'g', "U"}}) {
+    Grammar += std::string(Rule) + " = ";
+    for (int I = 0; I < 40; ++I) Grammar += (I == 0 ? "" : " | ") + Member(Letter, I);
+    Grammar += " .\n";
+    for (int I = 0; I < 40; ++I)
+      Grammar += Member(Letter, I) + " = '" + Terminal + std::to_string(I) + "' .\n";
+  }
+  std::shared_ptr<TGrammarTree> Tree = TreeOf(Grammar.c_str());
+  const std::size_t Sizes[] = {41, 41, 41, 40, 42, 40, 41, 40, 40, 80, 41, 41, 81, 42};
+  TLeadFinder Shared(*Tree);
+  std::size_t Walked = 0;
+  for (const TGrammarNode* N = Tree->First->Child; N != nullptr; N = N->Child) {
+    if (!(N->IsMeta && N->Name == "{")) continue;
+    ASSERT_LT(Walked, std::size(Sizes));
+    TLeadFinder Fresh(*Tree);
+    std::vector<std::string> Kept, Alone;
+    for (const TGrammarNode* T : Shared.RepeatSet(N->Child).Terminals) Kept.emplace_back(T->Name);
+    for (const TGrammarNode* T : Fresh.RepeatSet(N->Child).Terminals) Alone.emplace_back(T->Name);
+    EXPECT_EQ(Kept, Alone) << "repetition " << Walked + 1;
+    std::sort(Alone.begin(), Alone.end());
+    EXPECT_EQ(std::adjacent_find(Alone.begin(), Alone.end()), Alone.end()) << Walked + 1;
+    EXPECT_EQ(Alone.size(), Sizes[Walked]) << "repetition " << Walked + 1;
+    ++Walked;
+  }
+  EXPECT_EQ(Walked, std::size(Sizes));
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "grammar/output_sink.h"
 #include "tests/grammar/file_bytes.h"
@@ -95,15 +96,23 @@ TEST(OutputSink, FailuresKeepTheirReason) {
   EXPECT_TRUE(Device.Failed());
   EXPECT_FALSE(Device.Close());
   EXPECT_EQ(Device.FailureReason(), "Not a regular file");
+}
 
-  // Past the file-size limit the write fails (SIGXFSZ ignored, as the programs do).
-  const fs::path Path = fs::temp_directory_path() / ("veldor_limit_" + std::to_string(::getpid()));
+// Past the file-size limit the write fails (SIGXFSZ ignored, as the programs do): the
+// earlier file stands as it was, its mode too, and no other file is left beside it; a sink
+// never closed leaves the earlier file too.
+TEST(OutputSink, AFailedWriteKeepsTheEarlierFileAlone) {
+  char Template[] = "/tmp/veldor-sink-XXXXXX";
+  ASSERT_NE(::mkdtemp(Template), nullptr);
+  const fs::path Dir = Template, Path = Dir / "T.PAS";
+  const std::string Earlier(5000, 'o');
+  std::ofstream(Path, std::ios::binary) << Earlier;
+  fs::permissions(Path, fs::perms(0640));
   rlimit Saved{};
   ::getrlimit(RLIMIT_FSIZE, &Saved);
   const auto OldHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit Limit = Saved;
   Limit.rlim_cur = 1000;
-  std::ofstream(Path, std::ios::binary) << std::string(5000, 'o');  // an earlier, longer file
   ::setrlimit(RLIMIT_FSIZE, &Limit);
   TFileSink Limited(Path.string());
   for (int I = 0; I < 20000; ++I) Limited.WriteLine("past the limit");
@@ -111,11 +120,43 @@ TEST(OutputSink, FailuresKeepTheirReason) {
   ::setrlimit(RLIMIT_FSIZE, &Saved);
   ::signal(SIGXFSZ, OldHandler);
   EXPECT_EQ(Limited.FailureReason(), "File too large");
-  // What was written before the failure, and nothing of the earlier file after it.
-  std::string Lines;
-  while (Lines.size() < 1000) Lines += "past the limit\r\n";
-  EXPECT_EQ(ReadBytes(Path), Lines.substr(0, 1000));
-  fs::remove(Path);
+  EXPECT_TRUE(ReadBytes(Path) == Earlier);
+  {
+    TFileSink Dropped(Path.string());
+    Dropped.WriteLine("never closed");
+  }
+  EXPECT_TRUE(ReadBytes(Path) == Earlier);
+  std::vector<fs::path> Left(fs::directory_iterator(Dir), fs::directory_iterator{});
+  EXPECT_EQ(Left, std::vector<fs::path>{Path});
+  // A complete write takes the earlier file's mode.
+  TFileSink Whole(Path.string());
+  Whole.WriteLine("end.");
+  EXPECT_TRUE(Whole.Close());
+  EXPECT_EQ(ReadBytes(Path), "end.\r\n");
+  EXPECT_EQ(fs::status(Path).permissions(), fs::perms(0640));
+  fs::remove_all(Dir);
+}
+
+// The grammar itself is refused under any name: itself, a symbolic link, a hard link.
+TEST(OutputSink, RefusesTheGrammarUnderAnyName) {
+  char Template[] = "/tmp/veldor-sink-XXXXXX";
+  ASSERT_NE(::mkdtemp(Template), nullptr);
+  const fs::path Dir = Template, Grammar = Dir / "G.GRM";
+  std::ofstream(Grammar, std::ios::binary) << "s = X .\r\n";
+  fs::create_symlink(Grammar, Dir / "SYM.PAS");
+  fs::create_hard_link(Grammar, Dir / "HARD.PAS");
+  for (const char* Name : {"G.GRM", "SYM.PAS", "HARD.PAS"}) {
+    TFileSink Sink((Dir / Name).string(), Grammar.string());
+    EXPECT_TRUE(Sink.Failed()) << Name;
+    Sink.WriteLine("Program G;");
+    EXPECT_FALSE(Sink.Close()) << Name;
+    EXPECT_EQ(Sink.FailureReason(), SourceRefusal) << Name;
+  }
+  EXPECT_EQ(ReadBytes(Grammar), "s = X .\r\n");
+  TFileSink Other((Dir / "G.PAS").string(), Grammar.string());
+  Other.WriteLine("Program G;");
+  EXPECT_TRUE(Other.Close());
+  fs::remove_all(Dir);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // veldorc end to end: exit codes, messages with line and column, and the files left
 // behind after each kind of ending, from the built program in a scratch directory.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,8 @@ protected:
       if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 ||
           chdir((Dir / "out").c_str()) != 0)
         _exit(127);
+      const int In = StdinPath.empty() ? -1 : open(StdinPath.c_str(), O_RDONLY);
+      if (!StdinPath.empty() && (In < 0 || dup2(In, 0) < 0)) _exit(127);
       const rlimit Limit{FileSizeLimit, FileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(127);
       alarm(10);
@@ -104,10 +108,19 @@ protected:
     EXPECT_EQ(Output, ReadBytes(Dir / "out/CRLF.PAS"));
   }
 
+  // The names in Path, sorted: what a run left behind.
+  static std::vector<std::string> Files(const fs::path& Path) {
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Path)) Names.push_back(Entry.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+  }
+
   fs::path Dir;
   rlim_t FileSizeLimit = RLIM_INFINITY;   // of the files veldorc writes
   std::string StdoutPath;                 // where its stdout goes, when not to a file of Dir
   std::string StderrPath;                 // where its stderr goes, likewise
+  std::string StdinPath;                  // the file on its stdin; empty: the test's own
 };
 
 TEST_F(Veldorc, GeneratesIntoTheCurrentDirectoryQuietly) {
@@ -173,6 +186,25 @@ TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
   EXPECT_EQ(Run({"../src/TABS.GRM"}).LastErrLine(), "../src/TABS.GRM:2:19: >;< is not a metasymbol");
 }
 
+// No byte of the grammar reaches stderr raw: a NUL or an Esc in a message is shown as ^@ or
+// ^[, in each mode that reports the grammar's error.
+TEST_F(Veldorc, ControlBytesOfTheGrammarAreShownInMessages) {
+  Write(Dir / "src/NUL.GRM", std::string("s = 'A' \0 .\r\n", 13));
+  Write(Dir / "src/ESC.GRM", "s = 'A' \x1B[31m .\r\n");
+  Write(Dir / "in.txt", "A");
+  for (const std::vector<std::string>& Mode :
+       {std::vector<std::string>{}, {"--diagrams", "page.html"}, {"--try", "../in.txt"}}) {
+    for (const auto& [Name, Shown] : {std::pair{"NUL", "^@"}, std::pair{"ESC", "^["}}) {
+      std::vector<std::string> Args = Mode;
+      Args.push_back("../src/" + std::string(Name) + ".GRM");
+      const TResult R = Run(Args);
+      EXPECT_EQ(R.Status, 1) << Name;
+      EXPECT_EQ(R.Err, "../src/" + std::string(Name) + ".GRM:1:9: >" + Shown + "< is not a metasymbol\n")
+          << Name << " " << (Mode.empty() ? "generation" : Mode[0]);
+    }
+  }
+}
+
 TEST_F(Veldorc, WriteErrorSaysWhereAndLeavesAPartlyWrittenFile) {
   Write(Dir / "src/PART.GRM", "s = 'A' a | b .\r\na = c .\r\nb = 'B' .\r\n");
   const TResult R = Run({"../src/PART.GRM"});
@@ -236,17 +268,91 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
   EXPECT_EQ(Run({"../src/FULL.GRM"}).Status, 0);   // exactly 65,520 bytes
 }
 
-// A file-size limit fails the write as a full disk does, instead of killing the program.
-TEST_F(Veldorc, FileSizeLimitIsAWriteError) {
+// A file-size limit fails the write as a full disk does, instead of killing the program,
+// and the earlier output stands as it was, with nothing else left beside it; with no
+// earlier output none is left.
+TEST_F(Veldorc, FileSizeLimitIsAWriteErrorThatKeepsTheEarlierOutput) {
   Write(Dir / "src/LIMIT.GRM", Exemple);
   ASSERT_EQ(Run({"../src/LIMIT.GRM"}).Status, 0);
   const std::string Whole = ReadBytes(Dir / "out/LIMIT.PAS");
-  Write(Dir / "out/LIMIT.PAS", Whole + std::string(10000, 'o'));   // an earlier, longer output
+  const std::string Earlier = Whole + std::string(10000, 'o');   // an earlier, longer output
+  Write(Dir / "out/LIMIT.PAS", Earlier);
   FileSizeLimit = 100;
   const TResult R = Run({"../src/LIMIT.GRM"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
-  EXPECT_EQ(ReadBytes(Dir / "out/LIMIT.PAS"), Whole.substr(0, 100));  // the part written, alone
+  EXPECT_TRUE(ReadBytes(Dir / "out/LIMIT.PAS") == Earlier);
+  Write(Dir / "out/page.html", Earlier);
+  EXPECT_EQ(Run({"--diagrams", "page.html", "../src/LIMIT.GRM"}).LastErrLine(),
+            "veldorc: cannot write page.html: File too large");
+  EXPECT_TRUE(ReadBytes(Dir / "out/page.html") == Earlier);
+  fs::remove(Dir / "out/page.html");
+  fs::remove(Dir / "out/LIMIT.PAS");
+  EXPECT_EQ(Run({"../src/LIMIT.GRM"}).Status, 2);
+  EXPECT_EQ(Files(Dir / "out"), std::vector<std::string>{});
+}
+
+// A full disk (a small tmpfs, where the test may mount one) fails the write like a size limit:
+// the earlier output stands and no temporary file is left.
+TEST_F(Veldorc, FullDiskKeepsTheEarlierOutput) {
+  const fs::path Disk = Dir / "out";
+  if (geteuid() != 0 || mount("tmpfs", Disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no small tmpfs can be mounted here";
+  Write(Dir / "src/FULL.GRM", ReadBytes(VELDOR_SOURCE_DIR "/examples/STATEMNT.GRM"));
+  const std::string Earlier = "an earlier output\r\n";
+  Write(Disk / "FULL.PAS", Earlier);
+  {
+    std::ofstream Filler(Disk / "filler", std::ios::binary);
+    const std::string Block(4096, 'f');
+    while (Filler.write(Block.data(), Block.size())) Filler.flush();
+  }
+  const TResult R = Run({"../src/FULL.GRM"});
+  const std::vector<std::string> Left = Files(Disk);
+  const std::string Kept = ReadBytes(Disk / "FULL.PAS");
+  umount2(Disk.c_str(), MNT_DETACH);
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Disk / "FULL.PAS").string() +
+                                 ": No space left on device");
+  EXPECT_EQ(Kept, Earlier);
+  EXPECT_EQ(Left, (std::vector<std::string>{"FULL.PAS", "filler"}));
+}
+
+// An output that is the grammar itself, under any name, is refused in every mode that writes
+// a file, and the grammar is kept; a link to another file is written through, and a new
+// output takes the earlier one's mode.
+TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
+  Write(Dir / "out/EXEMPLE.GRM", Exemple);
+  fs::create_symlink("EXEMPLE.GRM", Dir / "out/EXEMPLE.PAS");
+  fs::create_hard_link(Dir / "out/EXEMPLE.GRM", Dir / "out/LINKED.html");
+  const std::string Refused = ": it is the grammar file";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Output;
+  } Cases[] = {{{"EXEMPLE.GRM"}, "EXEMPLE.PAS"},
+               {{"--unit", "EXEMPLE.GRM"}, "EXEMPLE.PAS"},
+               {{"--diagrams", "LINKED.html", "EXEMPLE.GRM"}, "LINKED.html"},
+               {{"--diagrams", "EXEMPLE.PAS", "EXEMPLE.GRM"}, "EXEMPLE.PAS"}};
+  for (const auto& C : Cases) {
+    const TResult R = Run(C.Args);
+    EXPECT_EQ(R.Status, 2) << C.Args[0];
+    EXPECT_TRUE(R.LastErrLine().starts_with("veldorc: cannot write ")) << R.Err;
+    EXPECT_TRUE(R.LastErrLine().ends_with(C.Output + Refused)) << R.Err;
+    EXPECT_EQ(ReadBytes(Dir / "out/EXEMPLE.GRM"), Exemple) << C.Args[0];
+  }
+  Write(Dir / "out/HARD.GRM", Exemple);
+  fs::create_hard_link(Dir / "out/HARD.GRM", Dir / "out/HARD.PAS");
+  EXPECT_EQ(Run({"HARD.GRM"}).LastErrLine(),
+            "veldorc: cannot write " + (Dir / "out/HARD.PAS").string() + Refused);
+  EXPECT_EQ(ReadBytes(Dir / "out/HARD.GRM"), Exemple);
+
+  Write(Dir / "out/OTHER.TXT", "other");
+  fs::permissions(Dir / "out/OTHER.TXT", fs::perms(0604));
+  Write(Dir / "out/THROUGH.GRM", Exemple);
+  fs::create_symlink("OTHER.TXT", Dir / "out/THROUGH.PAS");
+  EXPECT_EQ(Run({"THROUGH.GRM"}).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(Dir / "out/THROUGH.PAS"));
+  EXPECT_TRUE(ReadBytes(Dir / "out/OTHER.TXT").starts_with("Program THROUGH;"));
+  EXPECT_EQ(fs::status(Dir / "out/OTHER.TXT").permissions(), fs::perms(0604));
 }
 
 // A grammar whose output would grow to its bound stops at the write that fails: the
@@ -262,7 +368,7 @@ TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(),
             "veldorc: cannot write " + (Dir / "out/DOUBLING.PAS").string() + ": File too large");
-  EXPECT_EQ(ReadBytes(Dir / "out/DOUBLING.PAS"), Whole.substr(0, 200000));
+  EXPECT_TRUE(ReadBytes(Dir / "out/DOUBLING.PAS") == Whole);   // the earlier run's, whole
 }
 
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a
@@ -288,6 +394,77 @@ TEST_F(Veldorc, UnwritableStandardOutputExitsWithTwo) {
   }
   StdoutPath = StderrPath = "";
   EXPECT_EQ(Run({"--check", "../src/WARNED.GRM"}).Status, 0);
+}
+
+const std::string Expr = "'+' = Plus .\r\n';' = PointVirgule .\r\n"
+                         "calcul = NUMBER { '+' NUMBER } ';' .\r\n";
+
+// --try - reads standard input and names it <stdin> in its messages; a file named "-" is
+// read only when named otherwise.
+TEST_F(Veldorc, TryDashReadsStandardInputNamedStdin) {
+  Write(Dir / "out/EXPR.GRM", Expr);
+  Write(Dir / "out/-", "1 + 2;");
+  Write(Dir / "stdin.txt", "1 + ;");
+  StdinPath = (Dir / "stdin.txt").string();
+  const TResult R = Run({"--try", "-", "EXPR.GRM"});
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_TRUE(R.LastErrLine().starts_with("<stdin>:1:5: error: found \";\", expected NUMBER"))
+      << R.LastErrLine();
+  const TResult File = Run({"--try", "./-", "EXPR.GRM"});
+  EXPECT_EQ(File.Status, 0) << File.Err;
+  Write(Dir / "stdin.txt", "1 +");
+  EXPECT_TRUE(Run({"--try", "-", "EXPR.GRM"}).LastErrLine().starts_with("<stdin>:1:4: error: found end of input"));
+}
+
+// --diagrams: an empty page name is misuse; an existing page that is not the grammar is
+// replaced whole, keeping its mode; a grammar that parses but does not generate writes no
+// page and leaves an earlier one alone, with the error's place as generation gives it.
+TEST_F(Veldorc, DiagramsRefusalsAndReplacements) {
+  Write(Dir / "out/EXPR.GRM", Expr);
+  const TResult Empty = Run({"--diagrams", "", "EXPR.GRM"});
+  EXPECT_EQ(Empty.Status, 2);
+  EXPECT_TRUE(Empty.Err.starts_with("usage: veldorc")) << Empty.Err;
+
+  const std::string Earlier = std::string(200000, 'o');     // longer than the new page
+  Write(Dir / "out/page.html", Earlier);
+  fs::permissions(Dir / "out/page.html", fs::perms(0640));
+  const TResult Replaced = Run({"--diagrams", "page.html", "EXPR.GRM"});
+  EXPECT_EQ(Replaced.Status, 0) << Replaced.Err;
+  const std::string Page = ReadBytes(Dir / "out/page.html");
+  EXPECT_TRUE(Page.starts_with("<!DOCTYPE html>"));
+  EXPECT_TRUE(Page.ends_with("</html>\r\n") || Page.ends_with("</html>\n")) << Page.substr(Page.size() - 20);
+  EXPECT_EQ(Page.find('o' + std::string(50, 'o')), std::string::npos);
+  EXPECT_EQ(fs::status(Dir / "out/page.html").permissions(), fs::perms(0640));
+
+  Write(Dir / "out/UNDEF.GRM", "'+' = Plus .\r\ns = t '+' .\r\n");
+  const TResult Undefined = Run({"--diagrams", "page.html", "UNDEF.GRM"});
+  EXPECT_EQ(Undefined.Status, 1);
+  EXPECT_EQ(Undefined.Err, "UNDEF.GRM:2:5: SubRule t not found\n");
+  EXPECT_EQ(ReadBytes(Dir / "out/page.html"), Page);
+  EXPECT_EQ(Run({"--diagrams", "new.html", "UNDEF.GRM"}).Status, 1);
+  EXPECT_FALSE(fs::exists(Dir / "out/new.html"));
+  EXPECT_EQ(Files(Dir / "out"), (std::vector<std::string>{"EXPR.GRM", "UNDEF.GRM", "page.html"}));
+}
+
+// A rule defined more than once: each definition has a diagram and an id of its own, the
+// index lists them all, and every use of the name leads to the first, the one the generated
+// parser calls.
+TEST_F(Veldorc, DiagramLinksOfARuleDefinedTwice) {
+  Write(Dir / "out/TWICE.GRM", "'+' = Plus .\r\ns = t '+' .\r\nt = 'X' .\r\nt = 'Y' t .\r\nt = 'Z' .\r\n");
+  ASSERT_EQ(Run({"--diagrams", "twice.html", "TWICE.GRM"}).Status, 0);
+  const std::string Page = ReadBytes(Dir / "out/twice.html");
+  auto All = [&Page](const std::string& Pattern) {
+    std::vector<std::string> Found;
+    const std::regex Re(Pattern);
+    for (auto It = std::sregex_iterator(Page.begin(), Page.end(), Re); It != std::sregex_iterator(); ++It)
+      Found.push_back((*It)[1]);
+    return Found;
+  };
+  const std::vector<std::string> Ids = {"rule-s", "rule-t", "rule-t-2", "rule-t-3"};
+  EXPECT_EQ(All(R"re(<section id="([^"]*)")re"), Ids);
+  EXPECT_EQ(All(R"re(<li><a href="#([^"]*)")re"), Ids);
+  // The uses: t in s, and t in the second t.
+  EXPECT_EQ(All(R"re(<a class="rule" href="#([^"]*)")re"), (std::vector<std::string>{"rule-t", "rule-t"}));
 }
 
 TEST_F(Veldorc, Usage) {

@@ -28,15 +28,11 @@ constexpr const char* Conflicting =
     "call = Ident | Ident '(' [ args ] ')' .\r\n"
     "args = [ Ident ] Ident .\r\n";
 
-struct TSets {
-  TGrammarModel Model;
-  TFirstFollow Sets;
-};
+using TSetsPtr = std::shared_ptr<const TFirstFollowSets>;
 
-std::unique_ptr<TSets> SetsOf(const char* Text) {
-  auto Out = std::make_unique<TSets>();
-  EXPECT_TRUE(BuildModel("/g/C.GRM", Text, 0, false, Out->Model));
-  EXPECT_TRUE(ComputeFirstFollow(Out->Model, Out->Sets));
+TSetsPtr SetsOf(const char* Text) {
+  TSetsPtr Out = ComputeSets("/g/C.GRM", Text, 0);
+  EXPECT_NE(Out, nullptr);
   return Out;
 }
 
@@ -57,10 +53,10 @@ TEST(FirstFollowLinesTest, RulesThenEachDecisionsWaysWithTheConflictsMarked) {
       {"    FOLLOW  ')'", {2, 1}, false},
       {"", {}, false},
       {"Decisions: each way, and the terminals that choose it", {}, false},
-      {"!! call  1:1  alternatives", {1, 1}, true},
+      {"!! call  1:8  alternatives", {1, 8}, true},   // where its alternatives begin
       {"!!  1        Ident                     Ident", {1, 8}, true},
       {"!!  2        Ident '(' [ args ] ')'    Ident", {1, 16}, true},
-      {"!!  ways chosen by the same terminals: Ident", {1, 1}, true},
+      {"!!  ways chosen by the same terminals: Ident", {1, 8}, true},
       {"   call  1:26  option [ ]: take it or skip it", {1, 26}, false},
       {"    take     args                      Ident", {1, 28}, false},
       {"    skip                               ')'", {1, 26}, false},
@@ -128,18 +124,19 @@ protected:
     Conflict = SetsOf(Conflicting);
     Expr = SetsOf(ExprGrammar);
   }
-  TFirstFollowWindow* Show(const TSets& S, const std::string& Name) {
-    return ShowFirstFollow(S.Model, S.Sets, Name, [this](TSourcePos Where) { Chosen.push_back(Where); }, 2044);
+  TFirstFollowWindow* Show(const TSetsPtr& S, const std::string& Name) {
+    return ShowFirstFollow(S, Name, [this](TSourcePos Where) { Chosen.push_back(Where); }, 2044,
+                           DeskTop->GetExtent());
   }
 
-  std::unique_ptr<TSets> Conflict, Expr;
+  TSetsPtr Conflict, Expr;
   std::vector<TSourcePos> Chosen;
   TFirstFollowWindow* Current() { return static_cast<TFirstFollowWindow*>(DeskTop->Current); }
 };
 
 TEST_F(FirstFollowWindowTest, ConflictsShowInTheirColourAndWithTheirMark) {
   Screen->PushCheck([&] {
-    TFirstFollowWindow* Window = Show(*Conflict, "/g/C.GRM");
+    TFirstFollowWindow* Window = Show(Conflict, "/g/C.GRM");
     ASSERT_NE(Window, nullptr);
     EXPECT_EQ(Window->Title, "First/Follow [C]");
     EXPECT_EQ(Window->GetBounds(), TRect(0, 0, 80, 23)) << "the whole desktop";
@@ -154,7 +151,7 @@ TEST_F(FirstFollowWindowTest, ConflictsShowInTheirColourAndWithTheirMark) {
 }
 
 TEST_F(FirstFollowWindowTest, EnterHandsTheLinesPlaceOnAndLinesWithoutOneDoNothing) {
-  Screen->PushCheck([&] { Show(*Conflict, "/g/C.GRM"); });
+  Screen->PushCheck([&] { Show(Conflict, "/g/C.GRM"); });
   Screen->PushKey(kbEnter);            // the heading: no place
   Screen->PushKey(kbDown);
   Screen->PushKey(kbEnter);            // call 1:1
@@ -170,7 +167,7 @@ TEST_F(FirstFollowWindowTest, EnterHandsTheLinesPlaceOnAndLinesWithoutOneDoNothi
 TEST_F(FirstFollowWindowTest, TabAndShiftTabGoFromConflictToConflict) {
   std::vector<int> Focus;
   auto Note = [&] { Focus.push_back(Current()->List->Focused); };
-  Screen->PushCheck([&] { Show(*Conflict, "/g/C.GRM"); });
+  Screen->PushCheck([&] { Show(Conflict, "/g/C.GRM"); });
   for (uint16_t Key : {kbTab, kbTab, kbTab, kbShiftTab, kbShiftTab}) {
     Screen->PushKey(Key);
     Screen->PushCheck(Note);
@@ -184,11 +181,11 @@ TEST_F(FirstFollowWindowTest, TabAndShiftTabGoFromConflictToConflict) {
 
 TEST_F(FirstFollowWindowTest, ShowingAnotherGrammarRefillsAndRetitlesTheOneWindow) {
   Screen->PushCheck([&] {
-    TFirstFollowWindow* First = Show(*Conflict, "/g/C.GRM");
+    TFirstFollowWindow* First = Show(Conflict, "/g/C.GRM");
     First->List->FocusItemNum(10);
     auto* Other = new TWindow(TRect(0, 0, 40, 10), "Other", wnNoNumber);
     App->InsertWindow(Other);
-    EXPECT_EQ(Show(*Expr, "/g/EXPR.GRM"), First);
+    EXPECT_EQ(Show(Expr, "/g/EXPR.GRM"), First);
     EXPECT_EQ(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr), First);
     EXPECT_EQ(DeskTop->Current, First);
     EXPECT_EQ(First->Title, "First/Follow [EXPR]");

@@ -1,6 +1,7 @@
 // CompareGrammar: the inputs of one grammar, run by the try run and by the compiled parser.
 #include "tests/try/differential.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <sstream>
@@ -138,10 +139,49 @@ std::string Describe(const std::string& Name, const TTryGrammar& Grammar, const 
   return Out.str();
 }
 
+// Each symbol of the grammar and the end of the input put in the place of the symbol found
+// at the error of R (on Input): the run on that input reads it on exactly when R expects
+// it, and the program ends that run alike (so a loop, which hides the program's reads, is
+// judged by the run's count, proved equal wherever the program ends).
+void CompareExpected(const std::string& Name, const TTryGrammar& Grammar, const TSymbols& Input,
+                     const TTryResult& R, TPascalHarness& Harness, TDifferentialFigures& Figures) {
+  const auto Found = static_cast<size_t>(R.Error.Found);
+  const TTokenTable& Table = Grammar.Tokens();
+  const int Symbols = static_cast<int>(Table.Symbols().size());
+  ++Figures.ExpectedLists;
+  for (int Y = -1; Y < Symbols; ++Y) {  // -1: the end of the input
+    if (Y < 0 && Found == Input.size()) continue;  // the end was found there
+    TSymbols Tried(Input.begin(), Input.begin() + static_cast<std::ptrdiff_t>(Found));
+    if (Y >= 0) Tried.push_back(Y);
+    TTryResult Run;
+    if (!TryRunSymbols(Grammar, Synthetic(Table, Tried), {false, false, false}, Run)) continue;
+    const TPascalRun Expect = Predicted(Run);
+    std::vector<int> Ordinals;
+    for (int S : Tried) Ordinals.push_back(Table.Symbols()[static_cast<size_t>(S)].Ordinal);
+    const TPascalRun Program =
+        Harness.Run(Ordinals, Expect.End == TPascalEnd::Timeout ? 150 : 5000);
+    ++Figures.SymbolsTried;
+    const bool ReadOn = Y < 0 ? Run.Outcome == TTryOutcome::Accepted : Run.Reads >= Found + 2;
+    const bool Listed = Y < 0 ? R.Error.EndExpected
+                              : std::find(R.Error.Expected.begin(), R.Error.Expected.end(), Y) !=
+                                    R.Error.Expected.end();
+    if (ReadOn == Listed && Alike(Expect, Program)) continue;
+    std::ostringstream Out;
+    Out << Name << ": input";
+    for (int S : Input) Out << ' ' << Table.Symbols()[static_cast<size_t>(S)].Text;
+    Out << "\n  try run: " << R.Error.Message << "\n  with "
+        << (Y < 0 ? std::string("the end") : Table.Symbols()[static_cast<size_t>(Y)].Text)
+        << " there the run " << (ReadOn ? "reads on" : "does not read on") << " ("
+        << EndName(Expect.End) << " after " << Run.Reads << " reads), the program "
+        << EndName(Program.End) << " after " << Program.Reads << " reads " << Program.Text;
+    Figures.Disagreements.push_back(Out.str());
+  }
+}
+
 }  // namespace
 
 void CompareGrammar(const std::string& Name, const std::string& Text, int Inputs, uint32_t Seed,
-                    TPascalHarness& Harness, TDifferentialFigures& Figures) {
+                    TPascalHarness& Harness, TDifferentialFigures& Figures, int ExpectedLists) {
   TGrammarModel Model;
   std::unique_ptr<TTryGrammar> Grammar;
   if (!BuildModel(Name + ".GRM", Text, 0, true, Model) ||
@@ -161,6 +201,9 @@ void CompareGrammar(const std::string& Name, const std::string& Text, int Inputs
   for (const TSymbols& Input : MakeInputs(*Grammar, Inputs, Seed)) {
     TTryResult Result;
     if (!TryRunSymbols(*Grammar, Synthetic(Grammar->Tokens(), Input), {false, false}, Result)) continue;
+    if (Result.Outcome == TTryOutcome::SyntaxError && ExpectedLists-- > 0) {
+      CompareExpected(Name, *Grammar, Input, Result, Harness, Figures);
+    }
     const TPascalRun Run = Predicted(Result);
     std::vector<int> Ordinals;
     for (int S : Input) Ordinals.push_back(Grammar->Tokens().Symbols()[static_cast<size_t>(S)].Ordinal);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int InputsPerGrammar = 30;
 constexpr int RandomGrammars = 24;
+constexpr int ExpectedListsPerGrammar = 2;   // errors whose expected symbols are tried one by one
 
 std::string ReadText(const std::filesystem::path& Path) {
   std::ifstream In(Path, std::ios::binary);
@@ -28,7 +29,8 @@ void ExpectAgreement(const TDifferentialFigures& F) {
   std::cout << "grammars " << F.Grammars << ", runs " << F.Runs << ", agreed " << F.Agreed
             << " (accepted " << F.Accepted << ", errors " << F.Errors << ", loops " << F.Loops
             << ", recursions " << F.Recursions << "); not generated " << F.NotGenerated
-            << ", not compiled " << F.NotCompiled << '\n';
+            << ", not compiled " << F.NotCompiled << "; expected lists " << F.ExpectedLists
+            << " by " << F.SymbolsTried << " runs\n";
 }
 
 class TryDifferential : public testing::Test {
@@ -43,12 +45,17 @@ TEST_F(TryDifferential, AgreesOnTheExamplesAndTheFixtures) {
   TPascalHarness Harness(std::filesystem::temp_directory_path().string());
   TDifferentialFigures Figures;
   uint32_t Seed = 1;
-  for (const auto& Dir : {Source / "examples", Source / "tests/grammar/golden/program",
-                          Source / "tests/try/grammars"}) {
+  // The fixtures, whose code decides otherwise than the grammar on purpose, have every
+  // error's expected list proved; the others a few.
+  const std::pair<std::filesystem::path, int> Dirs[] = {
+      {Source / "examples", ExpectedListsPerGrammar},
+      {Source / "tests/grammar/golden/program", ExpectedListsPerGrammar},
+      {Source / "tests/try/grammars", InputsPerGrammar}};
+  for (const auto& [Dir, Lists] : Dirs) {
     for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
       if (Entry.path().extension() != ".GRM") continue;
       CompareGrammar(Entry.path().stem().string(), ReadText(Entry.path()), InputsPerGrammar,
-                     Seed++, Harness, Figures);
+                     Seed++, Harness, Figures, Lists);
     }
   }
   ExpectAgreement(Figures);
@@ -56,6 +63,7 @@ TEST_F(TryDifferential, AgreesOnTheExamplesAndTheFixtures) {
   EXPECT_GE(Figures.Grammars, 12);
   EXPECT_GE(Figures.Loops, 3) << "CHOICES, LOOPCASE and LOOPIF loop";
   EXPECT_GE(Figures.Recursions, 1) << "RECURSE recurses";
+  EXPECT_GE(Figures.ExpectedLists, Figures.Grammars) << "each grammar has errors to prove";
 }
 
 TEST_F(TryDifferential, AgreesOnRandomGrammars) {
@@ -63,7 +71,7 @@ TEST_F(TryDifferential, AgreesOnRandomGrammars) {
   TDifferentialFigures Figures;
   for (uint32_t Seed = 1; Figures.Grammars < RandomGrammars && Seed < 400; ++Seed) {
     CompareGrammar("RANDOM" + std::to_string(Seed), RandomGrammar(Seed), InputsPerGrammar, Seed,
-                   Harness, Figures);
+                   Harness, Figures, 1);
   }
   ExpectAgreement(Figures);
   EXPECT_EQ(Figures.Grammars, RandomGrammars);

@@ -104,6 +104,65 @@ TEST_F(TryMode, ExamplesOfAnyCount) {
   }
 }
 
+// Only sentences of the grammar that the parser accepts; when it accepts none, the exit
+// status of a grammar error and why, at the decision that refused the shortest sentence.
+TEST_F(TryMode, ExamplesAreTheGrammarsOwnOrTheReasonWhyNone) {
+  struct {
+    const char* Grammar;
+    const char* Out;
+    int Status;
+    const char* Last;                  // the last line of stderr; "" for none
+  } Cases[] = {
+      // a quoted blank ends the alternative in the code: STRING alone is read, which is
+      // no sentence of the grammar, and the blank itself cannot be typed
+      {"' ' = Blanc .\n':=' = Aff .\ns = [ alpha ] C .\nalpha = STRING ' ' ':=' | ':=' .\n",
+       ":= C\n", 0, ""},
+      // the loop takes every D, so D NUMBER never comes
+      {"'-' = Moins .\ns = alpha .\nalpha = { D '-' } D NUMBER .\n", "", 1,
+       "X.GRM:3:13: error: the generated parser accepts no sentence of the grammar: it rejects "
+       "the shortest, \"D 1\": found \"1\", expected \"-\" (- attendu)"},
+      {"s = 'A' s .\n", "", 1,
+       "X.GRM:1:1: error: no sentence: every derivation of s goes on for ever or needs a symbol "
+       "that cannot be read"},
+  };
+  for (const auto& Case : Cases) {
+    Write("X.GRM", Case.Grammar);
+    const TChildRun Run = Veldorc({"--examples", "3", "X.GRM"});
+    EXPECT_EQ(Run.Status, Case.Status) << Case.Grammar << Run.Err;
+    EXPECT_EQ(Run.Out, Case.Out) << Case.Grammar;
+    EXPECT_EQ(LastLine(Run.Err), Case.Last) << Case.Grammar;
+  }
+}
+
+// --tokens: the symbols LisSymbole gave the parser, up to the one the error was found at;
+// those after it are marked as never read.
+TEST_F(TryMode, TokensAreThoseReadThenTheRestMarked) {
+  Write("two.txt", "STOP STOP STOP");
+  const TChildRun Run = Veldorc({"--try", "two.txt", "--tokens", "G.GRM"});
+  EXPECT_EQ(Run.Status, 1);
+  EXPECT_EQ(Run.Out.substr(0, Run.Out.find("\n\n") + 2),
+            "1:1 SymbSTOP \"STOP\"\n1:6 SymbSTOP \"STOP\"\n1:11 SymbSTOP \"STOP\" (not read)\n\n");
+}
+
+// Nested 3,000 deep, the tree and the trace indent thirty levels and then give the depth:
+// no line grows with the nesting, so the output grows with the input alone.
+TEST_F(TryMode, DeepNestingKeepsTheLinesShort) {
+  const std::string Grammar = (fs::path(VELDOR_SOURCE_DIR) / "examples" / "EXPR.GRM").string();
+  Write("deep.txt", std::string(3000, '(') + "1" + std::string(3000, ')') + ";");
+  for (const char* Trace : {"", "--trace"}) {
+    std::vector<std::string> Args{"--try", "deep.txt", Grammar};
+    if (*Trace != '\0') Args.insert(Args.begin() + 2, Trace);
+    const TChildRun Run = Veldorc(Args);
+    EXPECT_EQ(Run.Status, 0) << Trace << Run.Err;
+    std::istringstream Lines(Run.Out);
+    size_t Widest = 0, Count = 0;
+    for (std::string Line; std::getline(Lines, Line); ++Count) Widest = std::max(Widest, Line.size());
+    EXPECT_GT(Count, 9000u) << Trace;
+    EXPECT_LE(Widest, 120u) << Trace << ": 60 blanks, the depth, the text";
+    EXPECT_NE(Run.Out.find("\n" + std::string(60, ' ') + "[9001] "), std::string::npos) << Trace;
+  }
+}
+
 TEST_F(TryMode, TakesTheTokenClassesOfTheTryFile) {
   Write("words.txt", "foo ; bar ; STOP");
   TChildRun Run = Veldorc({"--try", "words.txt", "G.GRM"});

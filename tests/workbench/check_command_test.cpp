@@ -34,24 +34,11 @@ constexpr const char* Fixed =
     "nom = 'A' | 'B' .\r\n"
     "autre = 'C' | 'E' .\r\n";
 
-TMessagesWindow* Messages() {
-  return static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
-}
-
-TFirstFollowWindow* FirstFollow() {
-  return static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
-}
-
 // The lines the Messages window shows, as MessageLine makes them.
 std::vector<std::string> Lines(TMessagesWindow* Window) {
   std::vector<std::string> Out;
   for (const TMessageEntry& E : Window->List->Set.Entries) Out.push_back(MessageLine(E, Window->List->Set.Subject));
   return Out;
-}
-
-// Line and column of the editor's cursor, from 1.
-TSourcePos CursorOf(TGrammarEditWindow* Window) {
-  return {static_cast<uint32_t>(Window->Editor->CurLine() + 1), static_cast<uint32_t>(Window->Editor->CurColumn() + 1)};
 }
 
 TEST(CheckEntriesTest, OneLineAFindingThenASummary) {
@@ -234,7 +221,7 @@ TEST_F(WorkbenchTest, FirstFollowShowsTheTextAsTypedAndRefreshesWhenAskedAgain) 
     ASSERT_NE(Window, nullptr);
     EXPECT_EQ(DeskTop->Current, Window);
     EXPECT_EQ(Window->Title, "First/Follow [E]");
-    EXPECT_EQ(Window->HelpCtx, hcFirstFollow);
+    EXPECT_EQ(Window->HelpCtx, hcFirstFollowWindow);
     EXPECT_TRUE(Shows("FIRST   Number, '(', MINUS, Ident")) << ScreenText();
     EXPECT_FALSE(Shows("!!")) << "the expression grammar is LL(1)";
     Generated->Editor->SetCurPtr(Generated->Editor->BufLen(), false);
@@ -346,15 +333,15 @@ TEST_F(WorkbenchTest, EnterFindsTheCheckedWindowAmongOthersOfTheSameTitle) {
 
 namespace {
 
-TEST_F(WorkbenchTest, AGrammarWindowIsShortenedAboveTheMessagesOnlyWhenItCoversThemAndStaysTallEnough) {
+TEST_F(WorkbenchTest, AGrammarWindowThatCoversTheMessagesEndsAboveThemKeepingItsLeastHeight) {
   struct Case {
     TRect Before;
     TRect After;                       // the Messages window's top is row 11 of the desktop
   } Cases[] = {
       {TRect(0, 0, 80, 23), TRect(0, 0, 80, 11)},    // over the whole desktop: shortened
       {TRect(0, 0, 80, 9), TRect(0, 0, 80, 9)},      // above the messages already
-      {TRect(10, 6, 70, 20), TRect(10, 6, 70, 20)},  // five rows would be too few: left alone
-      {TRect(0, 12, 80, 23), TRect(0, 12, 80, 23)},  // below their top: left alone
+      {TRect(10, 6, 70, 20), TRect(10, 5, 70, 11)},  // five rows would be too few: moved up
+      {TRect(0, 12, 80, 23), TRect(0, 5, 80, 11)},   // below their top: moved up above them
   };
   WriteFile("T.GRM", TwoFaults);
   TGrammarEditWindow* Grammar = nullptr;

@@ -377,6 +377,24 @@ protected:
   void CopyHelpFile() { fs::copy_file(VELDOR_BINARY_DIR "/VELDRHLP.HLP", Dir / "VELDRHLP.HLP"); }
 };
 
+TEST_F(HelpTest, TheHelpWindowsStatusLineNamesItsOwnKeysWhichReachIt) {
+  CopyHelpFile();
+  Key(kbF1);
+  Check([&] {
+    EXPECT_NE(Row(24).find("Alt+F1 Previous topic"), std::string::npos) << Row(24);
+    EXPECT_NE(Row(24).find("Esc Close"), std::string::npos) << Row(24);
+    EXPECT_EQ(Row(24).find("F3 Open"), std::string::npos) << "not the editor's keys: " << Row(24);
+  });
+  Key(kbTab);                          // the first link, followed
+  Key(kbEnter);
+  Check([&] { EXPECT_FALSE(Shows("VELDOR Help Contents")) << ScreenText(); });
+  Key(kbAltF1);                        // and back: the key reaches the help window
+  Check([&] { EXPECT_TRUE(Shows("VELDOR Help Contents")) << ScreenText(); });
+  Key(kbEsc);
+  Check([&] { EXPECT_FALSE(HelpActive); });
+  Run();
+}
+
 TEST_F(HelpTest, F1OpensThePageOfTheCurrentContextOnce) {
   CopyHelpFile();
   EXPECT_EQ(LocateHelpFile(), "VELDRHLP.HLP") << "the current directory is looked at first";

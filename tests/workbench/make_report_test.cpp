@@ -60,6 +60,38 @@ TEST_F(MakeReportTest, MessagesInTheGeneratedFileNameTheirRule) {
                        "plain /g/EXPR.PAS:0:0 EXPR.PAS not compiled: 2 errors"}));
 }
 
+// A message on the file's last line has that line as its detail and, in a program, the rule
+// it belongs to; one past the end has neither, in either style.
+TEST_F(MakeReportTest, TheLastLineOfTheFileIsInTheCode) {
+  for (uint8_t Style : {uint8_t{0}, uint8_t{1}}) {
+    ASSERT_TRUE(BuildModel("/g/EXPR.GRM", ExprGrammar, Style, true, Model));
+    Run.PasCode = Model.Code;
+    Run.Tree = Model.Tree.get();
+    const uint32_t Last = static_cast<uint32_t>(std::count(Model.Code.begin(), Model.Code.end(), '\n'));
+    const size_t LastStart = Model.Code.rfind('\n', Model.Code.size() - 2) + 1;
+    std::string LastLine = Model.Code.substr(LastStart, Model.Code.size() - 2 - LastStart);
+    LastLine.erase(0, LastLine.find_first_not_of(' '));
+    TCompileRecord Record;
+    Record.Messages = {{"EXPR.PAS", Last, 3, "error", "at the end"},
+                       {"EXPR.PAS", Last + 1, 1, "error", "past the end"}};
+    Record.Status = 1;
+    const std::vector<TMessageEntry> Lines = MakeReport(Record, Run);
+    ASSERT_GE(Lines.size(), 3u) << int{Style};
+    EXPECT_EQ(Lines[0].Diagnostic.Details,
+              (std::vector<std::string>{"line " + std::to_string(Last) + ": " + LastLine}))
+        << int{Style};
+    std::vector<std::string> Texts;
+    for (const TMessageEntry& L : Lines) Texts.push_back(Shown(L));
+    // A program ends in the first rule's body; a unit in its own initialisation.
+    std::vector<std::string> Expected = {"error /g/EXPR.PAS:" + std::to_string(Last) + ":3 at the end",
+                                         "error /g/EXPR.PAS:" + std::to_string(Last + 1) + ":1 past the end",
+                                         "plain /g/EXPR.PAS:0:0 EXPR.PAS not compiled: 2 errors"};
+    if (Style == 0) Expected.insert(Expected.begin() + 1, "plain /g/EXPR.GRM:5:1   in the code of rule expr, EXPR.GRM:5:1");
+    EXPECT_EQ(Texts, Expected) << int{Style};
+    EXPECT_TRUE(Lines[Style == 0 ? 2 : 1].Diagnostic.Details.empty()) << int{Style};
+  }
+}
+
 TEST_F(MakeReportTest, TheResultLineSaysHowItEnded) {
   struct Case {
     int Status;

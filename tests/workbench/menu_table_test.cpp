@@ -54,6 +54,7 @@ const std::vector<TMenuRow> Menus = {
       {"~S~how Clipboard", "", kbNoKey, cmShowClipboard, hcShowClipboard}}},
     {"~G~enerate", hcGenerate,
      {{"~G~enerate", "F9", kbF9, cmGenerate, hcGenerate},
+      {"Generate ~r~unnable", "Shift+F9", kbShiftF9, cmGenerateRunnable, hcGenerateRunnable},
       {"~C~heck grammar", "Alt+F9", kbAltF9, cmCheckGrammar, hcCheckGrammar},
       {"~O~ptions", "", kbNoKey, cmOutputStyle, hcOutputStyle},
       Line,
@@ -110,7 +111,7 @@ TEST_F(WorkbenchTest, TheMenuBarHoldsTheSevenMenusEntryByEntry) {
   EXPECT_EQ(Title, nullptr) << "seven menus";
 }
 
-TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000TheTryKeysInItsWindowAndF1Above) {
+TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000TheTryAndHelpKeysInTheirWindowsAndF1Above) {
   TStatusDef* Low = StatusLine->Defs;
   ASSERT_NE(Low, nullptr);
   EXPECT_EQ(Low->Min, 0);
@@ -129,7 +130,17 @@ TEST_F(WorkbenchTest, TheStatusLineShowsFourKeysBelowContext1000TheTryKeysInItsW
                       {"~F1~ Help", cmHelp}, {"~F2~ Save", cmSave}, {"~F9~ Run", cmTryRun},
                       {"~F4~ In grammar", cmTryGrammarPlace}, {"~Alt+M~ Examples", cmTryExamples},
                       {"~Alt+C~ Classes", cmTryClasses}}));
-  TStatusDef* High = Try->Next;
+  TStatusDef* Help = Try->Next;
+  ASSERT_NE(Help, nullptr);
+  EXPECT_EQ(Help->Min, hcHelpWindow);
+  EXPECT_EQ(Help->Max, hcHelpWindow);
+  Keys.clear();
+  for (TStatusItem* I = Help->Items; I != nullptr; I = I->Next) Keys.push_back({I->Text, I->Command});
+  EXPECT_EQ(Keys, (std::vector<std::pair<std::string, uint16_t>>{{"~Esc~ Close", cmClose},
+                                                                 {"~Tab~ Next link", 0},
+                                                                 {"~Enter~ Follow link", 0},
+                                                                 {"~Alt+F1~ Previous topic", 0}}));
+  TStatusDef* High = Help->Next;
   ASSERT_NE(High, nullptr);
   EXPECT_EQ(High->Min, 1000);
   EXPECT_EQ(High->Max, 0xFFFF);

@@ -277,6 +277,50 @@ TEST_F(SyntaxDiagramTest, ItFollowsTheGrammarWindowInFrontAndShowsNoneOfAnother)
   Run();
 }
 
+// Through screens smaller than their least size and back, the diagram window and the
+// grammar window are placed from the bounds they were given: whole and where they were,
+// and in the same proportions on a larger screen; a window moved since keeps its new place.
+TEST_F(SyntaxDiagramTest, TheWindowsComeBackWholeAfterTheScreenShrinks) {
+  OpenWithDiagram(ExprGrammar);
+  TRect DiagramBounds, GrammarBounds;
+  Check([&] {
+    DiagramBounds = Diagram()->GetBounds();
+    GrammarBounds = Grammar->GetBounds();
+    EXPECT_EQ(DiagramBounds, TRect(0, 11, 80, 23));
+  });
+  struct TStep {
+    int Width, Height;
+    TRect Diagram, Grammar;            // on the desktop
+  };
+  const TStep Steps[] = {
+      {20, 5, TRect(0, 0, 20, 6), TRect(0, 0, 24, 6)},     // least sizes, from the top
+      {80, 25, TRect(0, 11, 80, 23), TRect(0, 0, 80, 11)},  // as they were
+      {16, 4, TRect(0, 0, 16, 6), TRect(0, 0, 24, 6)},
+      {120, 40, TRect(0, 18, 120, 38), TRect(0, 0, 120, 18)},
+      {80, 25, TRect(0, 11, 80, 23), TRect(0, 0, 80, 11)},
+  };
+  for (const TStep& Step : Steps) {
+    Screen->PushResize(Step.Width, Step.Height);
+    Check([&] {
+      EXPECT_EQ(Diagram()->GetBounds(), Step.Diagram) << Step.Width << " by " << Step.Height;
+      EXPECT_EQ(Grammar->GetBounds(), Step.Grammar) << Step.Width << " by " << Step.Height;
+    });
+  }
+  Check([&] {
+    TRect Moved(10, 5, 70, 20);
+    Diagram()->Locate(Moved);
+  });
+  Screen->PushResize(20, 5);
+  Screen->PushResize(80, 25);
+  Check([&] {
+    EXPECT_EQ(Diagram()->GetBounds(), TRect(10, 5, 70, 20));
+    const TRect Inside = Diagram()->View->GetBounds();
+    EXPECT_EQ(Inside, TRect(1, 1, 59, 13)) << "the diagrams above the last line, inside the frame";
+    EXPECT_EQ(Diagram()->InfoLine->GetBounds(), TRect(1, 13, 59, 14));
+  });
+  Run();
+}
+
 TEST_F(SyntaxDiagramTest, TheOpenWindowComesForwardAndClosingTheGrammarLeavesAMessage) {
   OpenWithDiagram(ExprGrammar);
   Check([&] {

@@ -57,7 +57,11 @@ protected:
         [](TView* View) { return dynamic_cast<TTryWindow*>(View) != nullptr; }));
   }
   void Type(const std::string& Text) { Screen->PushText(Text); }
-  std::string Snapshot() const { return ScreenSnapshot(*Screen, TRect(0, 0, 80, 25)); }
+  // The Try window and the status line below it (the grammar's title above holds the test's
+  // own directory).
+  std::string Snapshot() const {
+    return ScreenSnapshot(*Screen, TRect(0, 1 + AnyTry()->GetBounds().A.Y, 80, 25));
+  }
   // Runs the script, with the inputs' changes dropped before the end asks about them.
   void Finish() {
     Check([] {
@@ -97,6 +101,7 @@ TEST_F(TryWindowTest, TryInputRunsTheActiveGrammarAfterAPauseAndAtOnceOnF9) {
   for (int I = 0; I < 22; ++I) Key(kbRight);
   Type(" = 1");
   Key(kbF9);
+  Command(cmZoom);                     // the tree's depth in sight
   Check([&] {
     EXPECT_EQ(Try()->Input->Text(), "PROGRAM p ; BEGIN IF x = 1 THEN x := 1 END .");
     EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
@@ -114,6 +119,48 @@ TEST_F(TryWindowTest, TryInputRunsTheActiveGrammarAfterAPauseAndAtOnceOnF9) {
   });
   Key(kbAltR);
   Check([&] { EXPECT_TRUE(Shows("    LisSymbole: IF  1:19")) << "the trace, indented by depth\n" << ScreenText(); });
+  Finish();
+}
+
+// LisSymbole meets "#": the trace says error there, as veldorc --trace does, not the end.
+TEST_F(TryWindowTest, TheTraceAtACharacterThatStartsNoSymbolSaysError) {
+  OpenTry();
+  Type("PROGRAM y ; BEGIN IF a < 1 THEN b := 2 # END .");
+  Key(kbF9);
+  Key(kbAltR);
+  Key(kbTab);                          // to the lines, and to the last
+  Key(kbEnd);
+  Check([&] {
+    const TTryReport& Report = Try()->Report;
+    ASSERT_FALSE(Report.Trace.empty());
+    EXPECT_EQ(Report.Trace.back().Text, "LisSymbole: error  1:40");
+    EXPECT_EQ(Report.Trace.back().Input, (TSourcePos{1, 40}));
+    EXPECT_TRUE(Shows("LisSymbole: error  1:40")) << ScreenText();
+    EXPECT_FALSE(Shows("end of input")) << ScreenText();
+  });
+  Finish();
+}
+
+// Nested past the levels that indentation shows, the tree's lines show the depth instead:
+// as wide at depth 40 as at 30.
+TEST_F(TryWindowTest, ADeepTreeShowsItsDepthAsANumber) {
+  OpenTry("'(' = ParG .\r\n')' = ParD .\r\ns = e .\r\ne = X | '(' e ')' .\r\n");
+  Type(std::string(40, '(') + "X" + std::string(40, ')'));
+  Key(kbF9);
+  Key(kbAltT);
+  Key(kbTab);                          // to the tree, and down to the innermost e
+  for (int I = 0; I < 84; ++I) Key(kbDown);
+  Check([&] {
+    EXPECT_TRUE(Shows("[41] e, altern")) << ScreenText();
+    EXPECT_TRUE(Shows("[42] X")) << ScreenText();
+  });
+  Key(kbAltR);
+  for (int I = 0; I < 84; ++I) Key(kbDown);
+  Check([&] {
+    EXPECT_TRUE(Shows("[41] Traitee")) << ScreenText();
+    EXPECT_TRUE(Shows("[42] LisSymbole:")) << ScreenText();
+    EXPECT_TRUE(Shows("[41] end of Trait")) << ScreenText();
+  });
   Finish();
 }
 
@@ -264,6 +311,25 @@ TEST_F(TryWindowTest, ExamplesFillTheInputWithAShortestSentence) {
     EXPECT_FALSE(Try()->Input->Text().empty());
     EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
   });
+  Finish();
+}
+
+// A grammar whose parser accepts none of its sentences: the page says why, F4 goes to the
+// decision that refuses the shortest, and Enter on the notice leaves the input alone.
+TEST_F(TryWindowTest, ExamplesSayWhyTheParserAcceptsNone) {
+  OpenTry("'-' = Moins .\r\ns = alpha .\r\nalpha = { D '-' } D NUMBER .\r\n");
+  Type("D");
+  Key(kbAltM);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    ASSERT_FALSE(Try()->Examples.empty());
+    EXPECT_EQ(Try()->Examples.front().Grammar, (TSourcePos{3, 13}));
+    EXPECT_TRUE(Shows("The generated parser accepts no sentence of the")) << ScreenText();
+    EXPECT_TRUE(Shows("found \"1\", expected \"-\"")) << ScreenText();
+  });
+  Key(kbTab);
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(Try()->Input->Text(), "D"); });
   Finish();
 }
 

@@ -5,6 +5,10 @@
 #include <sstream>
 
 #include "grammar/generation_state.h"
+#include "inspectors/first_follow_window.h"
+#include "inspectors/inspector_commands.h"
+#include "inspectors/messages_window.h"
+#include "vision/editors/file_editor.h"
 #include "vision/app/desktop.h"
 #include "vision/views/keys.h"
 #include "workbench/commands.h"
@@ -27,6 +31,19 @@ void ForgetLastRun() {
 
 }  // namespace
 
+TMessagesWindow* Messages() {
+  return static_cast<TMessagesWindow*>(Message(DeskTop, evBroadcast, cmFindMessages, nullptr));
+}
+
+TFirstFollowWindow* FirstFollow() {
+  return static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
+}
+
+TSourcePos CursorOf(TGrammarEditWindow* Window) {
+  return {static_cast<uint32_t>(Window->Editor->CurLine() + 1),
+          static_cast<uint32_t>(Window->Editor->CurColumn() + 1)};
+}
+
 void WorkbenchTest::SetUp() {
   OldDir = fs::current_path();
   // Under /tmp whatever $TMPDIR says, and of one length whatever the process id: the boxes
@@ -35,11 +52,15 @@ void WorkbenchTest::SetUp() {
   Dir = Temp->Path();
   fs::current_path(Dir);
   ForgetLastRun();
+  // The analyses' answers come at once however busy the machine, so that a script reads
+  // them in order; the tests of the worker thread itself ask for none.
+  TBackgroundRun::QuickMs = 60000;
   MakeApp();
 }
 
 void WorkbenchTest::TearDown() {
   Application_.reset();
+  TBackgroundRun::QuickMs = QuickMsAsBuilt;
   ForgetLastRun();
   fs::current_path(OldDir);
   Temp.reset();

@@ -9,12 +9,22 @@
 #include <memory>
 #include <string>
 
+#include "inspectors/background_run.h"
 #include "tests/support/expr_grammar.h"
 #include "tests/support/test_files.h"
 #include "vision/platform/memory_backend.h"
 #include "workbench/grammar_app.h"
 
+class TFirstFollowWindow;
 class TGrammarEditWindow;
+class TMessagesWindow;
+struct TSourcePos;
+
+// The windows beside the grammars, when open; nullptr otherwise.
+TMessagesWindow* Messages();
+TFirstFollowWindow* FirstFollow();
+// Line and column of Window's cursor, from 1.
+TSourcePos CursorOf(TGrammarEditWindow* Window);
 
 class WorkbenchTest : public ::testing::Test {
 protected:
@@ -47,6 +57,7 @@ protected:
   // Generated once the script has opened it.
   void OpenAndGenerate(const std::string& Name, const std::string& Text);
 
+  const uint32_t QuickMsAsBuilt = TBackgroundRun::QuickMs;
   std::unique_ptr<TempDir> Temp;
   std::filesystem::path Dir;
   std::filesystem::path OldDir;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "dos/file_replacement.h"
 #include "tools/helpc/help_source.h"
 #include "vision/help/help_file_writer.h"
 
@@ -26,17 +27,17 @@ bool ReadSource(const char* name, std::string& text) {
   return !in.bad();
 }
 
-// Writes beside the output first, so that a failed run leaves no half file.
+// Writes beside the output first, under a name of its own, so that a failed run leaves the
+// earlier file and no half file.
 bool WriteOutput(const std::string& output, const THelpSource& source) {
-  const std::string temporary = output + ".tmp";
+  TFileReplacement file;
+  if (!file.Begin(output)) return false;
   bool written = false;
   {
-    TDosStream stream(temporary, stCreate);
+    TDosStream stream(file.TempName(), stCreate);
     written = stream.Status == stOk && WriteHelpFile(stream, source.Topics, source.Index);
   }
-  if (written && std::rename(temporary.c_str(), output.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  return written && file.Commit();
 }
 
 int Run(int argc, char** argv) {

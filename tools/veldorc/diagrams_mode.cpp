@@ -2,27 +2,12 @@
 // any run, and writes the page once the grammar is known to generate.
 #include "tools/veldorc/diagrams_mode.h"
 
-#include <sys/stat.h>
-
-#include <iostream>
-
 #include "analysis/grammar_model.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
 #include "grammar/output_sink.h"
 #include "tools/veldorc/diagram_html.h"
 #include "tools/veldorc/grammar_file.h"
-
-namespace {
-
-// Output names the grammar file itself, under its own name or another (a link, "./").
-bool IsTheGrammar(const std::string& Output, const std::string& Path) {
-  struct stat Out {}, Grammar {};
-  return stat(Output.c_str(), &Out) == 0 && stat(Path.c_str(), &Grammar) == 0 &&
-         Out.st_dev == Grammar.st_dev && Out.st_ino == Grammar.st_ino;
-}
-
-}  // namespace
 
 int DiagramsMode(const std::string& Output, const std::string& Path) {
   std::string Dir, Name, Ext;
@@ -32,14 +17,8 @@ int DiagramsMode(const std::string& Output, const std::string& Path) {
   TGrammarModel Model;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
     return Trouble(Path + ": not enough memory to draw the grammar");
-  if (Model.Outcome != TModelOutcome::Generated) {
-    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
-              << Model.ErrorMsg << '\n';
-    return ExitGenError;
-  }
-  if (IsTheGrammar(Output, Path))
-    return Trouble("cannot write " + Output + ": it is the grammar file");
-  TFileSink Page(Output);
+  if (Model.Outcome != TModelOutcome::Generated) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
+  TFileSink Page(Output, Path);
   WriteDiagramsHtml(Model, Name, Page);
   if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
   return ExitDone;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iostream>
 
+#include "analysis/finding.h"
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
 #include "grammar/generation_run.h"
@@ -97,6 +98,11 @@ bool IsGrammarExtension(std::string_view Ext) {
 int Trouble(const std::string& Message) {
   std::cerr << "veldorc: " << Message << '\n';
   return ExitTrouble;
+}
+
+int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg) {
+  std::cerr << Path << ':' << Where.Line << ':' << Where.Col << ": " << Printable(Msg) << '\n';
+  return ExitGenError;
 }
 
 int Refused() {

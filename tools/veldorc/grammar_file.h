@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "grammar/grammar_node.h"
 #include "grammar/grammar_source.h"
 
 inline constexpr int ExitDone = 0;
@@ -35,6 +36,9 @@ private:
 bool IsGrammarExtension(std::string_view Ext);
 // "veldorc: " and Message on stderr; ExitTrouble.
 int Trouble(const std::string& Message);
+// "PATH:LINE:COL: Msg" on stderr, the message's control bytes shown as ^@, ^A, … so that no
+// byte of the grammar reaches the terminal raw; ExitGenError.
+int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg);
 // The workbench's refusal of a name that does not end in .GRM, on stderr; ExitTrouble.
 int Refused();
 // The name judged as the workbench judges it, then the file loaded: ExitDone, or the

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/runnable_classes.h"
+#include "analysis/try_file.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_run.h"
 #include "grammar/generation_state.h"
 #include "grammar/grammar_source.h"
+#include "grammar/output_frame.h"
+#include "grammar/runnable_program.h"
 #include "tools/veldorc/check_mode.h"
 #include "tools/veldorc/diagrams_mode.h"
 #include "tools/veldorc/fix_mode.h"
@@ -21,6 +25,7 @@ namespace {
 
 constexpr const char* UsageText =
     "usage: veldorc [--unit] [--] PATH/NAME.GRM\n"
+    "       veldorc --runnable [--] PATH/NAME.GRM\n"
     "       veldorc --check [--unit] [--werror] [--] PATH/NAME.GRM\n"
     "       veldorc --diagrams OUT.html [--] PATH/NAME.GRM\n"
     "       veldorc --try INPUT [--tokens] [--trace] [--unit] [--] PATH/NAME.GRM\n"
@@ -28,6 +33,9 @@ constexpr const char* UsageText =
     "       veldorc --fix [--all | LINE:COL] [--write] [--unit] [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit    write a unit instead of a program\n"
+    "  --runnable  write a program that runs: the skeleton with a scanner, an error\n"
+    "            report, a parse tree and a main program (NAME [-t] [-s] [FILE]);\n"
+    "            token classes from NAME.TRY beside the grammar\n"
     "  --check   write nothing; print every finding about the grammar on stderr as\n"
     "            PATH:LINE:COL: error|warning|note: message\n"
     "  --werror  with --check, a warning fails the check too\n"
@@ -35,9 +43,10 @@ constexpr const char* UsageText =
     "  --try INPUT  write nothing; run the parser on the file INPUT (- for standard\n"
     "            input) and print its parse tree; token classes from NAME.TRY beside\n"
     "            the grammar\n"
-    "  --tokens  with --try, print the symbols read first\n"
+    "  --tokens  with --try, print the symbols first, those never read marked\n"
     "  --trace   with --try, print the trace of the run instead of the tree\n"
-    "  --examples N  write nothing; print the N shortest sentences, one a line\n"
+    "  --examples N  write nothing; print the N shortest sentences that the parser\n"
+    "            accepts, one a line; none accepted is an error in the grammar\n"
     "  --fix     print the quick fix of the first finding that has one as a unified\n"
     "            diff (patch -p0 applies it); --all: every fix, each on the result of\n"
     "            the one before; LINE:COL: the fix of the finding there; exit\n"
@@ -92,7 +101,22 @@ int ExampleCount(std::string_view Text) {
   return N;
 }
 
-int Generate(const std::string& Path) {
+constexpr const char* RunnableUnitText =
+    "--runnable writes a program, not a unit: leave out --unit";
+
+// The runnable program's writer, with the token classes of the grammar's NAME.TRY; false,
+// with Problem set, when that file cannot be read.
+bool RunnableGenerator(const std::string& Path, TCodeGenerator& Generate, std::string& Problem) {
+  TTryFile Saved;
+  if (!LoadTryFile(TryFileName(Path), Saved, Problem)) return false;
+  Generate = [ClassOf = RunnableClassOf(std::move(Saved.Classes))](
+                 TGrammarSource& Window, TOutputSink& Output, std::string_view Name) {
+    GenerateRunnable(Window, Output, Name, ClassOf);
+  };
+  return true;
+}
+
+int Generate(const std::string& Path, bool Runnable) {
   TGrammarFile Grammar(Path);
   TBatchUI UI(Grammar);
   // The name is judged before the file is read, as the run judges a window's title.
@@ -100,7 +124,10 @@ int Generate(const std::string& Path) {
   FSplit(Path, Dir, Name, Ext);
   if (!UI.IsGrammarExtension(Ext)) return Refused();
   if (!Grammar.Load()) return Trouble(Grammar.Problem);
-  switch (RunGeneration(UI)) {
+  TCodeGenerator Writer = GenerateCode;
+  std::string Problem;
+  if (Runnable && !RunnableGenerator(Path, Writer, Problem)) return Trouble(Problem);
+  switch (RunGeneration(UI, Writer)) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
@@ -111,9 +138,7 @@ int Generate(const std::string& Path) {
     case TGenerationOutcome::WriteError:
       break;
   }
-  std::cerr << Path << ':' << GenErrorPos.Line << ':' << GenErrorPos.Col << ": " << GenErrorMsg
-            << '\n';
-  return ExitGenError;
+  return GrammarError(Path, GenErrorPos, GenErrorMsg);
 }
 
 int Run(int argc, char** argv) {
@@ -122,6 +147,7 @@ int Run(int argc, char** argv) {
   bool Werror = false;
   std::string Diagrams;                // the page of --diagrams; empty without it
   bool Try = false;
+  bool Runnable = false;
   TTryModeOptions TryOptions;
   int Examples = -1;                   // with --examples: how many; -1 without it
   bool Fix = false;
@@ -141,6 +167,8 @@ int Run(int argc, char** argv) {
       Options = false;
     } else if (Options && Arg == "--unit") {
       OutputStyle = 1;
+    } else if (Options && Arg == "--runnable") {
+      Runnable = true;
     } else if (Options && Arg == "--check") {
       Check = true;
     } else if (Options && Arg == "--werror") {
@@ -175,9 +203,12 @@ int Run(int argc, char** argv) {
   const bool TryFlags = TryOptions.Tokens || TryOptions.Trace;
   const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples >= 0} + int{Fix};
   const bool FixFlags = FixOptions.All || FixOptions.Write || FixOptions.At.Line != 0;
-  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes > 1 || (FixFlags && !Fix) ||
-      (FixOptions.All && FixOptions.At.Line != 0)) {
+  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes + int{Runnable} > 1 ||
+      (FixFlags && !Fix) || (FixOptions.All && FixOptions.At.Line != 0)) {
     return Misused();
+  }
+  if (Runnable && OutputStyle == 1) {
+    return Trouble(RunnableUnitText);
   }
   TryOptions.Style = OutputStyle;
   try {
@@ -188,7 +219,7 @@ int Run(int argc, char** argv) {
       FixOptions.Style = OutputStyle;
       return FixMode(Path, FixOptions);
     }
-    return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path);
+    return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path, Runnable);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());
   }

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <iostream>
+#include <unordered_map>
 
 #include "analysis/example_sentences.h"
 #include "analysis/try_file.h"
+#include "analysis/try_indent.h"
 #include "analysis/try_run.h"
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
@@ -53,18 +55,18 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
       !(Grammar = MakeTryGrammar(Model, Saved.Classes))) {
     return Trouble(Path + ": not enough memory to read the grammar");
   }
-  if (!Grammar->Generated()) {
-    std::cerr << Path << ':' << Model.ErrorPos.Line << ':' << Model.ErrorPos.Col << ": "
-              << Model.ErrorMsg << '\n';
-    return ExitGenError;
-  }
+  if (!Grammar->Generated()) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   return ExitDone;
 }
 
-void PrintSymbols(const TTryGrammar& Grammar, const TTokenized& Input) {
-  for (const TInputSymbol& S : Input.Symbols) {
+// The symbols LisSymbole gave the parser, then those after the error it never read.
+void PrintSymbols(const TTryGrammar& Grammar, const TTryResult& Result) {
+  const TTokenized& Input = Result.Input;
+  for (size_t I = 0; I < Input.Symbols.size(); ++I) {
+    const TInputSymbol& S = Input.Symbols[I];
     const TGrammarSymbol& G = Grammar.Tokens().Symbols()[static_cast<size_t>(S.Symbol)];
-    std::cout << PlaceText(S.Where) << ' ' << G.Enumerator << " \"" << S.Text << "\"\n";
+    std::cout << PlaceText(S.Where) << ' ' << G.Enumerator << " \"" << S.Text << '"'
+              << (I < Result.Reads ? "\n" : " (not read)\n");
   }
   std::cout << '\n';
 }
@@ -78,19 +80,22 @@ std::string LeafText(const TTryResult& Result, const TParseNode& Node) {
 }
 
 void PrintTree(const TTryResult& Result) {
+  std::unordered_map<const TGrammarNode*, int> Alternatives;  // by rule
   for (const TParseNode& Node : Result.Tree) {
-    std::cout << std::string(static_cast<size_t>(Node.Depth) * 2, ' ');
+    std::cout << TryIndent(Node.Depth);
     if (Node.Symbol >= 0 || !Node.Grammar->IsRule) {
       std::cout << LeafText(Result, Node) << '\n';
       continue;
     }
     std::cout << Node.Grammar->Name;
-    int Alternatives = 0;
-    for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Alternatives;
+    auto [Counted, New] = Alternatives.try_emplace(Node.Grammar, 0);
+    if (New) {  // counted once per rule: a rule may have thousands
+      for (const TGrammarNode* A = Node.Grammar->Child; A != nullptr; A = A->Alternative) ++Counted->second;
+    }
     if (Node.Alternative == 0) {
       std::cout << " (no alternative taken)";
-    } else if (Alternatives > 1) {
-      std::cout << " (alternative " << Node.Alternative << " of " << Alternatives << ')';
+    } else if (Counted->second > 1) {
+      std::cout << " (alternative " << Node.Alternative << " of " << Counted->second << ')';
     }
     std::cout << '\n';
   }
@@ -98,7 +103,7 @@ void PrintTree(const TTryResult& Result) {
 
 void PrintTrace(const TTryResult& Result) {
   for (const TTraceStep& Step : Result.Trace) {
-    std::cout << std::string(static_cast<size_t>(Step.Depth) * 2, ' ');
+    std::cout << TryIndent(Step.Depth);
     switch (Step.Kind) {
       case TTraceKind::Enter:
         std::cout << "enter " << Step.Node->Name << '\n';
@@ -138,7 +143,7 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
     return Trouble(Options.Input + ": not enough memory to run the grammar on it");
   }
-  if (Options.Tokens) PrintSymbols(*Grammar, Result.Input);
+  if (Options.Tokens) PrintSymbols(*Grammar, Result);
   if (Options.Trace) {
     PrintTrace(Result);
   } else {
@@ -160,8 +165,15 @@ int ExamplesMode(const std::string& Path, int Count, uint8_t Style) {
   TGrammarModel Model;
   std::unique_ptr<TTryGrammar> Grammar;
   if (const int Status = Prepare(Path, Style, Model, Grammar); Status != ExitDone) return Status;
-  for (const std::string& Sentence : ExampleSentences(*Grammar, Count)) {
-    std::cout << Sentence << '\n';
+  TExampleSearch Found;
+  if (!SearchExamples(*Grammar, Count, Found)) {
+    return Trouble(Path + ": not enough memory to search for sentences");
   }
-  return ExitDone;
+  for (const std::string& Sentence : Found.Sentences) std::cout << Sentence << '\n';
+  std::cout.flush();
+  if (Count <= 0 || !Found.Sentences.empty()) return ExitDone;
+  const TGrammarNode* At = Found.RejectedAt != nullptr ? Found.RejectedAt : Model.FirstRule();
+  std::cerr << Path << ':' << At->Where.Line << ':' << At->Where.Col
+            << ": error: " << NoExampleText(*Grammar, Found) << '\n';
+  return ExitGenError;
 }

@@ -7,7 +7,7 @@
 
 struct TTryModeOptions {
   std::string Input;                   // the input file; "-" for standard input
-  bool Tokens = false;                 // print the symbols read first
+  bool Tokens = false;                 // print the symbols first, those never read marked
   bool Trace = false;                  // print the trace instead of the parse tree
   uint8_t Style = 0;                   // 0 program, 1 unit, as the grammar would generate
 };

@@ -7,6 +7,7 @@
 #include "vision/editors/editor_dialog.h"
 #include "vision/editors/editor_keys.h"
 #include "vision/editors/indicator.h"
+#include "vision/editors/unsaved_texts.h"
 #include "vision/platform/backend.h"
 #include "vision/views/scroll_bar.h"
 
@@ -38,6 +39,8 @@ std::string BufferLineEnds(std::string_view text) {
   return out;
 }
 
+const std::string NoFileName;   // the rescue name of an editor without a file
+
 }  // namespace
 
 TEditor::TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -48,11 +51,15 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScr
   EventMask = evMouseDown | evMouseWheel | evKeyDown | evPaste | evCommand | evBroadcast;
   ShowCursor();
   Update();
+  RegisterUnsavedText(this);
 }
 
 TEditor::~TEditor() {
+  UnregisterUnsavedText(this);
   if (Clipboard == this) Clipboard = nullptr;
 }
+
+const std::string& TEditor::RescueName() const noexcept { return NoFileName; }
 
 bool TEditor::IsClipboard() const { return Clipboard == this; }
 

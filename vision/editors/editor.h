@@ -58,6 +58,11 @@ public:
   bool ReplaceRanges(std::vector<TRangeText> Ranges);
   void TrackCursor(bool center);
   virtual void UpdateCommands();
+  // Whether the text holds changes the user would lose if the program ended now, and the
+  // file its emergency copy is named after (empty: untitled). Asked of every live editor when
+  // the program must end, also in the crash handler: neither may allocate or lock.
+  virtual bool NeedsRescue() const noexcept { return false; }
+  virtual const std::string& RescueName() const noexcept;
 
 protected:
   void SetCmdState(uint16_t command, bool enable);

@@ -10,8 +10,8 @@
 // Which dialog EditorDialog is asked for, the platform's numbers.
 constexpr int edOutOfMemory = 0;    // Info: nullptr
 constexpr int edReadError = 1;      // Info: const std::string* full file name
-constexpr int edWriteError = 2;     // Info: const std::string* full file name
-constexpr int edCreateError = 3;    // Info: const std::string* full file name
+constexpr int edWriteError = 2;     // Info: const TFileError*
+constexpr int edCreateError = 3;    // Info: const TFileError*
 constexpr int edSaveModify = 4;     // Info: const std::string* full file name
 constexpr int edSaveUntitled = 5;   // Info: nullptr
 constexpr int edSaveAs = 6;         // Info: std::string* name, in and out
@@ -19,6 +19,13 @@ constexpr int edFind = 7;           // Info: TFindDialogRec*
 constexpr int edSearchFailed = 8;   // Info: nullptr
 constexpr int edReplace = 9;        // Info: TReplaceDialogRec*
 constexpr int edReplacePrompt = 10; // Info: const TPoint* cursor in screen coordinates
+constexpr int edFileTooLarge = 11;  // Info: const std::string* full file name
+
+// A file that could not be written, and the system's reason.
+struct TFileError {
+  std::string FileName;   // full name
+  std::string Reason;     // strerror's text; empty when none is known
+};
 
 struct TFindDialogRec {
   std::string Find;    // text to find, at most 80 characters

@@ -43,11 +43,16 @@ void AppendExtension(TFixedText& Name, int N) {
   else Name << ".S" << static_cast<unsigned long>(N);
 }
 
-// A new temporary file beside the copies (NAME.SAV.PID-N), opened for writing; -1 when none.
+// A new temporary file beside the copies (NAME.SAV.PID-NUMBER, the number taken from the
+// clock's nanoseconds, so that no one can put a file of that name there beforehand), made
+// exclusively and never through a link; -1 when none.
 int CreateTemp(const TFixedText& Stem, TFixedText& Temp) {
+  struct timespec Now {};
+  ::clock_gettime(CLOCK_REALTIME, &Now);
+  const unsigned long Start = static_cast<unsigned long>(Now.tv_nsec) ^ (static_cast<unsigned long>(Now.tv_sec) << 20);
   for (unsigned long N = 0; N < 1000; ++N) {
     Temp.Clear();
-    Temp << Stem.View() << ".SAV." << static_cast<unsigned long>(::getpid()) << "-" << N;
+    Temp << Stem.View() << ".SAV." << static_cast<unsigned long>(::getpid()) << "-" << (Start + N * 7919);
     if (!Temp.Whole()) return -1;
     const int Fd = ::open(Temp.CStr(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (Fd >= 0 || errno != EEXIST) return Fd;

@@ -1,81 +1,11 @@
-// TFileEditor: loading, saving through the safe save, the close question, and the list of
-// live file editors that the emergency action copies from.
+// TFileEditor: loading, saving through the safe save, and the close question.
 #include "vision/editors/file_editor.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <vector>
-
 #include "dos/fexpand.h"
+#include "dos/open_regular.h"
 #include "vision/editors/editor_dialog.h"
-#include "vision/editors/emergency_save.h"
 #include "vision/editors/text_file.h"
-#include "vision/platform/fixed_text.h"
-#include "vision/platform/termination.h"
-#include "vision/platform/write_all.h"
 #include "vision/views/group.h"
-
-namespace {
-
-std::vector<TFileEditor*>& LiveEditors() {
-  static std::vector<TFileEditor*> editors;
-  return editors;
-}
-
-bool Unsaved(const TFileEditor* e) { return e->Modified && !e->IsClipboard(); }
-
-// Copies every modified text but the clipboard's, and says where each went once the terminal
-// is back; registered with the first file editor.
-void SaveUnsavedTexts() {
-  std::vector<TEmergencyText> texts;
-  for (TFileEditor* e : LiveEditors())
-    if (Unsaved(e)) texts.push_back({e, e->FileName});
-  const std::vector<std::string> written = SaveEmergencyCopies(texts);
-  TFixedText copy, line;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    copy.Clear();
-    if (i < written.size()) copy << written[i];
-    EmergencyReport(texts[i].FileName.c_str(), copy, line);
-    ReportAfterRestore(std::string(line.View()));
-  }
-}
-
-// The same after a crash, inside the signal handler: the editors' own memory is read as it
-// stands, the smaller texts first, and each line goes to stderr at once.
-void RescueAfterCrash() noexcept {
-  constexpr size_t MaxTexts = 64;
-  const TFileEditor* order[MaxTexts];
-  size_t count = 0;
-  for (const TFileEditor* e : LiveEditors()) {
-    if (!Unsaved(e) || count == MaxTexts) continue;
-    size_t at = count++;
-    for (; at > 0 && order[at - 1]->Storage().Length() > e->Storage().Length(); --at)
-      order[at] = order[at - 1];
-    order[at] = e;
-  }
-  TFixedText copy, line;
-  for (size_t i = 0; i < count; ++i) {
-    const TGapBuffer& text = order[i]->Storage();
-    WriteEmergencyCopy(order[i]->FileName.c_str(), text.Front(), text.Back(), copy);
-    EmergencyReport(order[i]->FileName.c_str(), copy, line);
-    WriteAll(STDERR_FILENO, line.View());
-    WriteAll(STDERR_FILENO, "\n");
-  }
-}
-
-void Register(TFileEditor* editor) {
-  static bool registered = false;
-  if (!registered) {
-    PrepareEmergencyPlaces();
-    AddEmergencyAction(SaveUnsavedTexts);
-    SetCrashRescue(RescueAfterCrash);
-    registered = true;
-  }
-  LiveEditors().push_back(editor);
-}
-
-}  // namespace
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
                          TIndicator* aIndicator, const std::string& aFileName)
@@ -84,13 +14,11 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBa
     FileName = FExpand(aFileName);
     IsValid = LoadFile();
   }
-  Register(this);
 }
 
-TFileEditor::~TFileEditor() {
-  auto& editors = LiveEditors();
-  editors.erase(std::remove(editors.begin(), editors.end(), this), editors.end());
-}
+TFileEditor::~TFileEditor() = default;
+
+bool TFileEditor::NeedsRescue() const noexcept { return Modified && !IsClipboard(); }
 
 bool TFileEditor::LoadFile() {
   std::string text;
@@ -99,6 +27,9 @@ bool TFileEditor::LoadFile() {
       EditorDialog(edReadError, &FileName);
       return false;
     case TLoadResult::TooLarge:
+      EditorDialog(edFileTooLarge, &FileName);
+      return false;
+    case TLoadResult::NoMemory:
       EditorDialog(edOutOfMemory, nullptr);
       return false;
     case TLoadResult::Ok:
@@ -125,14 +56,12 @@ bool TFileEditor::SaveAs() {
 }
 
 bool TFileEditor::SaveFile() {
+  int Errno = 0;
   TSaveResult result = SaveTextFile(FileName, Storage().Front(), Storage().Back(),
-                                    (EditorFlags & efBackupFiles) != 0);
-  if (result == TSaveResult::CreateError) {
-    EditorDialog(edCreateError, &FileName);
-    return false;
-  }
-  if (result == TSaveResult::WriteError) {
-    EditorDialog(edWriteError, &FileName);
+                                    (EditorFlags & efBackupFiles) != 0, &Errno);
+  if (result != TSaveResult::Ok) {
+    TFileError Error{FileName, Errno != 0 ? OpenFailureText(Errno) : ""};
+    EditorDialog(result == TSaveResult::CreateError ? edCreateError : edWriteError, &Error);
     return false;
   }
   MarkSaved();

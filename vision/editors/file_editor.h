@@ -18,6 +18,8 @@ public:
 
   void HandleEvent(TEvent& event) override;   // cmSave, cmSaveAs
   void UpdateCommands() override;
+  bool NeedsRescue() const noexcept override;   // modified, and not the clipboard
+  const std::string& RescueName() const noexcept override { return FileName; }
   // cmValid: whether the file loaded. Any other command: asks to save a modified text
   // (Yes saves, No drops the changes, Cancel refuses); the clipboard never asks.
   bool Valid(uint16_t command) override;

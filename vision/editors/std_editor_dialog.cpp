@@ -23,6 +23,7 @@ constexpr std::string_view OutOfMemoryText = "Not enough memory for this operati
 constexpr std::string_view ReadErrorText = "Error reading file %s.";
 constexpr std::string_view WriteErrorText = "Error writing file %s.";
 constexpr std::string_view CreateErrorText = "Error creating file %s.";
+constexpr std::string_view TooLargeText = "File %s is too large.\x0D" "At most %s bytes fit in an editor.";
 constexpr std::string_view SaveModifyText = "%s has been modified. Save?";
 constexpr std::string_view SaveUntitledText = "Save untitled file?";
 constexpr std::string_view SearchFailedText = "Search string not found.";
@@ -36,6 +37,26 @@ std::string Format(std::string_view text, void* info) {
   size_t at = s.find("%s");
   if (at != std::string::npos) s.replace(at, 2, info ? *static_cast<const std::string*>(info) : "");
   return s;
+}
+
+// The message and, on a line of its own, the system's reason.
+std::string WithReason(std::string_view Text, const void* Info) {
+  const auto* Error = static_cast<const TFileError*>(Info);
+  std::string Name = Error ? Error->FileName : std::string();
+  std::string Message = Format(Text, &Name);
+  if (Error && !Error->Reason.empty()) Message += "\x0D" + Error->Reason;
+  return Message;
+}
+
+// The editor's limit, 65,520, with its thousands marked.
+std::string LimitText() {
+  const std::string Digits = std::to_string(TEditCore::MaxBufLength);
+  std::string Marked;
+  for (size_t I = 0; I < Digits.size(); ++I) {
+    if (I > 0 && (Digits.size() - I) % 3 == 0) Marked += ',';
+    Marked += Digits[I];
+  }
+  return Marked;
 }
 
 // Runs a dialog on the desktop, reads what it holds before it goes, and disposes of it.
@@ -120,8 +141,12 @@ uint16_t StdEditorDialog(int Dialog, void* Info) {
   switch (Dialog) {
     case edOutOfMemory: return MessageBox(std::string(OutOfMemoryText), mfError | mfOKButton);
     case edReadError: return MessageBox(Format(ReadErrorText, Info), mfError | mfOKButton);
-    case edWriteError: return MessageBox(Format(WriteErrorText, Info), mfError | mfOKButton);
-    case edCreateError: return MessageBox(Format(CreateErrorText, Info), mfError | mfOKButton);
+    case edWriteError: return MessageBox(WithReason(WriteErrorText, Info), mfError | mfOKButton);
+    case edCreateError: return MessageBox(WithReason(CreateErrorText, Info), mfError | mfOKButton);
+    case edFileTooLarge: {
+      std::string Limit = LimitText();
+      return MessageBox(Format(Format(TooLargeText, Info), &Limit), mfError | mfOKButton);
+    }
     case edSaveModify: return MessageBox(Format(SaveModifyText, Info), mfInformation | mfYesNoCancel);
     case edSaveUntitled: return MessageBox(std::string(SaveUntitledText), mfInformation | mfYesNoCancel);
     case edSaveAs: return SaveAsDialog(*static_cast<std::string*>(Info));

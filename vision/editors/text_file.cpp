@@ -2,7 +2,6 @@
 #include "vision/editors/text_file.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "dos/fsplit.h"
 #include "dos/open_regular.h"
+#include "dos/resolve_links.h"
 #include "vision/platform/write_all.h"
 
 namespace {
@@ -39,25 +39,6 @@ public:
   int Fd = -1;
   std::string Name;
 };
-
-// Follows symbolic links to the file they finally name, which may not exist yet.
-std::string ResolveLinks(std::string Path) {
-  for (int Depth = 0; Depth < 40; ++Depth) {
-    struct stat St;
-    if (::lstat(Path.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) return Path;
-    char Target[PATH_MAX];
-    ssize_t N = ::readlink(Path.c_str(), Target, sizeof Target - 1);
-    if (N < 0) return Path;
-    std::string Link(Target, static_cast<size_t>(N));
-    if (Link.front() == '/') {
-      Path = Link;
-    } else {
-      size_t Slash = Path.rfind('/');
-      Path = (Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1)) + Link;
-    }
-  }
-  return Path;
-}
 
 void SyncDirectory(const std::string& Dir) {
   int Fd = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -131,7 +112,7 @@ TLoadResult LoadTextFile(const std::string& Path, size_t MaxBytes, std::string& 
       if (Text.size() > MaxBytes) Result = TLoadResult::TooLarge;
     }
   } catch (const std::bad_alloc&) {
-    Result = TLoadResult::TooLarge;
+    Result = TLoadResult::NoMemory;
   }
   ::close(Fd);
   return Result;
@@ -148,7 +129,14 @@ std::string BackupFileName(const std::string& Path) {
 // takes the target's name, and that second name becomes NAME.BAK. Whatever fails undoes the
 // steps before it.
 TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::string_view Back,
-                         bool Backup) noexcept {
+                         bool Backup, int* Error) noexcept {
+  int Unasked = 0;
+  int& Why = Error != nullptr ? *Error : Unasked;
+  // The errno is taken before the temporary files' clean-up can change it.
+  auto Fails = [&Why](TSaveResult Result, int Errno) {
+    Why = Errno;
+    return Result;
+  };
   try {
     std::string Target = ResolveLinks(Path);
     size_t Slash = Target.rfind('/');
@@ -156,31 +144,34 @@ TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::s
     std::string Base = Target.substr(Slash == std::string::npos ? 0 : Slash + 1);
     struct stat Old;
     bool Exists = ::stat(Target.c_str(), &Old) == 0;
-    if (Exists && (!S_ISREG(Old.st_mode) || ::access(Target.c_str(), W_OK) != 0))
-      return TSaveResult::CreateError;
+    if (Exists && !S_ISREG(Old.st_mode))
+      return Fails(TSaveResult::CreateError, S_ISDIR(Old.st_mode) ? EISDIR : ENXIO);
+    if (Exists && ::access(Target.c_str(), W_OK) != 0) return Fails(TSaveResult::CreateError, errno);
 
     TTempFile New;
-    if (!New.Create(Dir, Base)) return TSaveResult::CreateError;
-    if (!WriteAll(New.Fd, Front) || !WriteAll(New.Fd, Back)) return TSaveResult::WriteError;
+    if (!New.Create(Dir, Base)) return Fails(TSaveResult::CreateError, errno);
+    if (!WriteAll(New.Fd, Front) || !WriteAll(New.Fd, Back)) return Fails(TSaveResult::WriteError, errno);
     ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
     if (Exists) KeepOwner(New.Fd, Old);
-    if (::fsync(New.Fd) != 0 || !New.CloseChecked()) return TSaveResult::WriteError;
+    if (::fsync(New.Fd) != 0 || !New.CloseChecked()) return Fails(TSaveResult::WriteError, errno);
 
     std::string BakName = BackupFileName(Target);
     bool MakeBackup = Backup && Exists && BakName != Target;
     TTempFile Keep;
-    if (MakeBackup && !KeepPrevious(Target, Dir, Base, Old, Keep)) return TSaveResult::WriteError;
-    if (::rename(New.Name.c_str(), Target.c_str()) != 0) return TSaveResult::CreateError;
+    if (MakeBackup && !KeepPrevious(Target, Dir, Base, Old, Keep))
+      return Fails(TSaveResult::WriteError, errno);
+    if (::rename(New.Name.c_str(), Target.c_str()) != 0) return Fails(TSaveResult::CreateError, errno);
     New.Release();
     if (MakeBackup && ::rename(Keep.Name.c_str(), BakName.c_str()) != 0) {
+      const int RenameErrno = errno;
       if (::rename(Keep.Name.c_str(), Target.c_str()) == 0) Keep.Release();
       SyncDirectory(Dir);
-      return TSaveResult::WriteError;
+      return Fails(TSaveResult::WriteError, RenameErrno);
     }
     Keep.Release();
     SyncDirectory(Dir);
     return TSaveResult::Ok;
   } catch (const std::bad_alloc&) {
-    return TSaveResult::WriteError;
+    return Fails(TSaveResult::WriteError, ENOMEM);
   }
 }

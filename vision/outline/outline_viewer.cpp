@@ -2,6 +2,7 @@
 #include "vision/outline/outline_viewer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "vision/views/group.h"
 #include "vision/views/keys.h"
@@ -34,24 +35,48 @@ TOutlineViewer::TOutlineViewer(const TRect& bounds, TScrollBar* aHScrollBar, TSc
 
 // ---- the visible nodes -------------------------------------------------------
 
-bool TOutlineViewer::Traverse(void* node, int level, int& position, uint32_t lines, bool last,
-                              const NodeTest& test, void*& found) {
-  const bool children = HasChildren(node);
-  const bool expanded = children && IsExpanded(node);
-  const uint16_t flags = static_cast<uint16_t>((last ? ovLast : 0) | (children ? ovChildren : 0) |
-                                               (expanded ? ovExpanded : 0));
-  if (test(node, level, position, lines, flags)) {
-    found = node;
-    return true;
-  }
-  ++position;
-  if (!expanded) return false;
-  const uint32_t childLines = level > 0 && level <= kMaxGraphLevel && !last ? lines | 1u << level : lines;
-  const int count = GetNumChildren(node);
-  for (int i = 0; i < count; ++i) {
-    void* child = GetChild(node, i);
-    if (child == nullptr) break;
-    if (Traverse(child, level + 1, position, childLines, i == count - 1, test, found)) return true;
+// In line order with a stack of its own, not the machine's: a tree may be as deep as it is
+// long. Each open node keeps the next child to visit and the graph lines of its children.
+bool TOutlineViewer::Traverse(void* root, const NodeTest& test, void*& found) {
+  struct TOpen {
+    void* Node;
+    int Count;
+    int Next;
+    uint32_t ChildLines;
+  };
+  std::vector<TOpen> open;
+  int position = 0;
+  void* node = root;
+  int level = 0;
+  uint32_t lines = 0;
+  bool last = true;
+  while (node != nullptr) {
+    const bool children = HasChildren(node);
+    const bool expanded = children && IsExpanded(node);
+    const uint16_t flags = static_cast<uint16_t>((last ? ovLast : 0) | (children ? ovChildren : 0) |
+                                                 (expanded ? ovExpanded : 0));
+    if (test(node, level, position, lines, flags)) {
+      found = node;
+      return true;
+    }
+    ++position;
+    if (expanded) {
+      const uint32_t childLines = level > 0 && level <= kMaxGraphLevel && !last ? lines | 1u << level : lines;
+      open.push_back({node, GetNumChildren(node), 0, childLines});
+    }
+    node = nullptr;
+    while (node == nullptr && !open.empty()) {
+      TOpen& o = open.back();
+      void* child = o.Next < o.Count ? GetChild(o.Node, o.Next) : nullptr;
+      if (child == nullptr) {
+        open.pop_back();
+        continue;
+      }
+      node = child;
+      level = static_cast<int>(open.size());
+      lines = o.ChildLines;
+      last = ++o.Next == o.Count;
+    }
   }
   return false;
 }
@@ -59,8 +84,7 @@ bool TOutlineViewer::Traverse(void* node, int level, int& position, uint32_t lin
 void* TOutlineViewer::FirstThat(const NodeTest& test) {
   void* root = GetRoot();
   void* found = nullptr;
-  int position = 0;
-  if (root != nullptr) Traverse(root, 0, position, 0, true, test, found);
+  if (root != nullptr) Traverse(root, test, found);
   return found;
 }
 
@@ -91,10 +115,15 @@ std::string TOutlineViewer::GetGraph(int level, uint32_t lines, uint16_t flags) 
 }
 
 void TOutlineViewer::ExpandAll(void* node) {
-  if (node == nullptr || !HasChildren(node)) return;
-  Adjust(node, true);
-  const int count = GetNumChildren(node);
-  for (int i = 0; i < count; ++i) ExpandAll(GetChild(node, i));
+  std::vector<void*> pending{node};
+  while (!pending.empty()) {
+    void* next = pending.back();
+    pending.pop_back();
+    if (next == nullptr || !HasChildren(next)) continue;
+    Adjust(next, true);
+    const int count = GetNumChildren(next);
+    for (int i = 0; i < count; ++i) pending.push_back(GetChild(next, i));
+  }
 }
 
 void TOutlineViewer::Update() {

@@ -66,8 +66,7 @@ class TOutlineViewer : public TScroller {
   void HandleEvent(TEvent& event) override;
 
  private:
-  bool Traverse(void* node, int level, int& position, uint32_t lines, bool last, const NodeTest& test,
-                void*& found);
+  bool Traverse(void* root, const NodeTest& test, void*& found);
   void MoveFocus(int line);
   void Toggle(int line);
   void ClickAt(TPoint local, bool isDouble);

@@ -7,10 +7,14 @@
 TScriptedDialogs* Scripted = nullptr;
 
 uint16_t ScriptedEditorDialog(int dialog, void* info) {
-  TAsked asked{dialog, ""};
+  TAsked asked{dialog, "", ""};
   switch (dialog) {
-    case edReadError: case edWriteError: case edCreateError: case edSaveModify:
+    case edReadError: case edFileTooLarge: case edSaveModify:
       asked.Text = *static_cast<const std::string*>(info);
+      break;
+    case edWriteError: case edCreateError:
+      asked.Text = static_cast<const TFileError*>(info)->FileName;
+      asked.Reason = static_cast<const TFileError*>(info)->Reason;
       break;
     case edSaveAs:
       asked.Text = *static_cast<std::string*>(info);

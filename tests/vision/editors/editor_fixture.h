@@ -14,6 +14,7 @@
 struct TAsked {
   int Dialog;         // ed...
   std::string Text;   // the file name passed, or the find text
+  std::string Reason; // the system's reason given with a write or create error
 };
 
 // Answers editor dialogs from a script (cmCancel once it runs dry) and records each question.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/test_files.h"
@@ -80,6 +81,35 @@ TEST_F(EmergencySave, AnEarlierCopyIsNeverReplaced) {
   for (int Rescue = 0; Rescue < 4; ++Rescue)
     EXPECT_EQ(FileText(Dir / "work" / Expected[Rescue]), "rescue " + std::to_string(Rescue));
   EXPECT_EQ(FileText(Dir / "work" / "CALC.SV2"), "someone's own file");
+}
+
+// The copy names just past each step of the scheme: the tenth copy is the last of SV1..SV9,
+// the eleventh S10, the hundredth S99; with all of them taken the copy goes on to $HOME.
+TEST_F(EmergencySave, CopyNamesPastEachStep) {
+  const std::string File = (Dir / "work" / "CALC.GRM").string();
+  const struct {
+    int Taken;                 // copies there already: SAV, then SV1.., S10..
+    fs::path Expected;
+  } Cases[] = {{9, Dir / "work" / "CALC.SV9"},
+               {10, Dir / "work" / "CALC.S10"},
+               {99, Dir / "work" / "CALC.S99"},
+               {100, Dir / "home" / "CALC.SAV"}};
+  for (const auto& C : Cases) {
+    fs::remove_all(Dir / "work");
+    fs::remove_all(Dir / "home");
+    fs::create_directories(Dir / "work");
+    fs::create_directories(Dir / "home");
+    for (int N = 0; N < C.Taken; ++N) {
+      const std::string Ext = N == 0 ? "SAV" : N < 10 ? "SV" + std::to_string(N) : "S" + std::to_string(N);
+      WriteFileText(Dir / "work" / ("CALC." + Ext), "copy " + std::to_string(N));
+    }
+    TEditCore Text;
+    Text.SetText("the newest");
+    auto Written = SaveEmergencyCopies({{&Text, File}});
+    EXPECT_EQ(Written.at(0), C.Expected.string()) << C.Taken << " taken";
+    EXPECT_EQ(FileText(C.Expected), "the newest") << C.Taken << " taken";
+    EXPECT_EQ(Entries(Dir / "work"), static_cast<size_t>(std::min(C.Taken + 1, 100))) << C.Taken;
+  }
 }
 
 TEST_F(EmergencySave, AFileWhoseDirectoryIsGoneIsCopiedToHome) {

@@ -49,11 +49,19 @@ TEST_F(FileEditor, MissingAndOversizedFilesAreRefused) {
     EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edReadError);
     EXPECT_EQ(s.Dialogs.Asked[0].Text, (Dir / "NONE.GRM").string());
   }
+  // One byte past the editor's limit is too large, by name; at the limit it loads.
   WriteFileText(File, std::string(65521, 'x'));
+  {
+    TEditorScreen s(File.string());
+    EXPECT_FALSE(s.Window->Valid(cmValid));
+    ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
+    EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edFileTooLarge);
+    EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
+  }
+  WriteFileText(File, std::string(65520, 'x'));
   TEditorScreen s(File.string());
-  EXPECT_FALSE(s.Window->Valid(cmValid));
-  ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
-  EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edOutOfMemory);
+  EXPECT_TRUE(s.Window->Valid(cmValid));
+  EXPECT_TRUE(s.Dialogs.Asked.empty());
 }
 
 TEST_F(FileEditor, TheModifiedQuestionAndItsThreeAnswers) {
@@ -138,6 +146,7 @@ TEST_F(FileEditor, AFailedSaveKeepsTextModifiedAndFilesAsTheyWere) {
   ASSERT_EQ(s.Dialogs.Asked.size(), 1u);
   EXPECT_EQ(s.Dialogs.Asked[0].Dialog, edCreateError);
   EXPECT_EQ(s.Dialogs.Asked[0].Text, File.string());
+  EXPECT_EQ(s.Dialogs.Asked[0].Reason, unprivileged ? "Permission denied" : "Operation not permitted");
   EXPECT_TRUE(s.Editor().Modified);
   EXPECT_EQ(s.Editor().Text(), "new old");
   EXPECT_EQ(FileText(File), "old");

@@ -1,0 +1,68 @@
+// The bounds of the examples' proofs, with fixtures at each bound and just past it: a
+// sentence of MaxSentence terminals is claimed, one more is not; a parser of MaxPlanWork
+// tests and set members is run, one more is not, and the claim says that no example was
+// tried.
+#include <gtest/gtest.h>
+
+#include "analysis/grammar_checks.h"
+#include "analysis/sentence_proof.h"
+#include "analysis/witness.h"
+
+namespace {
+
+// The conflict's detail that says what the generated parser does on A.
+std::string ClaimOf(const std::string& Text) {
+  TGrammarModel Model;
+  std::vector<TDiagnostic> Findings;
+  EXPECT_TRUE(BuildModel("T.GRM", Text, 0, false, Model));
+  EXPECT_TRUE(CheckGrammar(Model, Findings));
+  for (const TDiagnostic& D : Findings) {
+    for (const std::string& Line : D.Details) {
+      if (Line.starts_with("on A the generated parser takes alternative 1")) return Line;
+    }
+  }
+  return "";
+}
+
+// c's alternatives clash on A; the sentence "A C" goes on with Padding key words.
+std::string Padded(size_t Padding) {
+  std::string Text = "s = c";
+  for (size_t I = 0; I < Padding; ++I) Text += " 'P'";
+  return Text + " .\r\nc = 'A' 'B' | 'A' 'C' .\r\n";
+}
+
+TEST(WitnessBounds, ASentenceHoldsAtMostMaxSentenceTerminals) {
+  std::string Sentence = "A C";
+  for (size_t I = 2; I < MaxSentence; ++I) Sentence += " P";
+  EXPECT_EQ(ClaimOf(Padded(MaxSentence - 2)),
+            "on A the generated parser takes alternative 1, so the sentence " + Sentence +
+                " (by alternative 2) is rejected");
+  EXPECT_EQ(ClaimOf(Padded(MaxSentence - 1)),
+            "on A the generated parser takes alternative 1 (no example found of a sentence "
+            "that it then rejects)");
+}
+
+// The clash in the first rule, whose alternatives go on with t, 1,998 loops over a rule
+// of 99 key words: the generated code tests Ways (the first rule's leads) + 1,998 * 100
+// (each loop's call and set) + 99 (b's case labels) terminals.
+std::string Wide(size_t Ways) {
+  std::string Text = "s = 'A' 'B' t | 'A' 'C' t";
+  for (size_t I = 2; I < Ways; ++I) Text += " | 'D" + std::to_string(I) + "' t";
+  Text += " .\r\nt =";
+  for (int I = 0; I < 1998; ++I) Text += " { b }";
+  Text += " .\r\nb = 'K0'";
+  for (int I = 1; I < 99; ++I) Text += " | 'K" + std::to_string(I) + "'";
+  return Text + " .\r\n";
+}
+
+TEST(WitnessBounds, AParserPastMaxPlanWorkIsNotRun) {
+  const size_t AtBound = MaxPlanWork - 1998 * 100 - 99;
+  EXPECT_EQ(ClaimOf(Wide(AtBound)),
+            "on A the generated parser takes alternative 1, so the sentence A C (by alternative "
+            "2) is rejected");
+  EXPECT_EQ(ClaimOf(Wide(AtBound + 1)),
+            "on A the generated parser takes alternative 1 (no example tried: the bound on the "
+            "check's runs of the parser was reached)");
+}
+
+}  // namespace
