@@ -38,7 +38,7 @@ struct TTally {
   std::vector<std::string> Failures;         // offered but not proven: file and why
 };
 
-// The numbering of the kinds of fix.
+// The kinds of fix, numbered as the table of figures lists them.
 std::string KindName(TFixKind Kind) {
   switch (Kind) {
     case TFixKind::DirectLeftRecursion: return "1 direct left recursion";
