@@ -170,6 +170,12 @@ private:
     // it mends them.
     if (LeftRecursive(Rule.Name)) return LeftRecursion();
     std::vector<TSyntaxRule> Added;
+    if (JoinLoneOptions(*Ways)) {
+      Fix.Title = "join the options that make up alternatives of " + ListText(Rewriter.Shape(), L) + " into one";
+      Fix.Reason = "alternatives that can each match nothing say it once as one option: [ A ] | [ B ] "
+                   "is [ A | B ]";
+      return Rewrite(List.Rule, Rule, Added);
+    }
     if (Fix.Kind == TFixKind::CommonBeginning && !WriteOut &&
         FactorBeginnings(*Ways, Rule.Name, Rewriter.Names(), Added)) {
       return Rewrite(List.Rule, Rule, Added);

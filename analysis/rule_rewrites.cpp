@@ -163,3 +163,27 @@ bool FactorBeginnings(std::vector<TSyntaxWay>& Ways, const std::string& Base, TF
   }
   return Changed;
 }
+
+bool JoinLoneOptions(std::vector<TSyntaxWay>& Ways) {
+  const auto Lone = [](const TSyntaxWay& Way) { return Way.size() == 1 && Way[0].Kind == TItemKind::Option; };
+  const auto First = std::find_if(Ways.begin(), Ways.end(), Lone);
+  if (First == Ways.end() || std::count_if(Ways.begin(), Ways.end(), Lone) < 2) return false;
+  const size_t At = static_cast<size_t>(First - Ways.begin());
+  std::vector<TSyntaxWay> Kept;
+  TSyntaxItem Joined = Ways[At][0];
+  Joined.Ways.clear();
+  for (size_t W = 0; W < Ways.size(); ++W) {
+    if (!Lone(Ways[W])) {
+      Kept.push_back(std::move(Ways[W]));
+      continue;
+    }
+    for (TSyntaxWay& Inner : Ways[W][0].Ways) Joined.Ways.push_back(std::move(Inner));
+    if (W == At) Kept.emplace_back();  // its place, filled below
+  }
+  RemoveRepeats(Joined.Ways);
+  for (TSyntaxWay& Way : Kept) {
+    if (Way.empty()) Way.push_back(Joined);
+  }
+  Ways = std::move(Kept);
+  return true;
+}

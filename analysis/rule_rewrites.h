@@ -34,3 +34,7 @@ bool ExpandLeadingCalls(std::vector<TSyntaxWay>& Ways, const TRuleBodies& Bodies
 // the added rules. True when it changed anything.
 bool FactorBeginnings(std::vector<TSyntaxWay>& Ways, const std::string& Base, TFreshNames& Names,
                       std::vector<TSyntaxRule>& Added);
+
+// x = [ A ] | [ B ] | C .  becomes  x = [ A | B ] | C .: alternatives that are an option
+// alone each match nothing too, which one option says once. True when it changed anything.
+bool JoinLoneOptions(std::vector<TSyntaxWay>& Ways);

@@ -81,6 +81,10 @@ const TFixCase FixCases[] = {
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A B | A C .\r\n",
      "x = A xrest .\r\nxrest = B | C .\r\n"},
+    // two alternatives that match nothing, each an option alone: one option
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "s = x C .\r\nx = [ A ] | D | [ B | A ] .\r\n",
+     "s = x C .\r\nx = [ A | B ] | D .\r\n"},
     // a comment at the end of the rule's line stays there; the added rule follows the line
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A B | A C . @ two ways @\r\ny = D .\r\n",
