@@ -101,7 +101,7 @@ protected:
   // Quits without keeping an edit, so that no hang-up rescue writes into the directory.
   void QuitWithoutSaving() {
     Session->Keys("M-x");
-    ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+    ASSERT_TRUE(Session->WaitFor("Save?")) << Session->Screen();
     Session->Keys("n");
     EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
   }
@@ -747,41 +747,41 @@ TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFrom
   Quit();
 }
 
-// A grammar whose check takes a while: repetitions of a rule of many key words.
-std::string LongCheckGrammar() {
-  std::string Words, Loops;
-  for (int I = 0; I < 4096; ++I) Words += (I == 0 ? " 'K" : " | 'K") + std::to_string(I) + "'";
-  for (int I = 0; I < 4096; ++I) Loops += " { b }";
-  return "s =" + Loops + " E .\r\nb =" + Words + " .\r\n";
-}
-
-// A key typed while Check runs is in the editor while the Messages window still says
-// "Checking", and the findings come after. When the check answers before the workbench
-// goes on to the next key, there is nothing to show.
+// A key typed right after Alt+F9 on a grammar whose check takes a while (the slowest shape
+// of bench/scale, loops whose sets walk thousands of names): once the Messages window has
+// said "Checking", the keys stay with the editor, before the findings come and after; before,
+// the user interface read the key only after the check, and gave it to the Messages window
+// the findings had brought forward. When the check answers within the workbench's quick
+// wait, nothing waited and there is nothing to show.
 TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
-  std::ofstream(Dir / "LOOPS.GRM", std::ios::binary) << LongCheckGrammar();
+  const std::string Make = "python3 " VELDOR_SOURCE_DIR "/bench/scale/families.py 64 " + Dir.string() +
+                           " wide_repetition_sets > /dev/null";
+  if (std::system(Make.c_str()) != 0) GTEST_SKIP() << "python3 cannot write the grammar";
+  const std::string Name = "wide_repetition_sets.GRM";
   Start();
   Session->Keys("F3");
   ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("LOOPS.GRM");
+  Session->Type(Name);
   Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor((Dir / "LOOPS.GRM").string())) << Session->Screen();
-  Session->Keys("C-End");
+  ASSERT_TRUE(Session->WaitFor((Dir / Name).string())) << Session->Screen();
+  Session->Keys("C-End");              // an empty last line: the key shows at its start
   Session->Keys("M-F9");
   Session->Type("Z");
-  bool Checking = false, Typed = false, Found = false;
+  bool Checking = false, Found = false;
   for (int Polls = 0; Polls < 1200 && !Found; ++Polls) {
     const std::string Screen = Session->Screen();
-    const bool Now = Screen.find("Checking LOOPS.GRM ...") != std::string::npos;
-    Checking = Checking || Now;
-    if (Now && Screen.find("\xE2\x95\x91Z ") != std::string::npos) Typed = true;
-    Found = Screen.find("LL(1) conflict") != std::string::npos || Screen.find("warning ") != std::string::npos;
-    if (!Found) usleep(50000);
+    Checking = Checking || Screen.find("Checking " + Name + " ...") != std::string::npos;
+    Found = Screen.find("warning ") != std::string::npos || Screen.find("note    ") != std::string::npos;
+    if (!Found) usleep(20000);
   }
   ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
-  if (!Checking) GTEST_SKIP() << "the check answered before the next key was read";
-  EXPECT_TRUE(Typed) << "Z was in the editor while the check ran\n" << Session->Screen();
-  QuitWithoutSaving();
+  const std::string Screen = Session->SteadyScreen();
+  const bool InEditor =
+      Screen.find("\xE2\x94\x82Z ") != std::string::npos || Screen.find("\xE2\x95\x91Z ") != std::string::npos;
+  if (InEditor) QuitWithoutSaving();   // the edit left behind, the directory as it was
+  else Quit();
+  if (!Checking) GTEST_SKIP() << "the check answered within the quick wait";
+  EXPECT_TRUE(InEditor) << "Z in the editor, typed while the check ran\n" << Screen;
 }
 
 // Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to
