@@ -60,7 +60,9 @@ bool TGrammarFile::Load() {
     Problem = std::string("cannot read: ") + OpenFailureText(errno);
     return false;
   }
+  const size_t RawSize = Raw.size();
   std::string Loaded = WithCrLf(std::move(Raw));
+  HadLoneLf = Loaded.size() != RawSize;
   if (Loaded.size() > MaxGrammarSize) {
     Problem = "file too large (more than 65,520 bytes with CR LF line ends)";
     return false;

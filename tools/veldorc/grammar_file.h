@@ -25,6 +25,7 @@ public:
   int Trouble() const;
 
   std::string Problem;                 // what went wrong, without the file's name
+  bool HadLoneLf = false;              // Load: some line ended in an LF alone (made CR LF)
 
 private:
   bool ReadAll(std::string& Raw) const;
