@@ -46,7 +46,7 @@ TEST_F(FixMode, ExitsByWhetherAFixWasMade) {
   }
   const TRun Missing = Run({"--fix", "NONE.GRM"});
   EXPECT_EQ(Missing.Status, 2);
-  EXPECT_NE(Missing.Err.find("cannot read NONE.GRM"), std::string::npos) << Missing.Err;
+  EXPECT_NE(Missing.Err.find("NONE.GRM: error: cannot read"), std::string::npos) << Missing.Err;
   Write("R.GRM", "s = a .\na = [ X ] a Y | Z .\n");
   const TRun Refused = Run({"--fix", "R.GRM"});
   EXPECT_NE(Refused.Err.find("R.GRM:2:11: note: no fix: the cycle passes a part that can match nothing"),

@@ -334,6 +334,7 @@ TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompile
   EXPECT_TRUE(Session->WaitFor("warning\u2666""5:8 ")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor("warning\u2666""5:24 ")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor("note    5:8 ")) << Session->Screen();
+  Session->Keys("Down");               // past the note on what is not checked, and the error
   Session->Keys("Down");
   Session->Keys("F4");
   ASSERT_TRUE(Session->WaitFor("Quick fix")) << Session->Screen();
@@ -357,6 +358,7 @@ TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompile
   // All of this kind, then the call of the first rule.
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
+  Session->Keys("Down");
   Session->Keys("Down");
   Session->Keys("F4");
   ASSERT_TRUE(Session->WaitFor("All of this kind")) << Session->Screen();
