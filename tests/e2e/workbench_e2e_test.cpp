@@ -183,8 +183,10 @@ TEST_F(WorkbenchSession, TheErrorBoxSaysWhereAndF1ExplainsTheMessages) {
   EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor(" 1:10 ")) << "the cursor is on the ';' while the box is up\n"
                                           << Session->Screen();
-  Session->Keys("F1");
-  ASSERT_TRUE(Session->WaitFor("Generate stops at the first error")) << Session->Screen();
+  Session->Keys("F1");                 // the page opens at the message's entry
+  ASSERT_TRUE(Session->WaitFor("A sign outside quotes other than the")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("Generate stops at the first error"))
+      << "the page is not at its top\n" << Session->Screen();
   Session->Keys("Tab");                // the page's one reference, at its end
   ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
   Session->Keys("Enter");
@@ -293,7 +295,7 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
     Session->Keys("Enter");
     ASSERT_TRUE(Session->WaitFor(std::string("═") + Place)) << Place << "\n" << Session->Screen();
     Session->Keys("F6");
-    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place in the Grammar")) << Session->Screen();
+    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place, F4 Previews")) << Session->Screen();
     Session->Keys("Down");
   }
   // Mend both: the second nom becomes the missing rule autre.
@@ -312,6 +314,78 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
   EXPECT_TRUE(fs::exists(Dir / "FAUTES")) << Session->Screen();
   ASSERT_TRUE(Session->WaitFor("Generate  Debug  Options", 30000)) << Session->Screen();
   Quit();
+}
+
+// Quick fixes as a learner meets them: the left-recursive expression grammar typed in,
+// checked, its fix previewed and applied, undone to the very text typed, then every left
+// recursion fixed at once and the first rule given a caller; checked again to no finding,
+// the input 1+2+3 accepted, generated and compiled.
+TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompiles) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  NewGrammar("EXPR.GRM", {"'+' = Plus .", "'*' = Times .", "'(' = LParen .", "')' = RParen .",
+                          "expr = expr '+' term | term .", "term = term '*' factor | factor .",
+                          "factor = Number | '(' expr ')' ."});
+  const std::string Typed = ReadFile(Dir / "EXPR.GRM");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
+  // The generation's error first, then the warning, marked as fixable, and the conflict
+  // that the left recursion makes, which its removal mends; the note is not marked.
+  EXPECT_TRUE(Session->WaitFor("warning\u2666""5:8 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("warning\u2666""5:24 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("note    5:8 ")) << Session->Screen();
+  Session->Keys("Down");               // past the note on what is not checked, and the error
+  Session->Keys("Down");
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("Quick fix")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("remove the left recursion of `expr`")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("expr = term { '+' term } .")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("left recursion: 2 before, 1 after")) << Session->Screen();
+  Session->Keys("F1");                 // the fix's own help page
+  EXPECT_TRUE(Session->WaitFor("Example: list = list ',' NAME | NAME .")) << Session->Screen();
+  Session->Keys("Escape");
+  ASSERT_TRUE(Session->WaitUntilGone("Example: list")) << Session->Screen();
+  Session->Keys("Enter");              // Apply
+  ASSERT_TRUE(Session->WaitUntilGone("Quick fix")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("Left recursion in term")) << "checked again\n" << Session->Screen();
+  // Undone in the grammar window, in one step, to the text as typed and saved.
+  Session->Keys("F6");
+  Session->Keys("M-BSpace");
+  ASSERT_TRUE(Session->WaitFor("expr = expr '+' term | term .")) << Session->Screen();
+  Session->Keys("F2");
+  for (int Waited = 0; Waited < 5000 && ReadFile(Dir / "EXPR.GRM") != Typed; Waited += 100) usleep(100000);
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Typed);
+  // All of this kind, then the call of the first rule.
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
+  Session->Keys("Down");
+  Session->Keys("Down");
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("All of this kind")) << Session->Screen();
+  Session->Keys("M-k");
+  ASSERT_TRUE(Session->WaitFor("term = factor { '*' factor } .")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("calls the first rule `expr`")) << Session->Screen();
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("add a first rule `exprstart` that calls `expr`")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("exprstart = expr .")) << Session->Screen();
+  Session->Keys("F2");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2+3");
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-F3");               // closed, its input kept beside the grammar
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Try [EXPR]")) << Session->Screen();
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  for (int Waited = 0; Waited < 60000 && !fs::exists(Dir / "EXPR"); Waited += 100) usleep(100000);
+  EXPECT_TRUE(fs::exists(Dir / "EXPR")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("0 errors", 30000)) << Session->Screen();
 }
 
 TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) {
@@ -350,7 +424,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("t");                  // tile: the text and the diagram side by side
   Session->Keys("F6");
   // WordStar keys are single bytes: no escape sequence to be split on a busy machine.
-  for (int Line = 1; Line < 15; ++Line) Session->Keys("C-x");  // line 15: block = ...
+  for (int Line = 1; Line < 18; ++Line) Session->Keys("C-x");  // line 18: block = ...
   ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
   Session->Keys("F6");
   Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement
@@ -880,6 +954,32 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
   QuitWithoutSaving();
+}
+
+// Text put in before a message's place on its own line: the place moves with it, and Enter
+// lands on the name the message is about.
+TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
+  Start();
+  Session->Keys("M-f");
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+  Session->Type("s = A t .");
+  Session->Keys("Enter");
+  Session->Type("t = u | B .");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  for (int I = 0; I < 4; ++I) Session->Keys("Right");
+  Session->Type("v | ");
+  EXPECT_TRUE(Session->WaitFor("2:9     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
