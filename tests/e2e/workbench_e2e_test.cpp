@@ -596,6 +596,13 @@ TEST_F(WorkbenchSession, ASaveWhoseBackupFailsNamesTheBackup) {
   EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.BAK").string())) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor("Is a directory")) << Session->Screen();
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+  // Ended here, the text given up: the hang-up of the session's end would otherwise keep it.
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Error writing file")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
 // Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
