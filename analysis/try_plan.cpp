@@ -75,7 +75,12 @@ private:
     return SymbolName(Ponctuation, Terminal->Name, Terminal);
   }
   // The table symbol that test names; -1 when TSymbole declares no such enumerator.
-  int SymbolOf(std::string_view Name) { return Table.FindEnumerator("Symb" + std::string(Name)); }
+  // Looked up once for each name: a loop's set names each of its terminals again.
+  int SymbolOf(std::string_view Name) {
+    auto [Known, New] = Symbols.try_emplace(Name, -1);
+    if (New) Known->second = Table.FindEnumerator("Symb" + std::string(Name));
+    return Known->second;
+  }
 
   void WriteRule(size_t Number) {
     const TGrammarNode* Rule = Plan.Rules[Number];
@@ -232,6 +237,7 @@ private:
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
+  std::unordered_map<std::string_view, int> Symbols;     // SymbolOf, once found
   std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
 };
 
