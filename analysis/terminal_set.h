@@ -1,9 +1,12 @@
 // TTerminalSet: a set of the grammar's terminals by their index in TFirstFollow's table,
-// as a bit vector, so the set algebra of the checks stays fast on large grammars.
+// as a bit vector, so the set algebra of the checks stays fast on large grammars. Copies
+// share their words until one of them changes, and an empty set that takes in another
+// takes its words: the many lists whose sets are one rule's FIRST hold it once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TTerminalSet {
@@ -23,10 +26,14 @@ public:
   // The members in ascending order; with Max, the first Max of them.
   std::vector<int> Members(size_t Max = SIZE_MAX) const;
   // The words of the bit vector: bit T % 64 of word T / 64 is terminal T.
-  size_t Words() const { return Bits.size(); }
-  uint64_t Word(size_t I) const { return I < Bits.size() ? Bits[I] : 0; }
+  size_t Words() const { return Bits ? Bits->size() : 0; }
+  uint64_t Word(size_t I) const { return Bits && I < Bits->size() ? (*Bits)[I] : 0; }
   bool operator==(const TTerminalSet& Other) const;
 
 private:
-  std::vector<uint64_t> Bits;          // bit T % 64 of word T / 64: terminal T is a member
+  using TWords = std::vector<uint64_t>;
+  // The words, of this set alone: copied first when they are shared.
+  TWords& Own();
+
+  std::shared_ptr<TWords> Bits;        // nullptr: empty; shared by copies until one changes
 };

@@ -9,7 +9,8 @@
 # Bounds: LIMIT_MS (default 100) for every mode, or LIMIT_MS_PROGRAM, LIMIT_MS_UNIT,
 # LIMIT_MS_CHECK, LIMIT_MS_TRY, LIMIT_MS_EXAMPLES, LIMIT_MS_DIAGRAMS for one. MODES (default
 # "program unit check try examples diagrams") chooses the modes; EXAMPLES the count asked
-# of --examples (100).
+# of --examples (100). A run is stopped after twenty times its bound of CPU time (at least
+# a second), and counts as that long: a mode that never ends fails the replay, not holds it.
 # Usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...
 set -euo pipefail
 build_dir=${1:?usage: bench/slowest_inputs.sh BUILD_DIR [-n COUNT] FILE|DIR...}
@@ -44,10 +45,12 @@ options_of() {
   esac
 }
 
-# CPU nanoseconds (to the millisecond) of one run of veldorc with the given options on IN.GRM.
+# CPU nanoseconds (to the millisecond) of one run of veldorc with the given options on IN.GRM,
+# stopped past CAP_S seconds of CPU.
 one_run() {
   local times user system
-  times=$( { TIMEFORMAT='%3U %3S'; time "$veldorc" "$@" IN.GRM >/dev/null 2>&1 || true; } 2>&1 )
+  times=$( { TIMEFORMAT='%3U %3S'
+             time (ulimit -t "$cap_s"; "$veldorc" "$@" IN.GRM >/dev/null 2>&1) || true; } 2>&1 )
   times=${times##*$'\n'}   # the figures come last, after any word of the shell on a crash
   user=${times% *} system=${times#* }
   echo $(( (10#${user/./} + 10#${system/./}) * 1000000 ))
@@ -82,6 +85,7 @@ for input in "${inputs[@]}"; do
   cp "$input" IN.GRM
   for mode in $modes; do
     bound_ns=$(( $(bound_of "$mode") * 1000000 ))
+    cap_s=$(( ($(bound_of "$mode") * 20 + 999) / 1000 ))
     # shellcheck disable=SC2046  # the options are words
     took=$(best_run "$bound_ns" $(options_of "$mode"))
     echo "$took $mode $bound_ns $input"

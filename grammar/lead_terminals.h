@@ -120,8 +120,8 @@ private:
   std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
   std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
   std::vector<uint32_t> Names;                      // the names they met, in order
-  // A walk replayed in the first list stands for its names until another is replayed:
-  // their numbers are looked up in it rather than each marked met.
+  // A walk replayed in the first list stands for its names until the next rule name of
+  // that list: their numbers are looked up in it rather than each marked met.
   TRuleWalk* Base = nullptr;
   std::size_t WalkNames = 0;                        // Names' size when the walk began
 };

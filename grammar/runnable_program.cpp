@@ -89,9 +89,9 @@ void AppendSymbolTypes(std::string& Out, const TRunnableSymbols& Symbols) {
 
 constexpr std::string_view MainText = R"(
 { ---------------------------------------------------------------------------
-  The main program: the options, the input, then a run of the parser (after a run
-  of the scanner alone with -s, whose list comes first, and so a run without the tree
-  before it to count the symbols read), and the first error. }
+  The main program: the options, the input, a run of the parser, and its first
+  error. With -s a first run without the tree counts the symbols read, so that their
+  list comes before the tree. }
 var ArbreDemande : Boolean;               { -t }
     SymbolesDemandes : Boolean;           { -s }
     N : Longint;                          { the symbols the parser read }
@@ -169,6 +169,7 @@ begin
 
 constexpr std::string_view MainEndText = R"(;
   if Arret then Exit;
+  EssaiFini := Essai;
   if Essai then EssaiLit := TypeSymbole = SymbFin
   else if TypeSymbole <> SymbFin then AfficheErreur('end of input expected');
 end;
@@ -179,6 +180,7 @@ begin
   SymboleEssaye := S;
   LectureEssayee := ErreurLectures;
   EssaiLit := False;
+  EssaiFini := False;
   Analyse;
   Essai := False;
   LitLaSuite := EssaiLit;
@@ -191,6 +193,7 @@ begin
   Arbre := False;
   NbNotes := 0;
   if LitLaSuite(SymbInconnu) then;        { no test takes it: the tests note what they want }
+  FinAttendue := not TrouveFin and EssaiFini;  { nor the end: it goes that way too }
   if EcartesA = ErreurLectures then
     for I := 1 to NbEcartes do
     begin
@@ -203,7 +206,6 @@ begin
       Inc(NbAttendus);
       Attendus[NbAttendus] := Notes[I];
     end;
-  FinAttendue := not TrouveFin and LitLaSuite(SymbFin);
 end;
 
 begin
@@ -225,6 +227,7 @@ begin
   if Erreur = ErreurSyntaxe then TrouveAttendus;
   if Erreur <> ErreurAucune then
   begin
+    Flush(Output);  { the tree so far goes first where both outputs go to one file }
     EcritErreur;
     Close(Erreurs);
     Halt(1);

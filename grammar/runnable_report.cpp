@@ -14,7 +14,8 @@ constexpr std::string_view ReportText = R"(
   expected are those with which the code would read on at the error: the parser is run
   again over the input up to the last LisSymbole before it, which then gives in turn a
   symbol no test takes (noting the symbols the tests on its way look for, in the order
-  first tested), each noted symbol, and the end of the input. }
+  first tested; the end of the input, which no test takes either, is expected when that
+  way ends the main block), then each noted symbol. }
 const ProblemeAucun = 0;                  { why the scanner found no symbol }
       ProblemeMot = 1;                    { a word that is no key word }
       ProblemeChaine = 2;                 { a string not closed }
@@ -34,6 +35,7 @@ var Lectures : Longint;                   { LisSymbole calls made in this run }
     LectureEssayee : Longint;
     EssaiLit : Boolean;                   { the trial read on: a LisSymbole followed, or
                                             the end of input ended the main block }
+    EssaiFini : Boolean;                  { the trial came to the main block's end }
     ErreurLectures : Longint;             { Lectures at the error }
     TrouveTexte : string;                 { the symbol found there }
     Attendus : array[1..NbSymboles] of TSymbole;  { the symbols expected there }

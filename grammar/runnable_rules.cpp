@@ -86,7 +86,11 @@ private:
     const int Level = Indent + 2;
     AppendLine(Body, Level, "begin " + Comment({"Traite", Rule->Name}));
     AppendLine(Body, Level, "if not Entre(" + std::to_string(Number) + ", Avant) then Exit;");
-    if (FirstRule) AppendLine(Body, Level, "LisSymbole;");  // the first rule reads the first symbol
+    // The first rule reads the first symbol; called again by a rule, it goes on from there,
+    // as the skeleton's main block would if Pascal let a rule call it.
+    if (FirstRule) {
+      AppendLine(Body, Level, CalledAgain(Rule) ? "if Profondeur = 1 then LisSymbole;" : "LisSymbole;");
+    }
     std::swap(Loops, LoopCount);
     Group(Body, Rule->Child, {" ", 0, true}, Level);
     std::swap(Loops, LoopCount);
@@ -97,6 +101,22 @@ private:
     AppendLine(Text, Indent, Vars + (Loops == 0 ? "  {for Entre and Sortie}"
                                                 : "  {for Entre and Sortie; Tour for Tourne}"));
     Text += Body;
+  }
+
+  // Whether a rule body of the tree calls the rule First.
+  bool CalledAgain(const TGrammarNode* First) const {
+    for (const TGrammarNode* Rule = Tree.First; Rule != nullptr; Rule = Rule->Alternative) {
+      std::vector<const TGrammarNode*> Pending{Rule->Child};
+      while (!Pending.empty()) {
+        const TGrammarNode* N = Pending.back();
+        Pending.pop_back();
+        if (N == nullptr) continue;
+        if (!N->IsTerminal && !N->IsMeta && Tree.FindRule(N->Name) == First) return true;
+        Pending.push_back(N->Alternative);
+        Pending.push_back(N->Child);
+      }
+    }
+    return false;
   }
 
   int NumberOf(const TGrammarNode* Rule) {

@@ -11,6 +11,12 @@ namespace {
 
 constexpr uint32_t PollMs = 10;        // how often a finished run is looked for
 
+// Whether a view other than the application runs modally: a dialog, the help window.
+bool DialogUp() {
+  TView* Top = Application->TopView();
+  return Top != nullptr && Top != Application;
+}
+
 }  // namespace
 
 uint32_t TBackgroundRun::QuickMs = 50;
@@ -92,17 +98,20 @@ bool TBackgroundRun::HandleEvent(const TEvent& Event) {
     std::lock_guard<std::mutex> Hold(Going->Lock);
     Done = Going->Done;
   }
-  if (Done) Deliver();
+  if (Done && !DialogUp()) Deliver();
   else PollTimer = Application->SetTimer(PollMs);
   return true;
 }
 
+void TBackgroundRun::Wait() {
+  if (!Going) return;
+  std::unique_lock<std::mutex> Hold(Going->Lock);
+  Going->Finished.wait(Hold, [this] { return Going->Done; });
+}
+
 void TBackgroundRun::Finish() {
   while (Going) {
-    {
-      std::unique_lock<std::mutex> Hold(Going->Lock);
-      Going->Finished.wait(Hold, [this] { return Going->Done; });
-    }
+    Wait();
     Deliver();
   }
 }

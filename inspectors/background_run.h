@@ -33,8 +33,11 @@ public:
   // Whether a run is going or waiting whose answer is still to be shown.
   bool Busy() const;
   // To be called with each event of the owner's HandleEvent: shows a finished answer at
-  // the run's timer. True when the event was that timer.
+  // the run's timer, once no dialog is up (it would show behind the dialog, or take the
+  // focus from it). True when the event was that timer.
   bool HandleEvent(const TEvent& Event);
+  // Blocks until the run going has finished; its answer is still to be shown.
+  void Wait();
   // Blocks until the run going and the one waiting have finished, then shows the answer.
   void Finish();
 

@@ -2,6 +2,8 @@
 // Messages window; the last generation's state and its inspectors are left as they were.
 #include "workbench/check_command.h"
 
+#include <memory>
+
 #include "analysis/grammar_checks.h"
 #include "analysis/grammar_model.h"
 #include "dos/fsplit.h"
@@ -14,6 +16,7 @@
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
+#include "workbench/quick_fix_command.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ struct TCheckResult {
   bool Done = false;
   std::string Text;                    // the text checked
   std::vector<TDiagnostic> Findings;
+  std::vector<bool> Fixable;           // per finding: a quick fix is offered for it
 };
 
 TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style) {
@@ -85,6 +89,7 @@ TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style)
   Result.Text = Text;
   TGrammarModel Model;
   Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && CheckGrammar(Model, Result.Findings);
+  if (Result.Done) Result.Fixable = FixableFindings(Model, Result.Findings);
   return Result;
 }
 
@@ -110,8 +115,9 @@ void ForgetCheck(const std::string& Title, TGrammarWindowPlace Place) {
 
 // The answer of a check, on the user interface's thread: the Messages window filled, and
 // kept in sight of the grammar window, which stays in front when there is nothing to go
-// through, above the line that says so.
-void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult Result) {
+// through, above the line that says so. An answer that comes Late, after the keys went on,
+// leaves them with the window they go to, ending above the messages.
+void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult Result, bool Late) {
   TGrammarEditWindow* Window = Place.Find();
   if (Window == nullptr) {
     ForgetCheck(Title, Place);
@@ -124,6 +130,7 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   const std::string Name = Window->GrammarTitle();  // saved as another name meanwhile, maybe
   TMessageSet Set = GrammarSet(Name, Window);
   Set.Entries = CheckEntries(Name, Result.Findings);
+  for (size_t F = 0; F < Result.Fixable.size(); ++F) Set.Entries[F].Fixable = Result.Fixable[F];
   Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
     // The window checked; once it has gone, one opened on its file since.
@@ -135,9 +142,18 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
     }
     ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
   };
+  Set.Fix = [Place](const TMessageEntry& Entry) { QuickFixEntry(Place, Entry); };
+  TView* Typing = DeskTop->Current;
   TMessagesWindow* Messages = ShowMessages(std::move(Set));
-  if (Result.Findings.empty()) ShowGrammarPlace(Window, TSourcePos{}, cmFindMessages);
-  else if (Messages != nullptr) KeepAbove(Window, Messages);
+  if (Messages == nullptr) return;
+  if (Late && Typing != nullptr && Typing != Messages) {
+    Typing->Select();
+    if (WindowsOverlap(Typing, Messages)) KeepAbove(Typing, Messages);
+  } else if (Result.Findings.empty()) {
+    ShowGrammarPlace(Window, TSourcePos{}, cmFindMessages);
+  } else {
+    KeepAbove(Window, Messages);
+  }
 }
 
 }  // namespace
@@ -150,12 +166,14 @@ void CheckActiveGrammar() {
   }
   const std::string Title = Window->GrammarTitle();
   TView* Typing = DeskTop->Current;    // where the keys go while the check runs
-  CheckRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
-    return TRunAnswer([Title, Place, Result = RunCheck(Title, Text, Style)]() mutable {
-      ShowCheck(Title, Place, std::move(Result));
+  auto Late = std::make_shared<bool>(false);  // set once Start has come back without the answer
+  CheckRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window), Late] {
+    return TRunAnswer([Title, Place, Late, Result = RunCheck(Title, Text, Style)]() mutable {
+      ShowCheck(Title, Place, std::move(Result), *Late);
     });
   });
   if (!CheckRun().Busy()) return;
+  *Late = true;
   // A check that takes longer says so in the Messages window until its answer comes; the
   // keys meanwhile go on to the window they went to.
   TMessageSet Set = GrammarSet(Title, Window);

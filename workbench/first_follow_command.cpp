@@ -3,6 +3,8 @@
 // generation's state and its inspectors are left as they were.
 #include "workbench/first_follow_command.h"
 
+#include <memory>
+
 #include "grammar/generation_state.h"
 #include "inspectors/first_follow_window.h"
 #include "inspectors/inspector_commands.h"
@@ -16,20 +18,24 @@
 
 namespace {
 
-// The answer of the run, on the user interface's thread.
-void ShowSets(TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets) {
+// The answer of the run, on the user interface's thread; one that comes Late, after the
+// keys went on, leaves them with the window they go to.
+void ShowSets(TGrammarWindowPlace Place, std::shared_ptr<const TFirstFollowSets> Sets, bool Late) {
   TGrammarEditWindow* Window = Place.Find();
   if (Window == nullptr) return;
   if (!Sets) {
     MessageBox(FirstFollowNoMemoryText, mfError | mfOKButton);
     return;
   }
+  TView* Typing = DeskTop->Current;
   TView* Open = Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr);
   const TRect Bounds = Open != nullptr ? Open->GetBounds() : MakeRoomBeside(Window);
   TFirstFollowWindow* Shown = ShowFirstFollow(std::move(Sets), Window->GrammarTitle(), [Place](TSourcePos Where) {
     if (TGrammarEditWindow* Target = Place.Find()) ShowGrammarPlace(Target, Where, cmFindFirstFollow);
   }, hcFirstFollowWindow, Bounds);
-  if (Shown != nullptr) Shown->Follow(Window->GetSerial());
+  if (Shown == nullptr) return;
+  Shown->Follow(Window->GetSerial());
+  if (Late && Typing != nullptr && Typing != Shown) Typing->Select();
 }
 
 }  // namespace
@@ -47,10 +53,12 @@ void ShowFirstFollowSets() {
   }
   const std::string Title = Window->GrammarTitle();
   TView* Typing = DeskTop->Current;    // where the keys go while the sets are computed
-  FirstFollowRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window)] {
-    return TRunAnswer([Place, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Place, Sets); });
+  auto Late = std::make_shared<bool>(false);  // set once Start has come back without the answer
+  FirstFollowRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window), Late] {
+    return TRunAnswer([Place, Late, Sets = ComputeSets(Title, Text, Style)] { ShowSets(Place, Sets, *Late); });
   });
   if (!FirstFollowRun().Busy()) return;
+  *Late = true;
   // Sets that take longer: the window says so until they come.
   auto* Open = static_cast<TFirstFollowWindow*>(Message(DeskTop, evBroadcast, cmFindFirstFollow, nullptr));
   if (Open == nullptr)

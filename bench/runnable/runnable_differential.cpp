@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
   TRunnableFigures F;
   const std::filesystem::path Source = VELDOR_SOURCE_DIR;
   uint32_t Seed = First;
-  for (const auto& Dir : {Source / "examples", Source / "tests/runnable/grammars",
-                          Source / "tests/try/grammars", Source / "tests/grammar/golden/program"}) {
+  for (const auto& Dir : {Source / "examples", Source / "tests/try/grammars",
+                          Source / "tests/grammar/golden/program"}) {
     CompareDirectory(Differential, Dir.string(), Inputs, Seed, F);
   }
+  CompareDirectory(Differential, (Source / "tests/runnable/grammars").string(), Inputs, Seed, F,
+                   false);
   const int Fixed = F.Grammars;
   const uint32_t FirstRandom = Seed;
   for (; F.Grammars < Fixed + Grammars; ++Seed) {

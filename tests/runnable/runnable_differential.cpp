@@ -240,13 +240,14 @@ TRunnableDifferential::~TRunnableDifferential() {
 }
 
 void TRunnableDifferential::Compare(const std::string& Name, const std::string& Text, int Inputs,
-                                    uint32_t Seed, TRunnableFigures& F, const std::string& TryFile) {
+                                    uint32_t Seed, TRunnableFigures& F, const std::string& TryFile,
+                                    bool Checked) {
   const std::string Dir = Work + "/" + Name;
   std::filesystem::create_directories(Dir);
   const std::string Grammar = Dir + "/" + Name + ".GRM";
   WriteFile(Grammar, Text);
   if (!TryFile.empty()) WriteFile(Dir + "/" + Name + ".TRY", TryFile);
-  if (RunChild({Veldorc, "--check", Grammar}, Dir, LimitMs).Status != 0) {
+  if (Checked && RunChild({Veldorc, "--check", Grammar}, Dir, LimitMs).Status != 0) {
     ++F.Unchecked;
     return;
   }
@@ -311,13 +312,13 @@ void TRunnableDifferential::Compare(const std::string& Name, const std::string& 
 }
 
 void CompareDirectory(TRunnableDifferential& Differential, const std::string& Dir, int Inputs,
-                      uint32_t& Seed, TRunnableFigures& Figures) {
+                      uint32_t& Seed, TRunnableFigures& Figures, bool Checked) {
   for (const auto& Entry : std::filesystem::directory_iterator(Dir)) {
     if (Entry.path().extension() != ".GRM") continue;
     std::filesystem::path Try = Entry.path();
     Try.replace_extension(".TRY");
     Differential.Compare(Entry.path().stem().string(), ReadText(Entry.path()), Inputs, Seed++,
-                         Figures, std::filesystem::exists(Try) ? ReadText(Try) : "");
+                         Figures, std::filesystem::exists(Try) ? ReadText(Try) : "", Checked);
   }
 }
 

@@ -34,9 +34,10 @@ public:
   TRunnableDifferential& operator=(const TRunnableDifferential&) = delete;
 
   // Compares up to Inputs inputs of the grammar Text, named Name (NAME.GRM), drawn from
-  // Seed; TryFile, when not empty, is written as its NAME.TRY.
+  // Seed; TryFile, when not empty, is written as its NAME.TRY. Unless Checked is false, a
+  // grammar that veldorc --check finds an error in is passed over.
   void Compare(const std::string& Name, const std::string& Text, int Inputs, uint32_t Seed,
-               TRunnableFigures& Figures, const std::string& TryFile = "");
+               TRunnableFigures& Figures, const std::string& TryFile = "", bool Checked = true);
 
 private:
   std::string Work;
@@ -45,7 +46,7 @@ private:
 
 // Compares each NAME.GRM of Dir (with its NAME.TRY when there is one), the seeds from Seed on.
 void CompareDirectory(TRunnableDifferential& Differential, const std::string& Dir, int Inputs,
-                      uint32_t& Seed, TRunnableFigures& Figures);
+                      uint32_t& Seed, TRunnableFigures& Figures, bool Checked = true);
 
 // A one-line summary of the figures.
 std::string FiguresText(const TRunnableFigures& F);

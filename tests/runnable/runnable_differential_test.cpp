@@ -35,10 +35,12 @@ TEST_F(RunnableDifferential, AgreesOnTheExamplesAndTheFixtures) {
   const std::filesystem::path Source = VELDOR_SOURCE_DIR;
   TRunnableFigures Figures;
   uint32_t Seed = 1;
-  for (const auto& Dir : {Source / "examples", Source / "tests/runnable/grammars",
-                          Source / "tests/try/grammars"}) {
+  for (const auto& Dir : {Source / "examples", Source / "tests/try/grammars"}) {
     CompareDirectory(Differential, Dir.string(), InputsPerGrammar, Seed, Figures);
   }
+  // These all compile as runnable programs, FIRSTCALL.GRM too, which the skeleton cannot.
+  CompareDirectory(Differential, (Source / "tests/runnable/grammars").string(), InputsPerGrammar,
+                   Seed, Figures, false);
   ExpectAgreement(Figures);
   EXPECT_EQ(Figures.NotCompiled, 0);
   EXPECT_GE(Figures.Grammars, 13);

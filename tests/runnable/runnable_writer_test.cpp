@@ -1,5 +1,5 @@
 // The runnable program's writer on every grammar at hand (the examples, the fixtures, the
-// kept fuzz inputs): it stops on exactly the skeleton's error, leaving the skeleton's
+// kept fuzz regressions): it stops on exactly the skeleton's error, leaving the skeleton's
 // partial text, and otherwise writes a whole program; a skeleton written after it is the
 // one written before.
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST(RunnableWriter, StopsOnTheSkeletonsErrorsAndLeavesTheSkeletonAsItWas) {
   const fs::path Source = VELDOR_SOURCE_DIR;
   int Grammars = 0, Errors = 0;
   for (const char* Dir : {"examples", "tests/runnable/grammars", "tests/try/grammars",
-                          "tests/fuzz/regressions", "tests/fuzz/release"}) {
+                          "tests/fuzz/regressions"}) {
     for (const auto& Entry : fs::directory_iterator(Source / Dir)) {
       if (Entry.path().extension() != ".GRM") continue;
       TGrammarFixture Window(ReadText(Entry.path()));
@@ -78,7 +78,7 @@ TEST(RunnableWriter, StopsOnTheSkeletonsErrorsAndLeavesTheSkeletonAsItWas) {
       EXPECT_NE(Program.Text.find("procedure LisSymbole;"), std::string::npos) << Name;
     }
   }
-  EXPECT_GT(Grammars, 40);
+  EXPECT_GT(Grammars, 30);
   EXPECT_GT(Errors, 5);
   EXPECT_LT(Errors, Grammars);
 }

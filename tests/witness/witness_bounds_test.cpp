@@ -1,7 +1,7 @@
 // The bounds of the examples' proofs, with fixtures at each bound and just past it: a
 // sentence of MaxSentence terminals is claimed, one more is not; a parser of MaxPlanWork
 // tests and set members is run, one more is not, and the claim says that no example was
-// tried.
+// tried; shortest strings that need more passes than the examples make are still found.
 #include <gtest/gtest.h>
 
 #include "analysis/grammar_checks.h"
@@ -63,6 +63,32 @@ TEST(WitnessBounds, AParserPastMaxPlanWorkIsNotRun) {
   EXPECT_EQ(ClaimOf(Wide(AtBound + 1)),
             "on A the generated parser takes alternative 1 (no example tried: the bound on the "
             "check's runs of the parser was reached)");
+}
+
+// s = rN c . with r0 = 'K' . and each rI = r(I-1) 'X' ., defined in that order: the
+// passes over the rules, last first, learn one more rule's shortest string each, so N
+// rules need N + 1 of them; past 16 a work list finishes. Either way the example walks
+// the whole chain.
+std::string LengthChain(size_t Rules) {
+  auto Name = [](size_t I) {  // names hold no digits: ra, rb, ..., rz, raa, rab, ...
+    std::string N = "r";
+    for (; I >= 26; I = I / 26 - 1) N += static_cast<char>('a' + I % 26);
+    return N + static_cast<char>('a' + I);
+  };
+  std::string Text = "s = " + Name(Rules - 1) + " c .\r\n" + Name(0) + " = 'K' .\r\n";
+  for (size_t I = 1; I < Rules; ++I) Text += Name(I) + " = " + Name(I - 1) + " 'X' .\r\n";
+  return Text + "c = 'A' 'B' | 'A' 'C' .\r\n";
+}
+
+TEST(WitnessBounds, TheShortestStringsHoldPastTheLastPass) {
+  for (const size_t Rules : {15u, 16u, 17u, 40u}) {
+    std::string Sentence = "K";
+    for (size_t I = 1; I < Rules; ++I) Sentence += " X";
+    EXPECT_EQ(ClaimOf(LengthChain(Rules)),
+              "on A the generated parser takes alternative 1, so the sentence " + Sentence +
+                  " A C (by alternative 2) is rejected")
+        << Rules << " rules";
+  }
 }
 
 }  // namespace

@@ -327,6 +327,8 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
     EXPECT_FALSE(CheckRun().Busy());
     EXPECT_EQ(MessageAt(Messages(), {3, 15}), -1) << "nombre is defined now: the first check's answer is gone";
     EXPECT_NE(MessageAt(Messages(), {4, 1}), -1) << "nom is still defined twice";
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
+    EXPECT_FALSE(WindowsOverlap(Grammar, Messages())) << "with the messages in sight below it";
     Grammar->Editor->Modified = false;
   });
   Run();
@@ -365,6 +367,7 @@ TEST_F(WorkbenchTest, FirstFollowSaysItIsComputingUntilTheSetsCome) {
     EXPECT_FALSE(WindowsOverlap(Grammar, FirstFollow()));
     FirstFollowRun().Finish();
     EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
+    EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
     EXPECT_NE(LineStarting(FirstFollow(), "autre  3:1"), -1);
     Grammar->Select();
   });
@@ -439,6 +442,32 @@ TEST_F(WorkbenchTest, MessagesLeadToTheirFileOpenedAgainAfterItsWindowWasClosed)
     EXPECT_FALSE(Shows("no longer open")) << ScreenText();
     EXPECT_EQ(DeskTop->Current, Again);
     EXPECT_EQ(CursorOf(Again), (TSourcePos{3, 15}));
+  });
+  Run();
+}
+
+// An answer that comes while a dialog is up waits for it to close: it would show behind the
+// dialog, or take the focus from it.
+TEST_F(WorkbenchTest, ALateAnswerWaitsForTheDialogUpToClose) {
+  TBackgroundRun::QuickMs = 0;
+  WriteFile("T.GRM", TwoFaults);
+  Check([&] { OpenGrammar("T.GRM"); });
+  Command(cmCheckGrammar);
+  Command(cmOpen);                     // the Open dialog, modal
+  Check([&] {
+    EXPECT_TRUE(Shows("Open Grammar File")) << ScreenText();
+    CheckRun().Wait();                 // the check done, its answer not shown yet
+  });
+  Screen->PushPause(50);               // the run's timer, under the dialog
+  Check([&] {
+    EXPECT_TRUE(CheckRun().Busy()) << "held while the dialog is up";
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+  });
+  Key(kbEsc);
+  Screen->PushPause(50);
+  Check([&] {
+    EXPECT_FALSE(CheckRun().Busy());
+    EXPECT_NE(MessageAt(Messages(), {3, 15}), -1) << "shown once the dialog has gone";
   });
   Run();
 }

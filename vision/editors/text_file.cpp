@@ -151,8 +151,9 @@ TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::s
     TTempFile New;
     if (!New.Create(Dir, Base)) return Fails(TSaveResult::CreateError, errno);
     if (!WriteAll(New.Fd, Front) || !WriteAll(New.Fd, Back)) return Fails(TSaveResult::WriteError, errno);
-    ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
+    // The owner first: a change of owner clears the set-user-id and set-group-id bits.
     if (Exists) KeepOwner(New.Fd, Old);
+    ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
     if (::fsync(New.Fd) != 0 || !New.CloseChecked()) return Fails(TSaveResult::WriteError, errno);
 
     std::string BakName = BackupFileName(Target);
