@@ -71,6 +71,9 @@ TEST(TryRun, TakesTheGeneratedParsersDecisions) {
       {Exemple, "LIRE B\r\n  {c}\r\n", "error 3 at 1:7: found end of input, expected \";\" (; attendu)"},
       // after the first rule's body the input must end
       {Exemple, "LIRE A ; ;", "error 4 at 1:10: found \";\", expected end of input (end of input expected)"},
+      // loop sets that share their last members: each loop's own members still expected
+      {"s = { a } { b } { c } E .\na = X | 'P' | 'Q' .\nb = Y | 'P' | 'Q' .\nc = Z | V | 'P' | 'Q' .\n", "",
+       "error 1 at 1:1: found end of input, expected \"X\", \"P\", \"Q\", \"Y\", \"Z\", \"V\" or \"E\" (E attendu)"},
       // a lexical error stops the run where LisSymbole reaches it, not before
       {Exemple, "LIRE # A", "lexical 2 at 1:6: \"#\" starts no symbol"},
       {Exemple, "LIRE ; #", "error 2 at 1:6: found \";\", expected \"A\" or \"B\" (A ou B attendu)"},
