@@ -752,18 +752,26 @@ TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
 }
 
-// A file past the editor's limit is called too large, with the limit; it is not a lack of
-// memory.
+// A file past the editor's limit is called too large, with the limit and how it is counted
+// (a file of 65,000 bytes with bare line feeds passes it as CR LF); it is not a lack of memory.
 TEST_F(WorkbenchSession, AFileTooLargeForTheEditorSaysSo) {
   std::ofstream(Dir / "BIG.GRM", std::ios::binary) << std::string(65521, ' ');
+  std::string Lines;
+  for (int I = 0; I < 1000; ++I) Lines += std::string(64, 'x') + "\n";
+  std::ofstream(Dir / "LINES.GRM", std::ios::binary) << Lines;
   Start();
-  Session->Keys("F3");
-  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("BIG.GRM");
-  Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("is too large")) << Session->Screen();
-  EXPECT_TRUE(Session->WaitFor("At most 65,520 bytes")) << Session->Screen();
-  EXPECT_EQ(Session->Screen().find("Not enough memory"), std::string::npos) << Session->Screen();
+  for (const std::string Name : {"BIG.GRM", "LINES.GRM"}) {
+    Session->Keys("F3");
+    ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+    Session->Type(Name);
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitFor("too large")) << Name << "\n" << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("more than 65,520")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("CR LF line ends.")) << Session->Screen();
+    EXPECT_EQ(Session->Screen().find("Not enough memory"), std::string::npos) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("too large")) << Session->Screen();
+  }
 }
 
 // A dialog, a message box, the help window and a menu keep their size through a terminal
