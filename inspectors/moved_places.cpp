@@ -27,9 +27,22 @@ std::vector<std::string_view> LinesOf(std::string_view Text) {
 
 using TLines = std::vector<std::string_view>;
 
-// How the columns of line Old move in line New: the text the two share at their start and end.
+// The line as the editor shows it, a tab taking the columns up to the next multiple of 8: the
+// columns of places are counted so.
+std::string Shown(std::string_view Line) {
+  std::string Out;
+  for (char C : Line) {
+    if (C != '\t') Out.push_back(C);
+    else Out.append(8 - Out.size() % 8, ' ');
+  }
+  return Out;
+}
+
+// How the columns of line Old move in line New: the text the two show alike at their start
+// and end.
 template <typename TMove>
-TMove ColumnsMoved(uint32_t Line, std::string_view Old, std::string_view New) {
+TMove ColumnsMoved(uint32_t Line, std::string_view OldLine, std::string_view NewLine) {
+  const std::string Old = Shown(OldLine), New = Shown(NewLine);
   size_t Prefix = 0;
   while (Prefix < Old.size() && Prefix < New.size() && Old[Prefix] == New[Prefix]) ++Prefix;
   size_t Suffix = 0;

@@ -864,16 +864,21 @@ protected:
     }
     return false;
   }
+
+  // File/New, and a grammar whose rule u is used but never defined, at 2:5.
+  void NewGrammarWithAnUndefinedRule() {
+    Session->Keys("M-f");
+    Session->Keys("n");
+    ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+    Session->Type("s = A t .");
+    Session->Keys("Enter");
+    Session->Type("t = u | B .");
+  }
 };
 
 TEST_F(GrammarWindowsSession, MessagesAndFirstFollowFollowTheSaveAsOfAnUntitledGrammar) {
   Start();
-  Session->Keys("M-f");
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
-  Session->Type("s = A t .");
-  Session->Keys("Enter");
-  Session->Type("t = u | B .");
+  NewGrammarWithAnUndefinedRule();
   Session->Keys("Enter");
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("1 error in Untitled")) << Session->Screen();
@@ -975,12 +980,7 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
 // lands on the name the message is about.
 TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
   Start();
-  Session->Keys("M-f");
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
-  Session->Type("s = A t .");
-  Session->Keys("Enter");
-  Session->Type("t = u | B .");
+  NewGrammarWithAnUndefinedRule();
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
   ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();

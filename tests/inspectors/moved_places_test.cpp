@@ -49,6 +49,14 @@ TEST(MovedPlacesTest, APlaceFollowsTheTextBeforeItOnItsLine) {
       {"x = C .\r\n\r\ns = A t .\r\nt =  u | B .\r\n", {2, 5}, {4, 6}, "a line above and a blank before it"},
   };
   for (const Case& C : Cases) EXPECT_EQ(TMovedPlaces(Old, C.New).Moved(C.Where), C.Moved) << C.Why;
+  // Columns as the editor counts them, a tab up to the next multiple of 8.
+  const std::string Tabbed = "t =\tu | B .\r\n";
+  const Case TabCases[] = {
+      {"x t =\tu | B .\r\n", {1, 9}, {1, 9}, "put in before a tab that still ends at 9"},
+      {"t =\t\tu | B .\r\n", {1, 9}, {1, 17}, "a tab put in before it"},
+      {"t = v\tu | B .\r\n", {1, 10}, {1, 10}, "after the tab, the same column"},
+  };
+  for (const Case& C : TabCases) EXPECT_EQ(TMovedPlaces(Tabbed, C.New).Moved(C.Where), C.Moved) << C.Why;
 }
 
 // More changed lines than the diff looks through: the ends that match still hold.
