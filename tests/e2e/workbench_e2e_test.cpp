@@ -967,6 +967,26 @@ TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
   EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
+// A line put in above a message's line and a tab before its text, in one go (one write of
+// the terminal, so the Messages window sees both edits at once): the message follows its text.
+TEST_F(GrammarWindowsSession, AMessageFollowsItsLineChangedAndMovedAtOnce) {
+  Start();
+  NewGrammarWithAnUndefinedRule();
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  Session->Keys("Enter Tab");
+  EXPECT_TRUE(Session->WaitFor("3:13    rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 3:13 ")) << "the cursor on u\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
 // diagram, then Check with nothing to report.
 TEST_F(GrammarWindowsSession, CheckWithNothingToReportStaysInSightOverOtherWindows) {
