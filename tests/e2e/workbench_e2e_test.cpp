@@ -835,6 +835,13 @@ protected:
     return false;
   }
 
+  void QuitUntitledWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  }
+
   // File/New, and a grammar whose rule u is used but never defined, at 2:5.
   void NewGrammarWithAnUndefinedRule() {
     Session->Keys("M-f");
@@ -961,10 +968,7 @@ TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
   ASSERT_TRUE(Activate("Messages")) << Session->Screen();
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitUntitledWithoutSaving();
 }
 
 // A line put in above a message's line and a tab before its text, in one go (one write of
@@ -981,10 +985,7 @@ TEST_F(GrammarWindowsSession, AMessageFollowsItsLineChangedAndMovedAtOnce) {
   ASSERT_TRUE(Activate("Messages")) << Session->Screen();
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 3:13 ")) << "the cursor on u\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitUntitledWithoutSaving();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
