@@ -51,7 +51,7 @@ TLabelTrouble FindLabelTrouble(const TGeneratedCode& Code, std::string_view Head
   Add("U_$" + Module + "_$$_TYPESYMBOLE", -1);
   if (Unit) {
     Add(Module + "_$$_INTERPRETE", -1);
-    Names[0] = "INTERPRETE";  // the rules nest in Interprete
+    if (!Names.empty()) Names[0] = "INTERPRETE";  // the rules nest in Interprete; none in an empty grammar
   }
   for (size_t P = 1; P < Code.Procedures.size(); ++P) {
     const TGeneratedProcedure& Proc = Code.Procedures[P];

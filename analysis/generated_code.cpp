@@ -113,7 +113,9 @@ private:
     }
     auto [It, New] = LoopSets.try_emplace(std::move(Key));
     if (!New) return It->second;
-    It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(Leads.RepeatSet(First).Terminals));
+    TLoopSet::TTerminals Terminals = std::move(Leads.RepeatSet(First).Terminals);
+    Terminals.shrink_to_fit();  // kept for every loop of this list: a large grammar has many
+    It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(std::move(Terminals)));
     if (Model.Outcome == TModelOutcome::Generated) {
       for (const TGrammarNode* T : It->second) {
         if (!Tested.contains(T->Name)) AddTest(T, At);

@@ -40,7 +40,8 @@ private:
   uint8_t Style;
 };
 
-// Reads Text into Model's tree, and, with Generate, writes its code into memory.
+// Reads Text into Model's tree, and, with Generate, writes its code: into memory when
+// KeepCode, else only counted, as the checks read the tree and the run's outcome alone.
 bool MakeModel(const std::string& Title, std::string Text, uint8_t Style, bool Generate,
                bool KeepCode, TGrammarModel& Model) noexcept {
   try {
@@ -56,10 +57,15 @@ bool MakeModel(const std::string& Title, std::string Text, uint8_t Style, bool G
     } else if (Generate) {
       std::string Dir, Name, Ext;
       FSplit(Title, Dir, Name, Ext);
-      TMemorySink Output;
-      GenerateCode(*Model.Source, Output, Name);
+      if (KeepCode) {
+        TMemorySink Output;
+        GenerateCode(*Model.Source, Output, Name);
+        Model.Code.assign(Output.Text());
+      } else {
+        TCountingSink Output;
+        GenerateCode(*Model.Source, Output, Name);
+      }
       if (GenError) Model.Outcome = TModelOutcome::WriteError;
-      if (KeepCode) Model.Code.assign(Output.Text());
     }
     Model.ErrorMsg = GenErrorMsg;
     Model.ErrorPos = GenErrorPos;

@@ -130,13 +130,13 @@ void TLeadFinder::WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visito
     Open.Next = N->Alternative;
     if (N->IsMeta) continue;  // a group's contents are not looked into
     if (N->IsTerminal) {
-      Events.push_back({N, false});
+      Events.push_back({N, 0, false});
       if (!Visitor.Terminal(N)) CloseList();
       continue;
     }
     const TGrammarNode* Rule = Tree.FindRule(N->Name);
     if (Rule == nullptr) {
-      Events.push_back({N, true});
+      Events.push_back({N, 0, true});
       Visitor.MissingRule(N);
       CloseList();
       continue;
@@ -231,16 +231,30 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
   } else {
     for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) Meet(Names[I]);
   }
-  for (std::size_t I = Walk.EventBegin; I < Walk.EventEnd; ++I) {
-    const TWalkEvent Event = Events[I];
-    Events.push_back(Event);
-    if (Event.Missing) {
+  Events.push_back({nullptr, *Kept - 1, false});
+  Replay(Walk, Visitor);
+  return true;
+}
+
+// Makes the calls of Walk again, in order, those of the kept walks replayed within it too.
+void TLeadFinder::Replay(const TRuleWalk& Walk, TRepeatVisitor& Visitor) {
+  ReplayStack.assign(1, {Walk.EventBegin, Walk.EventEnd});
+  while (!ReplayStack.empty()) {
+    auto& [Next, End] = ReplayStack.back();
+    if (Next == End) {
+      ReplayStack.pop_back();
+      continue;
+    }
+    const TWalkEvent Event = Events[Next++];
+    if (Event.Node == nullptr) {
+      const TRuleWalk& Inner = RuleWalks[Event.Walk];
+      ReplayStack.emplace_back(Inner.EventBegin, Inner.EventEnd);
+    } else if (Event.Missing) {
       Visitor.MissingRule(Event.Node);
     } else {
       Visitor.Terminal(Event.Node);  // answers as when kept: its list's end is in the log
     }
   }
-  return true;
 }
 
 // The number of Node's name: found by node once it was asked for, else given by its text.

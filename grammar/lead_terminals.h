@@ -8,6 +8,7 @@
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "grammar/grammar_node.h"
@@ -81,9 +82,11 @@ private:
     uint64_t EarliestMet;              // the earliest name met again within it
     std::size_t EventBegin, NameBegin; // where its part of the logs begins
   };
-  // A call to the visitor, as a replay makes it again.
+  // A call to the visitor, as a replay makes it again, or, with no node, the replay of a
+  // kept walk within this one: its calls are not logged twice.
   struct TWalkEvent {
     const TGrammarNode* Node;
+    uint32_t Walk;                     // without a node: the index in RuleWalks replayed
     bool Missing;                      // MissingRule, else Terminal
   };
 
@@ -91,6 +94,7 @@ private:
   void OpenRule(const TGrammarNode* Rule, uint32_t State);
   void CloseList();
   bool Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor);
+  void Replay(const TRuleWalk& Walk, TRepeatVisitor& Visitor);
   bool MetInWalk(uint32_t Id) const;
   bool MeetsNoneMet(TRuleWalk& Walk) const;
   void MeetBase();
@@ -119,6 +123,7 @@ private:
   std::vector<TNodeTable<uint32_t>> RuleWalkOf;     // state -> rule -> 1 + index in RuleWalks
   std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
   std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
+  std::vector<std::pair<std::size_t, std::size_t>> ReplayStack;  // Replay: event slices open
   std::vector<uint32_t> Names;                      // the names they met, in order
   // A walk replayed in the first list stands for its names until the next rule name of
   // that list: their numbers are looked up in it rather than each marked met.

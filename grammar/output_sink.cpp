@@ -95,6 +95,8 @@ bool TFileSink::Close() noexcept {
 }
 
 // ---------------------------------------------------------------------------
-// TMemorySink
+// TMemorySink and TCountingSink
 
 TMemorySink::TMemorySink() noexcept : TOutputSink(std::numeric_limits<std::size_t>::max()) {}
+
+TCountingSink::TCountingSink() noexcept : TOutputSink(FileBufferSize) {}

@@ -128,3 +128,13 @@ class TMemorySink final : public TOutputSink {
  private:
   void Drain() noexcept override {}
 };
+
+// Counts the output and keeps none of it: a generation run for its outcome alone. Lines
+// are dropped a buffer at a time, so memory stays that buffer's size however long the code.
+class TCountingSink final : public TOutputSink {
+ public:
+  TCountingSink() noexcept;
+
+ private:
+  void Drain() noexcept override { ClearPending(); }
+};

@@ -26,6 +26,8 @@ TEST_F(CheckMode, ExitsByTheWorstFindingAndWritesNothing) {
       {"s = 'A' | 'A' 'B' .\n", {"--unit", "--werror"}, 1},
       {"s = 'A' t .\n", {}, 1},                                 // an error
       {"s = 'A' ) .\n", {"--unit"}, 1},
+      {"", {}, 1},                                              // no rule at all
+      {"", {"--unit"}, 1},
   };
   for (const TStatusCase& Case : Cases) {
     Write("G.GRM", Case.Text);

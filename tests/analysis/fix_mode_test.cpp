@@ -87,4 +87,26 @@ TEST_F(FixMode, APlaceChoosesTheFindingAndWriteKeepsTheOldTextAsBak) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"G.BAK", "G.GRM"}));
 }
 
+// --write through a link: the file the link names gets the text and NAME.BAK beside it, and
+// stderr names that NAME.BAK. NAME.BAK a directory: nothing is written, and the refusal names
+// NAME.BAK, not the grammar.
+TEST_F(FixMode, WriteNamesTheBackupItMadeOrCouldNotMake) {
+  const std::string Text = "s = s A | B .\n";
+  fs::create_directory(Dir / "real");
+  Write("real/G.GRM", Text);
+  fs::create_symlink("real/G.GRM", Dir / "G.GRM");
+  const TRun Linked = Run({"--fix", "--write", "G.GRM"});
+  ASSERT_EQ(Linked.Status, 0) << Linked.Err;
+  EXPECT_NE(Linked.Err.find("wrote G.GRM; the previous text is real/G.BAK\n"), std::string::npos) << Linked.Err;
+  EXPECT_EQ(ReadBytes(Dir / "real/G.BAK"), Text);
+  EXPECT_TRUE(fs::is_symlink(Dir / "G.GRM"));
+
+  Write("H.GRM", Text);
+  fs::create_directory(Dir / "H.BAK");
+  const TRun Refused = Run({"--fix", "--write", "H.GRM"});
+  EXPECT_EQ(Refused.Status, 2);
+  EXPECT_NE(Refused.Err.find("veldorc: cannot write H.BAK: Is a directory"), std::string::npos) << Refused.Err;
+  EXPECT_EQ(ReadBytes(Dir / "H.GRM"), Text);
+}
+
 }  // namespace

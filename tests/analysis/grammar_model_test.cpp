@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "grammar/generation_state.h"
+#include "tests/grammar/file_bytes.h"
 
 namespace {
 
@@ -64,6 +67,48 @@ TEST(GrammarModel, KeepsTheCodeInTheStyleAskedFor) {
   EXPECT_NE(Program.Code.find("SymbX"), std::string::npos);
   ASSERT_EQ(Program.Source->KeyWordsList->Count(), 1);
   EXPECT_EQ(Program.Source->KeyWordsList->At(0)->Name, "X");
+}
+
+// A model that keeps no code only counts it: it ends as one that keeps it, at the bound
+// of the code's size too (two grammars whose code passes it), and past the buffer it counts in.
+TEST(GrammarModel, CountedCodeEndsAsKeptCode) {
+  auto Name = [](int I) {  // raaa, raab, ...: names are letters
+    return "r" + std::string{static_cast<char>('a' + I / 26 / 26), static_cast<char>('a' + I / 26 % 26),
+                             static_cast<char>('a' + I % 26)};
+  };
+  std::string Long = "a =", Rules;
+  for (int I = 0; I < 300; ++I) {
+    Long += " [ " + Name(I) + " ]";
+    Rules += Name(I) + " = 'K" + std::to_string(I) + "' 'L" + std::to_string(I) + "' .\r\n";
+  }
+  Long += " .\r\n" + Rules;
+  struct TCountedCase {
+    std::string Text;
+    const char* Message;
+    bool PastBuffer;                   // code longer than the counting sink's buffer
+  };
+  const TCountedCase Cases[] = {
+      {"a = 'X' b .\r\nb = 'Y' .\r\n", "", false},
+      {"a = 'X' c .\r\n", "SubRule c not found", false},
+      {Long, "", true},
+      {ReadBytes(VELDOR_SOURCE_DIR "/tests/fuzz/regressions/mismatched_options_40.GRM"),
+       "Generated code too large", true},
+      {ReadBytes(VELDOR_SOURCE_DIR "/tests/fuzz/regressions/stray_closers_900.GRM"),
+       "Generated code too large", true},
+  };
+  for (const auto& [Text, Message, PastBuffer] : Cases) {
+    for (uint8_t Style : {0, 1}) {
+      TGrammarModel Kept, Counted;
+      ASSERT_TRUE(BuildModel("T.GRM", Text, Style, true, Kept));
+      ASSERT_TRUE(BuildModel("T.GRM", Text, Style, false, Counted));
+      EXPECT_EQ(Kept.ErrorMsg, Message) << Text.substr(0, 40);
+      EXPECT_EQ(Kept.Code.size() > (64u << 10), PastBuffer) << Text.substr(0, 40);
+      EXPECT_EQ(Counted.Outcome, Kept.Outcome) << Text.substr(0, 40);
+      EXPECT_EQ(Counted.ErrorMsg, Kept.ErrorMsg) << Text.substr(0, 40);
+      EXPECT_EQ(Counted.ErrorPos, Kept.ErrorPos) << Text.substr(0, 40);
+      EXPECT_TRUE(Counted.Code.empty());
+    }
+  }
 }
 
 TEST(GrammarModel, LeavesTheLastRunAsItWas) {

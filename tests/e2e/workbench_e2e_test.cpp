@@ -583,6 +583,28 @@ TEST_F(WorkbenchSession, SaveKeepsTheOwnerGroupAndWholeMode) {
   EXPECT_EQ(St.st_gid, 65534u);
 }
 
+// F2 while NAME.BAK is a directory: the box names the backup and its reason, and the grammar
+// on disk stays as it was.
+TEST_F(WorkbenchSession, ASaveWhoseBackupFailsNamesTheBackup) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  fs::create_directory(Dir / "EXPR.BAK");
+  Session->Type("x");
+  Session->Keys("F2");
+  ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.BAK").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Is a directory")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+  // Ended here, the text given up: the hang-up of the session's end would otherwise keep it.
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Error writing file")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
 // Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
 // says so and the grammar stays; without the link the desktop file is written as before.
 TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {

@@ -75,6 +75,8 @@ TEST(OutputSink, BytesAsTheyStandLandBetweenTheLines) {
   TMemorySink Memory;
   WriteAll(Memory);
   EXPECT_EQ(Memory.Text(), Expected);
+  TCountingSink Counted;  // drops each buffer full, counts every byte
+  WriteAll(Counted);
   const fs::path Path = fs::temp_directory_path() / ("veldor_bytes_" + std::to_string(::getpid()));
   {
     TFileSink File(Path.string());

@@ -89,7 +89,7 @@ TEST(TryChildren, AreTheRunsOfTheLongerInputs) {
       "s = { q ';' } END .\r\nq = r [ ',' r ] .\r\nr = ID [ '(' q ')' ] .\r\n';' = PV .\r\n"
       "',' = V .\r\n'(' = PO .\r\n')' = PF .\r\n",
       // a recursive rule ending at two depths: its end returns into itself or into s
-      "s = r [ E ] .\r\nr = '(' [ r ] ')' | X .\r\n'(' = PO .\r\n')' = PF .\r\n",
+      "s = r [ E ] .\r\nr = '(' { r } ')' | X .\r\n'(' = PO .\r\n')' = PF .\r\n",
       // a loop whose body may read nothing, ended at the end
       "s = { [ A ] B } C .\r\n",
   };

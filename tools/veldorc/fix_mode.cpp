@@ -3,14 +3,14 @@
 #include "tools/veldorc/fix_mode.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <new>
 
 #include "analysis/finding.h"
 #include "analysis/grammar_checks.h"
 #include "analysis/quick_fix.h"
+#include "dos/open_regular.h"
+#include "dos/resolve_links.h"
 #include "tools/veldorc/grammar_file.h"
 #include "vision/editors/text_file.h"
 
@@ -93,9 +93,12 @@ int FixMode(const std::string& Path, const TFixModeOptions& Options) {
     std::cout << UnifiedDiff(Path, Before, After);
     return ExitDone;
   }
-  if (SaveTextFile(Path, After, {}, true) != TSaveResult::Ok) {
-    return Trouble("cannot write " + Path + ": " + std::string(std::strerror(errno)));
-  }
-  std::cerr << "wrote " << Path << "; the previous text is " << BackupFileName(Path) << '\n';
+  // NAME.BAK goes beside the file a link names; a failure says which of the two failed.
+  int Error = 0;
+  const TSaveResult Saved = SaveTextFile(Path, After, {}, true, &Error);
+  const std::string Backup = BackupFileName(ResolveLinks(Path));
+  if (Saved != TSaveResult::Ok)
+    return Trouble("cannot write " + (Saved == TSaveResult::BackupError ? Backup : Path) + ": " + OpenFailureText(Error));
+  std::cerr << "wrote " << Path << "; the previous text is " << Backup << '\n';
   return ExitDone;
 }

@@ -160,14 +160,14 @@ TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::s
     bool MakeBackup = Backup && Exists && BakName != Target;
     TTempFile Keep;
     if (MakeBackup && !KeepPrevious(Target, Dir, Base, Old, Keep))
-      return Fails(TSaveResult::WriteError, errno);
+      return Fails(TSaveResult::BackupError, errno);
     if (::rename(New.Name.c_str(), Target.c_str()) != 0) return Fails(TSaveResult::CreateError, errno);
     New.Release();
     if (MakeBackup && ::rename(Keep.Name.c_str(), BakName.c_str()) != 0) {
       const int RenameErrno = errno;
       if (::rename(Keep.Name.c_str(), Target.c_str()) == 0) Keep.Release();
       SyncDirectory(Dir);
-      return Fails(TSaveResult::WriteError, RenameErrno);
+      return Fails(TSaveResult::BackupError, RenameErrno);
     }
     Keep.Release();
     SyncDirectory(Dir);

@@ -138,6 +138,18 @@ TEST_F(TextFile, ANewFileGetsTheUmaskMode) {
   EXPECT_FALSE(fs::exists(Bak));
 }
 
+// NAME.BAK a directory: the previous version cannot take that name, so the save is undone
+// whole, and the result says that the backup failed.
+TEST_F(TextFile, ABakThatCannotBeReplacedUndoesTheSave) {
+  WriteFileText(File, "old");
+  fs::create_directory(Bak);
+  int Error = 0;
+  EXPECT_EQ(SaveTextFile(File.string(), "new", "", true, &Error), TSaveResult::BackupError);
+  EXPECT_EQ(Error, EISDIR);
+  EXPECT_EQ(FileText(File), "old");
+  EXPECT_TRUE(fs::is_directory(Bak));
+}
+
 TEST_F(TextFile, AFullDiskLeavesFileAndBakAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a 1 MiB tmpfs needs root";
   if (::mount("tmpfs", Dir.c_str(), "tmpfs", 0, "size=1m") != 0)
