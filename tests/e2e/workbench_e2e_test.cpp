@@ -459,6 +459,27 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) 
   Quit();
 }
 
+// The windows of a grammar (Messages, First/Follow, Try) through a terminal shrunk past
+// their least size and grown back: each is whole and where it was.
+TEST_F(WorkbenchSession, TheGrammarsWindowsComeBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("First/Follow [EXPR]")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(12, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
+}
+
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
 // messages at once; the workbench never waits for its other end.
 TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
