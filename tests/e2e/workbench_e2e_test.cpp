@@ -459,6 +459,27 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) 
   Quit();
 }
 
+// The windows of a grammar (Messages, First/Follow, Try) through a terminal shrunk past
+// their least size and grown back: each is whole and where it was.
+TEST_F(WorkbenchSession, TheGrammarsWindowsComeBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("First/Follow [EXPR]")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(12, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
+}
+
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
 // messages at once; the workbench never waits for its other end.
 TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
@@ -865,6 +886,13 @@ protected:
     return false;
   }
 
+  void QuitUntitledWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  }
+
   // File/New, and a grammar whose rule u is used but never defined, at 2:5.
   void NewGrammarWithAnUndefinedRule() {
     Session->Keys("M-f");
@@ -991,10 +1019,24 @@ TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
   ASSERT_TRUE(Activate("Messages")) << Session->Screen();
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitUntitledWithoutSaving();
+}
+
+// A line put in above a message's line and a tab before its text, in one go (one write of
+// the terminal, so the Messages window sees both edits at once): the message follows its text.
+TEST_F(GrammarWindowsSession, AMessageFollowsItsLineChangedAndMovedAtOnce) {
+  Start();
+  NewGrammarWithAnUndefinedRule();
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  Session->Keys("Enter Tab");
+  EXPECT_TRUE(Session->WaitFor("3:13    rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 3:13 ")) << "the cursor on u\n" << Session->Screen();
+  QuitUntitledWithoutSaving();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the
