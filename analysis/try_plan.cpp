@@ -42,9 +42,56 @@ public:
       Plan.SetLookups.emplace_back();
       Plan.SetLookups.back().Build(Set, std::vector<int>(Set.size(), 0));
     }
+    FindSetTails();
   }
 
 private:
+  // Loops over rules that share a wide rule write its terminals in each set, after a few of
+  // their own: each set's members from the first of its first few places whose run of
+  // members was met before get that run's number (made once for each run met).
+  void FindSetTails() {
+    constexpr size_t Places = 4;
+    std::unordered_map<uint64_t, std::vector<size_t>> Index;  // hash -> runs with it
+    std::vector<std::pair<size_t, size_t>> Runs;               // by number: (set, from)
+    auto Find = [&](uint64_t Hash, size_t Set, size_t From) -> int {
+      const auto It = Index.find(Hash);
+      if (It == Index.end()) return -1;
+      const std::vector<int>& X = Plan.Sets[Set];
+      for (size_t R : It->second) {
+        const std::vector<int>& Y = Plan.Sets[Runs[R].first];
+        const size_t FromY = Runs[R].second;
+        if (X.size() - From == Y.size() - FromY &&
+            std::equal(X.begin() + static_cast<std::ptrdiff_t>(From), X.end(),
+                       Y.begin() + static_cast<std::ptrdiff_t>(FromY))) {
+          return static_cast<int>(R);
+        }
+      }
+      return -1;
+    };
+    for (size_t S = 0; S < Plan.Sets.size(); ++S) {
+      const std::vector<int>& Set = Plan.Sets[S];
+      const size_t Last = std::min(Places, Set.size());
+      std::vector<uint64_t> Hash(Last + 1, 0);
+      uint64_t H = 0;
+      for (size_t I = Set.size(); I-- > 0;) {
+        H = H * 0x100000001B3u + static_cast<uint64_t>(static_cast<uint32_t>(Set[I]) + 1);
+        if (I <= Last) Hash[I] = H;
+      }
+      TTryPlan::TSetTail Tail{0, -1};
+      for (size_t From = 0; From <= Last && Tail.Tail < 0; ++From) {
+        if (const int R = Find(Hash[From], S, From); R >= 0) Tail = {From, R};
+      }
+      for (size_t From = 0; From <= Last; ++From) {
+        if (Find(Hash[From], S, From) >= 0) continue;
+        if (Tail.Tail < 0) Tail = {From, static_cast<int>(Runs.size())};
+        Index[Hash[From]].push_back(Runs.size());
+        Runs.emplace_back(S, From);
+      }
+      Plan.SetTails.push_back(Tail);
+    }
+    Plan.TailCount = static_cast<int>(Runs.size());
+  }
+
   int Here() const { return static_cast<int>(Plan.Steps.size()); }
   int Emit(const TTryStep& Step) {
     Plan.Steps.push_back(Step);

@@ -73,5 +73,14 @@ public:
   std::vector<TTryCase> Cases;
   std::vector<std::vector<int>> Sets;  // table symbols of each repetition's while line, as written
   std::vector<TTryLookup> SetLookups;  // the same, by symbol (the step given is 0)
+  // By set: its members from From on are the same as those of every set of the same Tail
+  // (a number of its own for each such run of members), so a walk that has met them once
+  // can pass them over.
+  struct TSetTail {
+    size_t From = 0;
+    int Tail = 0;
+  };
+  std::vector<TSetTail> SetTails;
+  int TailCount = 0;
   std::vector<std::string> Texts;      // the error texts, as the generated code reports them
 };

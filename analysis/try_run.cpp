@@ -100,6 +100,16 @@ private:
     Noted.push_back({Symbol, StepPc, Changes.size()});
   }
 
+  // A loop set's members, its tail passed over when the walk has noted that run already.
+  void NoteSet(size_t Set) {
+    const std::vector<int>& Members = Plan.Sets[Set];
+    const TTryPlan::TSetTail& Tail = Plan.SetTails[Set];
+    for (size_t I = 0; I < Tail.From; ++I) Note(Members[I]);
+    if (TailNoted[static_cast<size_t>(Tail.Tail)]) return;
+    TailNoted[static_cast<size_t>(Tail.Tail)] = true;
+    for (size_t I = Tail.From; I < Members.size(); ++I) Note(Members[I]);
+  }
+
   // The expected symbols of the error, or of the end of an accepted input: from the state
   // of the last read, each symbol the tests look for tried from its first test on, latest
   // first so that the way back to each is undone once; listed in the order first tested.
@@ -107,6 +117,7 @@ private:
   void FindExpected() {
     const int Found = Sym;
     NotedStamp.assign(Symbols, false);
+    TailNoted.assign(static_cast<size_t>(Plan.TailCount), false);
     Restore();
     Noting = true;
     ReachedFinish = false;
@@ -272,7 +283,7 @@ private:
   int LoopTest(const TTryStep& S, int Pc) {
     if (Sym < 0 || Plan.SetLookups[static_cast<size_t>(S.Arg)].Find(Sym) < 0) {
       if (Noting) {
-        for (int Symbol : Plan.Sets[static_cast<size_t>(S.Arg)]) Note(Symbol);
+        NoteSet(static_cast<size_t>(S.Arg));
       }
       Log({TUndoKind::LoopPopped, 0, Loops.back()});
       Loops.pop_back();
@@ -378,6 +389,7 @@ private:
   int StepPc = 0;                      // the step being taken
   bool ReachedFinish = false;          // the way of no symbol ends the main block
   std::vector<bool> NotedStamp;        // by table symbol: noted already
+  std::vector<bool> TailNoted;         // by run of set members: noted already
   int ProbeReadPc = 0;                 // the LisSymbole a probe reached
   bool Walking = false;                // a child's way from the end of its input
   TTryOutcome WalkOutcome = TTryOutcome::GrammarError;
