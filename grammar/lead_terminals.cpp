@@ -3,6 +3,7 @@
 #include "grammar/lead_terminals.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,30 @@ constexpr std::size_t MinKeptNames = 32;
 constexpr std::size_t MaxKeptNames = std::size_t{1} << 22;
 // Visitor states whose walks are kept.
 constexpr uint32_t KeptStates = 4;
+
+// Calls Visit with each entry of Log[Begin, End) in order, but for an entry that stands for
+// another slice of the log (Inner gives it: a walk replayed there), whose entries are taken
+// in its place; Open holds the slices under way. Stops at the first false Visit answers,
+// and answers whether none did.
+template <class TEntry, class TInner, class TVisit>
+bool WalkLog(const std::vector<TEntry>& Log, TLeadFinder::TSlices& Open, std::size_t Begin,
+             std::size_t End, TInner&& Inner, TVisit&& Visit) {
+  Open.assign(1, {Begin, End});
+  while (!Open.empty()) {
+    auto& [Next, Last] = Open.back();
+    if (Next == Last) {
+      Open.pop_back();
+      continue;
+    }
+    const TEntry Entry = Log[Next++];
+    if (const std::optional<std::pair<std::size_t, std::size_t>> Slice = Inner(Entry)) {
+      Open.push_back(*Slice);
+    } else if (!Visit(Entry)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // Keeps what the walk meets: every terminal, and the first reference naming no rule.
 class TSetCollector final : public TRepeatVisitor {
@@ -177,22 +202,12 @@ void TLeadFinder::MeetReplayed(uint32_t Index) {
 // stand for in their place, while it answers true; false when it answered false.
 template <class TVisit>
 bool TLeadFinder::EveryName(std::size_t Begin, std::size_t End, TVisit&& Visit) const {
-  NameStack.assign(1, {Begin, End});
-  while (!NameStack.empty()) {
-    auto& [Next, Last] = NameStack.back();
-    if (Next == Last) {
-      NameStack.pop_back();
-      continue;
-    }
-    const uint32_t Entry = Names[Next++];
-    if ((Entry & ReplayedNames) != 0) {
-      const TRuleWalk& Inner = RuleWalks[Entry & ~ReplayedNames];
-      NameStack.emplace_back(Inner.NameBegin + 1, Inner.NameEnd);
-    } else if (!Visit(Entry)) {
-      return false;
-    }
-  }
-  return true;
+  auto Inner = [this](uint32_t Entry) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if ((Entry & ReplayedNames) == 0) return std::nullopt;
+    const TRuleWalk& Walk = RuleWalks[Entry & ~ReplayedNames];
+    return std::pair{Walk.NameBegin + 1, Walk.NameEnd};
+  };
+  return WalkLog(Names, OpenSlices, Begin, End, Inner, Visit);
 }
 
 // Whether none of the names of Walk but its rule's was met in this walk (with no base):
@@ -271,23 +286,19 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
 
 // Makes the calls of Walk again, in order, those of the kept walks replayed within it too.
 void TLeadFinder::Replay(const TRuleWalk& Walk, TRepeatVisitor& Visitor) {
-  ReplayStack.assign(1, {Walk.EventBegin, Walk.EventEnd});
-  while (!ReplayStack.empty()) {
-    auto& [Next, End] = ReplayStack.back();
-    if (Next == End) {
-      ReplayStack.pop_back();
-      continue;
-    }
-    const TWalkEvent Event = Events[Next++];
-    if (Event.Node == nullptr) {
-      const TRuleWalk& Inner = RuleWalks[Event.Walk];
-      ReplayStack.emplace_back(Inner.EventBegin, Inner.EventEnd);
-    } else if (Event.Missing) {
+  auto Inner = [this](const TWalkEvent& Event) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if (Event.Node != nullptr) return std::nullopt;
+    const TRuleWalk& Kept = RuleWalks[Event.Walk];
+    return std::pair{Kept.EventBegin, Kept.EventEnd};
+  };
+  WalkLog(Events, OpenSlices, Walk.EventBegin, Walk.EventEnd, Inner, [&Visitor](const TWalkEvent& Event) {
+    if (Event.Missing) {
       Visitor.MissingRule(Event.Node);
     } else {
       Visitor.Terminal(Event.Node);  // answers as when kept: its list's end is in the log
     }
-  }
+    return true;
+  });
 }
 
 // The number of Node's name: found by node once it was asked for, else given by its text.

@@ -65,6 +65,9 @@ public:
   // The same walk, telling Visitor what it meets; the code writers set their errors there.
   void WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor);
 
+  // Slices [first, second) of a log of the walks kept.
+  using TSlices = std::vector<std::pair<std::size_t, std::size_t>>;
+
 private:
   // A rule's part of a walk that met no name met before it: what it told the visitor and
   // the names it met (the rule's first), slices of the logs below.
@@ -127,12 +130,11 @@ private:
   std::vector<TNodeTable<uint32_t>> RuleWalkOf;     // state -> rule -> 1 + index in RuleWalks
   std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
   std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
-  std::vector<std::pair<std::size_t, std::size_t>> ReplayStack;  // Replay: event slices open
   // The names they met, in order; an entry with ReplayedNames set stands for the names of
   // the kept walk of that index but its first, replayed there.
   std::vector<uint32_t> Names;
   static constexpr uint32_t ReplayedNames = uint32_t{1} << 31;
-  mutable std::vector<std::pair<std::size_t, std::size_t>> NameStack;  // EveryName: slices open
+  mutable TSlices OpenSlices;                      // Replay, EveryName: slices of a log under way
   // A walk replayed in the first list stands for its names until the next rule name of
   // that list: their numbers are looked up in it rather than each marked met.
   TRuleWalk* Base = nullptr;
