@@ -3,10 +3,12 @@
 // a name in the bodies, each case statement and loop set, and each grammar text written.
 #include "analysis/compile_checks.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analysis/assembler_labels.h"
 #include "analysis/finding_bound.h"
 #include "analysis/pascal_names.h"
 #include "dos/fsplit.h"
@@ -40,6 +42,7 @@ public:
     DeclareFrame();
     DeclareEnumerators();
     CheckProcedures();
+    CheckLabels();
     CheckCalls();
     CheckTests();
     CheckDecisions();
@@ -53,16 +56,48 @@ private:
   void CheckProgramName() {
     std::string Dir, Ext;
     FSplit(Model.Source->GrammarTitle(), Dir, ProgramName, Ext);
+    // A unit's heading must be its file's name; a program's is read as Pascal text, so
+    // blanks and comments may stand in it, though no control character goes to the linker.
+    const bool Plain = std::none_of(ProgramName.begin(), ProgramName.end(), [](char C) {
+      return static_cast<unsigned char>(C) < ' ' || static_cast<unsigned char>(C) > '~' ||
+             C == '"' || C == '\\';
+    });
+    HeadingName = Unit ? (IsHeadingName(ProgramName) ? ProgramName : "")
+                       : (Plain ? HeadingNameOf(ProgramName) : "");
     const std::string Heading = (Unit ? "Unit " : "Program ") + ProgramName + ";";
-    if (!IsHeadingName(ProgramName)) {
+    if (HeadingName.empty()) {
       TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, FileStart,
                              "the grammar's file name " + Quoted(ProgramName) + " makes the "
                              "heading " + Quoted(Heading) + ", which Pascal refuses");
       D.Details.push_back(IsReservedWord(ProgramName)
                               ? ProgramName + " is a reserved word of Pascal"
-                              : "a Pascal name holds letters, digits and _ and begins with a letter");
+                              : Unit ? "a unit's name is its file's name, and holds letters, digits "
+                                       "and _ and begins with a letter"
+                                     : "a Pascal name holds letters, digits and _ and begins with a letter");
       D.Details.push_back("save the grammar under another name, such as CALC.GRM");
+      return;
     }
+    CheckLoadedUnit(Heading);
+  }
+
+  // Units Free Pascal 3.2 on Linux loads by itself: into every program, and with Crt,
+  // which a unit uses. A heading of one of their names meets the unit.
+  void CheckLoadedUnit(const std::string& Heading) {
+    static constexpr std::string_view ProgramUnits[] = {"fpintres", "si_prc"};
+    static constexpr std::string_view CrtUnits[] = {"baseunix", "unix", "termio", "unixtype",
+                                                    "unixutil", "syscall"};
+    const std::string Key = PascalKey(HeadingName);
+    auto Holds = [&](auto& Names) {
+      return std::find(std::begin(Names), std::end(Names), Key) != std::end(Names);
+    };
+    if (!(Unit ? Holds(CrtUnits) : Holds(ProgramUnits))) return;
+    TDiagnostic& D = Error(TFindingKind::NameCollision, FileStart,
+                           "the grammar's file name makes the heading " + Quoted(Heading) +
+                               ", the name of a unit that Free Pascal loads " +
+                               (Unit ? "with Crt, which the unit uses" : "into every program"));
+    D.Details.push_back("Free Pascal stops, as the " + std::string(Unit ? "unit" : "program") +
+                        " would be that unit too");
+    D.Details.push_back("save the grammar under another name, such as CALC.GRM");
   }
 
   void DeclareFrame() {
@@ -75,21 +110,38 @@ private:
       Globals.emplace("crt", TDeclared{"Crt", Frame, {}});
       Globals.emplace("interprete", TDeclared{"Interprete", Frame, {}});
     }
-    if (!IsHeadingName(ProgramName)) return;
-    const size_t Dot = ProgramName.find('.');
+    if (HeadingName.empty()) return;
+    const size_t Dot = HeadingName.find('.');
+    CheckWriteln(HeadingName.substr(0, Dot));
     if (Dot == std::string::npos) {
-      const TDeclared Name{ProgramName, "the grammar's file name", FileStart};
-      if (!Globals.emplace(PascalKey(ProgramName), Name).second) {
-        Collide(Globals.at(PascalKey(ProgramName)), Name, "the file's own name");
+      const TDeclared Name{HeadingName, "the grammar's file name", FileStart};
+      if (!Globals.emplace(PascalKey(HeadingName), Name).second) {
+        Collide(Globals.at(PascalKey(HeadingName)), Name, "the file's own name");
       }
       return;
     }
     // A dotted name's first part meets only the procedures of the outermost block.
-    DottedHead = TDeclared{ProgramName.substr(0, Dot), "the first part of the grammar's file name",
+    DottedHead = TDeclared{HeadingName.substr(0, Dot), "the first part of the grammar's file name",
                            FileStart};
     const std::string Key = PascalKey(DottedHead->Name);
     if (Key == "lissymbole" || Key == "afficheerreur" || (Unit && Key == "interprete")) {
       Collide(Globals.at(Key), *DottedHead, "the file's own name");
+    }
+  }
+
+  // The else of a case statement calls Writeln, which a heading of that name hides.
+  void CheckWriteln(const std::string& Name) {
+    if (PascalKey(Name) != "writeln") return;
+    for (const TGeneratedDecision& D : Code.Decisions) {
+      if (D.Form != TGeneratedForm::Case) continue;
+      TDiagnostic& E = Error(TFindingKind::NameCollision, FileStart,
+                             "the grammar's file name makes the heading's name " + Name +
+                                 ", which hides Free Pascal's Writeln from the case statement at " +
+                                 PlaceText(D.At->Where));
+      E.Details.push_back("the else of a case statement reports the error with Writeln, which "
+                          "then names the program instead");
+      E.Details.push_back("save the grammar under another name, such as CALC.GRM");
+      return;
     }
   }
 
@@ -114,8 +166,8 @@ private:
 
   void Enumerator(const std::string& Name, const TDeclared& What) {
     const int Ordinal = static_cast<int>(Ordinals.size());
-    Ordinals.emplace(PascalKey(Name), Ordinal);
-    if (!IsPascalIdentifier(Name)) {
+    Ordinals.emplace(EnumeratorKey(Name), Ordinal);
+    if (SoleIdentifier(Name).empty()) {
       TDiagnostic& D = Error(TFindingKind::InvalidIdentifier, What.Where,
                              "the symbol name " + Quoted(Name) + " made for " + Printable(What.Origin) +
                                  " is no Pascal identifier");
@@ -125,8 +177,14 @@ private:
                               : "write key words with letters, digits and _ only");
       return;
     }
-    auto [It, New] = Globals.emplace(PascalKey(Name), What);
+    auto [It, New] = Globals.emplace(EnumeratorKey(Name), What);
     if (!New) Collide(It->second, What, "TSymbole");
+  }
+
+  // An enumerator as Pascal reads it: blanks and comments in a symbol's text drop out.
+  static std::string EnumeratorKey(const std::string& Name) {
+    const std::string Identifier = SoleIdentifier(Name);
+    return PascalKey(Identifier.empty() ? Name : Identifier);
   }
 
   void Collide(const TDeclared& First, const TDeclared& Again, std::string_view Where) {
@@ -140,21 +198,39 @@ private:
     D.Details.push_back("rename one of them");
   }
 
-  // The first node of the tree that is a terminal named Name.
+  // The terminal node named Name that comes first in the text: CollectKeyWords gathers
+  // the key words of every definition, a rule's second one and quoted rule names included.
   const TGrammarNode* FirstUse(std::string_view Name) {
     if (TerminalNodes.empty()) {
-      const TGrammarShape& Shape = In.Sets.Shape;
-      for (size_t R = 0; R < Shape.Rules.size(); ++R) {
-        ForEachElement(Shape, Shape.Rules[R].Body, [&](const TElement& E, int) {
-          if (E.Kind == TElementKind::Terminal) TerminalNodes.emplace(E.Node->Name, E.Node);
-        });
-      }
       for (const TGrammarNode* R = Model.FirstRule(); R != nullptr; R = R->Alternative) {
-        if (R->IsTerminal) TerminalNodes.emplace(R->Name, R);
+        if (R->IsTerminal) KeepFirst(R);
+        ForEachNode(R->Child, [&](const TGrammarNode* N) {
+          if (N->IsTerminal && !N->IsMeta) KeepFirst(N);
+        });
       }
     }
     auto It = TerminalNodes.find(Name);
     return It == TerminalNodes.end() ? nullptr : It->second;
+  }
+
+  void KeepFirst(const TGrammarNode* Node) {
+    auto [It, New] = TerminalNodes.emplace(Node->Name, Node);
+    const TSourcePos A = Node->Where, B = It->second->Where;
+    if (!New && (A.Line < B.Line || (A.Line == B.Line && A.Col < B.Col))) It->second = Node;
+  }
+
+  // Every node of a rule body: along Child and Alternative, as the writers walk it.
+  template <class F>
+  static void ForEachNode(const TGrammarNode* First, F&& Visit) {
+    std::vector<const TGrammarNode*> Pending{First};
+    while (!Pending.empty()) {
+      const TGrammarNode* N = Pending.back();
+      Pending.pop_back();
+      if (N == nullptr) continue;
+      Visit(N);
+      Pending.push_back(N->Alternative);
+      Pending.push_back(N->Child);
+    }
   }
 
   // ---------------------------------------------------------------------------
@@ -207,6 +283,24 @@ private:
                             "rule, so their procedures nest less deep");
       }
     }
+  }
+
+  // A long file name, with long rule names nested deep, makes labels the assembler refuses.
+  void CheckLabels() {
+    if (HeadingName.empty()) return;
+    const TLabelTrouble T = FindLabelTrouble(Code, HeadingName, Unit);
+    if (!T.Found) return;
+    const TGrammarNode* Rule = T.Procedure > 0 ? Code.Procedures[static_cast<size_t>(T.Procedure)].Rule : nullptr;
+    TDiagnostic& D = Error(TFindingKind::TooDeep, Rule ? Rule->Where : FileStart,
+                           "the grammar's file name of " + std::to_string(ProgramName.size()) +
+                               " characters makes Free Pascal's label of " +
+                               (Rule ? "the procedure of rule " + Named(Rule->Name)
+                                     : std::string("a procedure of the frame")) +
+                               " " + std::to_string(T.Length) + " characters long, past what "
+                               "its assembler takes");
+    D.Details.push_back("each procedure's label holds the file's name and the names of the "
+                        "procedures around it");
+    D.Details.push_back("save the grammar under a shorter name, or give the rules shorter names");
   }
 
   // Whether the procedure Callee can be called from the body of Caller.
@@ -268,7 +362,7 @@ private:
   void CheckTests() {
     std::unordered_set<std::string> Said;
     for (const TGeneratedTest& T : Code.Tests) {
-      if (Ordinals.contains(PascalKey(T.Enumerator)) || !Said.insert(T.Enumerator).second) continue;
+      if (Ordinals.contains(EnumeratorKey(T.Enumerator)) || !Said.insert(T.Enumerator).second) continue;
       TDiagnostic& D = Error(TFindingKind::UndeclaredSymbol, T.At->Where,
                              "the terminal " + TerminalText(T.Terminal->Name) + " is tested as " +
                                  T.Enumerator + ", which TSymbole does not declare");
@@ -282,7 +376,7 @@ private:
     for (const TGeneratedDecision& D : Code.Decisions) {
       std::unordered_map<std::string, size_t> Labels;
       for (size_t I = 0; I < D.Labels.size(); ++I) {
-        auto [It, New] = Labels.emplace(PascalKey(D.Labels[I].Enumerator), I);
+        auto [It, New] = Labels.emplace(EnumeratorKey(D.Labels[I].Enumerator), I);
         if (New || !TwiceBound.Admit(Out, D.Labels[I].At->Where)) continue;
         TDiagnostic& E = Error(TFindingKind::DuplicateCaseLabel, D.Labels[I].At->Where,
                                "alternatives " + std::to_string(It->second + 1) + " and " +
@@ -319,7 +413,7 @@ private:
     if (!New) return It->second;
     TMember& M = It->second;
     M.Name = EnumeratorOf(Terminal);
-    const std::string Key = PascalKey(M.Name);
+    const std::string Key = EnumeratorKey(M.Name);
     M.Key = KeyNumbers.emplace(Key, static_cast<int>(KeyNumbers.size())).first->second;
     if (auto Ordinal = Ordinals.find(Key); Ordinal != Ordinals.end()) M.Ordinal = Ordinal->second;
     return M;
@@ -401,7 +495,8 @@ private:
   const TGeneratedCode& Code;
   std::vector<TDiagnostic>& Out;
   const bool Unit;                     // the file is a unit
-  std::string ProgramName;             // the grammar's name, the file's heading
+  std::string ProgramName;             // the grammar's name, as the file's heading writes it
+  std::string HeadingName;             // that heading's name to Pascal; empty when refused
   std::optional<TDeclared> DottedHead; // the first part of a dotted ProgramName
   std::unordered_map<std::string, TDeclared> Globals;  // by PascalKey: names of the outer block
   std::unordered_map<std::string, int> Ordinals;       // by PascalKey: TSymbole's, first first
@@ -416,9 +511,58 @@ private:
   uint32_t SetStamp = 0;               // the set SetFaults is judging
 };
 
+// Per list: the list whose alternatives hold it, -1 for a rule body.
+std::vector<int> OuterLists(const TGrammarShape& Shape) {
+  std::vector<int> Outer(Shape.Lists.size(), -1);
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    for (const TSequenceShape& Way : Shape.Lists[L].Ways) {
+      for (const TElement& E : Way.Elements) {
+        if (E.Kind == TElementKind::Option || E.Kind == TElementKind::Repetition) {
+          Outer[static_cast<size_t>(E.Index)] = static_cast<int>(L);
+        }
+      }
+    }
+  }
+  return Outer;
+}
+
+// After an error of the writers the code of the rest is judged as it would be written;
+// the lists the generator reaches but writes no code for are said to be unchecked, each
+// where its outer list has code.
+void SayUnchecked(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
+  const TGrammarShape& Shape = In.Sets.Shape;
+  const std::vector<int> Outer = OuterLists(Shape);
+  const std::vector<bool> Reached = ReachedRules(Shape);
+  // A rule body of one alternative decides nothing: its code is its sequence.
+  auto Written = [&](int L) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(L)];
+    return In.Choices.Of(L) != nullptr || (List.Kind == TListKind::RuleBody && List.Ways.size() < 2);
+  };
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    const int List = static_cast<int>(L);
+    if (!Reached[static_cast<size_t>(Shape.Lists[L].Rule)] || Written(List)) continue;
+    if (Outer[L] >= 0 && !Written(Outer[L])) continue;
+    TDiagnostic& D = AddFinding(
+        Out, TFindingKind::GenerationError, TSeverity::Note, Shape.Lists[L].At->Where,
+        "what would stop Free Pascal in the code of " + ListText(Shape, List) +
+            " is not checked: the generator writes none for it, as it stops at " +
+            PlaceText(In.Model.ErrorPos) + " (" + Printable(In.Model.ErrorMsg) + ")");
+    D.Details.push_back("the rest of the grammar is checked as its code would be written");
+  }
+}
+
 }  // namespace
 
 void CheckCompile(const TCheckInput& In, std::vector<TDiagnostic>& Out) {
-  if (In.Model.Outcome != TModelOutcome::Generated) return;
+  if (In.Model.Outcome == TModelOutcome::TreeError) return;
+  const size_t Before = Out.size();
   TCompileChecker(In, In.Code, Out).Run();
+  if (In.Model.Outcome != TModelOutcome::WriteError) return;
+  // At the generator's own error its message says it already (an undefined punctuation is
+  // also a symbol that TSymbole lacks).
+  Out.erase(std::remove_if(Out.begin() + static_cast<std::ptrdiff_t>(Before), Out.end(),
+                           [&](const TDiagnostic& D) { return D.Where == In.Model.ErrorPos; }),
+            Out.end());
+  // An undefined name's finding says already that generation fails at its call.
+  if (!In.Model.ErrorMsg.ends_with(" not found")) SayUnchecked(In, Out);
 }

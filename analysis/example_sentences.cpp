@@ -373,11 +373,32 @@ void JudgeShortest(const TTryGrammar& Grammar, const TLengths& Lengths, const TE
   Found.RejectedAt = Run.Error.Decision;
 }
 
-// An input of the search: run it, or (Expand) make the longer inputs it leads to.
+// An input of the search: run it, or (Expand) make the longer inputs it leads to. One
+// made by an expansion comes with its run's verdict, had there from the shorter one's state.
 struct TPending {
   std::vector<int> Input;
   bool Expand = false;
+  bool Known = false;                  // Run holds its run's verdict
+  TTryChild Run;
 };
+
+// Whether the text of an accepted input reads back as its symbols (then the run on it is
+// the same); otherwise the text itself is run.
+bool TextAccepted(const TTryGrammar& Grammar, const std::string& Text, const std::vector<int>& Input,
+                  bool& Accepted) {
+  TTokenized Read;
+  Tokenize(Grammar.Tokens(), Text, Read);
+  if (!Read.Failed && Read.Symbols.size() == Input.size() &&
+      std::equal(Input.begin(), Input.end(), Read.Symbols.begin(),
+                 [](int Symbol, const TInputSymbol& S) { return Symbol == S.Symbol; })) {
+    Accepted = true;
+    return true;
+  }
+  TTryResult Check;
+  if (!TryRunSymbols(Grammar, std::move(Read), {false, false, false}, Check)) return false;
+  Accepted = Check.Outcome == TTryOutcome::Accepted;
+  return true;
+}
 
 }  // namespace
 
@@ -414,39 +435,46 @@ bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found
           Found.GaveUp = true;
           continue;
         }
-        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false}, Result)) return false;
-        for (int Symbol : Result.Error.Expected) {
+        TTryOptions Options{false, false};
+        Options.Children = true;
+        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), Options, Result)) return false;
+        for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
           if (Made >= MaxRuns) {
             Found.GaveUp = true;
             break;
           }
           ++Made;
-          Pending.push_back({P.Input, false});
-          Pending.back().Input.push_back(Symbol);
+          Pending.push_back({P.Input, false, true, std::move(Result.Children[I])});
+          Pending.back().Input.push_back(Result.Error.Expected[I]);
         }
         continue;
       }
       const std::string Text = TextOf(Table, P.Input);
-      if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false, false, true}, Result)) {
-        return false;
+      bool AtEnd = true;  // a run had from a shorter one's state stops past the end only
+      if (!P.Known) {
+        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false, false, true}, Result)) {
+          return false;
+        }
+        P.Run.Outcome = Result.Outcome;
+        P.Run.EndState = std::move(Result.EndState);
+        AtEnd = Result.Error.Found == static_cast<int>(P.Input.size());
       }
-      if (!Result.EndState.empty() && ++Arrivals[Result.EndState] > Count) continue;
-      const bool AtEnd = Result.Error.Found == static_cast<int>(P.Input.size());
-      if (Result.Outcome == TTryOutcome::Accepted) {
-        TTryResult Check;  // the text must read back as these symbols
-        if (!TryRun(Grammar, Text, {false, false, false}, Check)) return false;
-        if (Check.Outcome == TTryOutcome::Accepted && Seen.insert(Text).second &&
+      if (!P.Run.EndState.empty() && ++Arrivals[P.Run.EndState] > Count) continue;
+      if (P.Run.Outcome == TTryOutcome::Accepted) {
+        bool Accepted = false;  // the text must read back as these symbols
+        if (!TextAccepted(Grammar, Text, P.Input, Accepted)) return false;
+        if (Accepted && Seen.insert(Text).second &&
             (!Cut || Derives(Lengths, First, P.Input))) {
           Found.Sentences.push_back(Text);
         }
-      } else if (Result.Outcome != TTryOutcome::SyntaxError || !AtEnd) {
+      } else if (P.Run.Outcome != TTryOutcome::SyntaxError || !AtEnd) {
         continue;
       }
       if (P.Input.size() >= MaxSymbols) {
         Found.GaveUp = true;
         continue;
       }
-      Pending.push_back({std::move(P.Input), true});
+      Pending.push_back({std::move(P.Input), true, false, {}});
     }
     Found.Tried = Made;
     if (Found.Sentences.empty()) JudgeShortest(Grammar, Lengths, First, Found);

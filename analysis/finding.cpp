@@ -43,6 +43,17 @@ void AddChainStep(TDiagnostic& D, size_t Step, size_t Steps, std::string Line) {
   }
 }
 
+std::string TNoCodeReason::Of(int List) {
+  const TGrammarShape& Shape = In.Sets.Shape;
+  if (Reached.empty()) Reached = ReachedRules(Shape);
+  const size_t Rule = static_cast<size_t>(Shape.Lists[static_cast<size_t>(List)].Rule);
+  if (In.Model.Outcome != TModelOutcome::WriteError || !Reached[Rule]) {
+    return "the first rule never reaches it";
+  }
+  return "the generator stops at " + PlaceText(In.Model.ErrorPos) + " (" +
+         Printable(In.Model.ErrorMsg) + ")";
+}
+
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,
                         TSourcePos Where, std::string Message) {
   TDiagnostic& D = Out.emplace_back();

@@ -37,6 +37,19 @@ inline constexpr size_t MaxChainSteps = 12;
 // they are, then one line that counts the others.
 void AddChainStep(TDiagnostic& D, size_t Step, size_t Steps, std::string Line);
 
+// Why no code is written for a list of alternatives: "the first rule never reaches it",
+// or, where it is reached, that the generator stops at its error before writing it.
+class TNoCodeReason {
+public:
+  explicit TNoCodeReason(const TCheckInput& AIn) : In(AIn) {}
+  // The reason for list List, such as "the generator stops at 3:5 (Left recursion in x)".
+  std::string Of(int List);
+
+private:
+  const TCheckInput& In;
+  std::vector<bool> Reached;           // by rule number, filled when first asked
+};
+
 // Appends a finding of Kind.
 TDiagnostic& AddFinding(std::vector<TDiagnostic>& Out, TFindingKind Kind, TSeverity Severity,
                         TSourcePos Where, std::string Message);

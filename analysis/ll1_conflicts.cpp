@@ -24,8 +24,8 @@ bool SameStart(const TListShape& List, size_t A, size_t B) {
 class TConflictFinder {
 public:
   TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
-      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), Out(AOut),
-        Proof(In) {}
+      : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), NoCode(In),
+        Out(AOut), Proof(In) {}
 
   void Run() {
     for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past(); ++L) {
@@ -86,7 +86,7 @@ private:
     D.Details.push_back(ChoiceText(Examples.PrefixTo(L), T));
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
-      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+      D.Details.push_back("no code is written for it, as " + NoCode.Of(L));
     } else {
       // The alternatives that lose: W, unless the code takes W itself; Other too, unless
       // the code takes Other.
@@ -141,7 +141,7 @@ private:
     const std::string Seen = TerminalText(Shape, T);
     const std::string Does = Choices.DoesOn(L, T);
     if (Does.empty()) {
-      D.Details.push_back("no code is written for it, as the first rule never reaches it");
+      D.Details.push_back("no code is written for it, as " + NoCode.Of(L));
     } else if (Does == "skips the option" || Does == "leaves the loop") {
       const std::string On = "on " + Seen + " the generated parser " + Does;
       const std::vector<int> Sentence = Proven(L, [&](std::vector<int>& Input) {
@@ -218,6 +218,7 @@ private:
   const TGrammarShape& Shape;
   const TGeneratedChoices& Choices;
   const TWitness Examples;
+  TNoCodeReason NoCode;
   std::vector<TDiagnostic>& Out;
   TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
   TSentenceProof Proof;

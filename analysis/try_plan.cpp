@@ -75,7 +75,17 @@ private:
     return SymbolName(Ponctuation, Terminal->Name, Terminal);
   }
   // The table symbol that test names; -1 when TSymbole declares no such enumerator.
-  int SymbolOf(std::string_view Name) { return Table.FindEnumerator("Symb" + std::string(Name)); }
+  // Looked up once for each name: a loop's set names each of its terminals again.
+  int SymbolOf(std::string_view Name) {
+    if (const auto Known = Symbols.find(Name); Known != Symbols.end()) return Known->second;
+    const int Symbol = Table.FindEnumerator("Symb" + std::string(Name));
+    Symbols.emplace(Name, Symbol);
+    return Symbol;
+  }
+  struct TNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Name) const { return std::hash<std::string_view>()(Name); }
+  };
 
   void WriteRule(size_t Number) {
     const TGrammarNode* Rule = Plan.Rules[Number];
@@ -232,6 +242,7 @@ private:
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
+  std::unordered_map<std::string, int, TNameHash, std::equal_to<>> Symbols;  // SymbolOf, once found
   std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
 };
 

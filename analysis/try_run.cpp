@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 
 #include "analysis/try_plan.h"
 
@@ -19,6 +20,8 @@ struct TFrame {
   int Rule;                            // its rule number
   int Node;                            // its node in the parse tree, or -1
   uint32_t OuterActiveAt;              // the rule's read count before this call
+  int Stack = 0;                       // with Children: the number of the calls' returns
+                                       // down to here (this frame's included)
 };
 
 // One change to the parser's state since the last LisSymbole, kept so that the state at
@@ -111,21 +114,75 @@ private:
     Noting = false;
     const bool EndReadsOn = ReachedFinish;
     std::vector<bool> Reads(Noted.size(), false);
+    const bool Children = Options.Children && !R.Input.Failed;
+    std::vector<TTryChild> Child(Children ? Noted.size() : 0);
     for (size_t I = Noted.size(); I-- > 0;) {
       Restore(Noted[I].Mark);
       Reads[I] = ReadsOn(Noted[I].Symbol, Noted[I].Pc);
+      if (Reads[I] && Children) Child[I] = WalkChild(ProbeReadPc);
       Restore(Noted[I].Mark);
     }
     for (size_t I = 0; I < Noted.size(); ++I) {
-      if (Reads[I]) R.Error.Expected.push_back(Noted[I].Symbol);
+      if (!Reads[I]) continue;
+      R.Error.Expected.push_back(Noted[I].Symbol);
+      if (Children) R.Children.push_back(std::move(Child[I]));
     }
     if (R.Outcome == TTryOutcome::SyntaxError && Found != EndSymbol) R.Error.EndExpected = EndReadsOn;
+  }
+
+  // The run of the input with the probe's symbol added, from the probe's LisSymbole at
+  // ReadAt on: the end of the input is read there and the code goes on to its verdict. The
+  // way from a step where every open call began before that read depends only on the step
+  // and those calls, so its verdict is kept for the next child that comes there.
+  TTryChild WalkChild(int ReadAt) {
+    TTryChild C;
+    C.EndState.push_back(ReadAt + 1);
+    for (const TFrame& F : Frames) C.EndState.push_back(F.Return);
+    const uint32_t Before = R.Reads;
+    ++R.Reads;
+    Sym = EndSymbol;
+    Walking = true;
+    WalkOutcome = TTryOutcome::GrammarError;
+    size_t Depth = Frames.size();
+    Visited.clear();
+    int Pc = ReadAt + 1;
+    while (Pc >= 0) {
+      if (Frames.size() <= Depth) {
+        Depth = Frames.size();
+        const uint64_t Key = WalkKey(Pc);
+        if (const auto It = Verdicts.find(Key); It != Verdicts.end()) {
+          WalkOutcome = It->second;
+          break;
+        }
+        Visited.push_back(Key);
+      }
+      Pc = Step(Pc);
+    }
+    for (uint64_t Key : Visited) Verdicts.emplace(Key, WalkOutcome);
+    Walking = false;
+    R.Reads = Before;
+    C.Outcome = WalkOutcome;
+    return C;
+  }
+
+  uint64_t WalkKey(int Pc) const {
+    const int Stack = Frames.empty() ? 0 : Frames.back().Stack;
+    return static_cast<uint64_t>(static_cast<uint32_t>(Stack)) << 32 | static_cast<uint32_t>(Pc);
+  }
+
+  // The number of the calls' returns with one more return: equal stacks, equal numbers.
+  int StackWith(int Return) {
+    const int Below = Frames.empty() ? 0 : Frames.back().Stack;
+    const uint64_t Key = static_cast<uint64_t>(static_cast<uint32_t>(Below)) << 32 |
+                         static_cast<uint32_t>(Return);
+    return Stacks.try_emplace(Key, static_cast<int>(Stacks.size()) + 1).first->second;
   }
 
   // ---- the steps ------------------------------------------------------------------------
 
   // Ends the run with Outcome at the current symbol; gives the step number that stops.
   int Stop(TTryOutcome Outcome, const TGrammarNode* Decision, std::string ParserText = {}) {
+    if (Walking) WalkOutcome = Outcome;
     if (Probing) return -1;
     R.Outcome = Outcome;
     TTryError& E = R.Error;
@@ -155,8 +212,13 @@ private:
       case TTryOp::Fail:
         return Stop(TTryOutcome::SyntaxError, S.Node, Plan.Texts[static_cast<size_t>(S.Arg)]);
       case TTryOp::Read:
+        if (Walking) {  // past the end, which stays current
+          ++R.Reads;
+          return Pc + 1;
+        }
         if (Probing) {
           ProbeReads = true;
+          ProbeReadPc = Pc;
           return -1;
         }
         return Read(S, Pc) ? Pc + 1 : -1;
@@ -178,6 +240,10 @@ private:
       case TTryOp::Jump:
         return S.Target;
       case TTryOp::Finish:
+        if (Walking) {
+          WalkOutcome = TTryOutcome::Accepted;
+          return -1;
+        }
         if (Probing) {
           ProbeReads = Sym == EndSymbol;
           ReachedFinish = true;
@@ -268,7 +334,7 @@ private:
     if (Options.Trace && !Probing && Room(R.Trace.size(), R.TraceCut)) {
       R.Trace.push_back({TTraceKind::Enter, RuleNode, -1, static_cast<int>(Frames.size())});
     }
-    Frames.push_back({Pc + 1, S.Arg, Node, ActiveAt[Rule]});
+    Frames.push_back({Pc + 1, S.Arg, Node, ActiveAt[Rule], Options.Children ? StackWith(Pc + 1) : 0});
     Log({TUndoKind::FramePushed});
     Log({TUndoKind::ActiveSet, S.Arg, ActiveAt[Rule]});
     ActiveAt[Rule] = R.Reads;
@@ -312,6 +378,12 @@ private:
   int StepPc = 0;                      // the step being taken
   bool ReachedFinish = false;          // the way of no symbol ends the main block
   std::vector<bool> NotedStamp;        // by table symbol: noted already
+  int ProbeReadPc = 0;                 // the LisSymbole a probe reached
+  bool Walking = false;                // a child's way from the end of its input
+  TTryOutcome WalkOutcome = TTryOutcome::GrammarError;
+  std::vector<uint64_t> Visited;       // the child's steps passed with only older calls open
+  std::unordered_map<uint64_t, TTryOutcome> Verdicts;  // by step and calls: the verdict
+  std::unordered_map<uint64_t, int> Stacks;            // by stack below and return: number
 };
 
 }  // namespace

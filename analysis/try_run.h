@@ -96,6 +96,13 @@ struct TTryError {
   std::string Message;                 // the whole message: found, expected, (ParserText)
 };
 
+// With TTryOptions::Children: how the run on the input with one expected symbol more
+// ends, had from the state where that symbol was tried instead of by a new run.
+struct TTryChild {
+  TTryOutcome Outcome = TTryOutcome::GrammarError;  // with the current symbol the end
+  std::vector<int> EndState;           // as TTryResult::EndState of that run
+};
+
 struct TTryResult {
   TTryOutcome Outcome = TTryOutcome::GrammarError;
   TTokenized Input;                    // the symbols of the input
@@ -109,6 +116,8 @@ struct TTryResult {
   // end of the input (the step it goes on with, then the step each open call returns to);
   // the run from there depends on nothing else. Empty when the run stopped before.
   std::vector<int> EndState;
+  std::vector<TTryChild> Children;     // with TTryOptions::Children: one for each of
+                                       // Error.Expected, in its order
 };
 
 struct TTryOptions {
@@ -116,6 +125,7 @@ struct TTryOptions {
   bool Tree = true;                    // record the parse tree
   bool Expected = true;                // find TTryError::Expected and EndExpected
   bool EndState = false;               // record TTryResult::EndState
+  bool Children = false;               // with Expected: record TTryResult::Children
   size_t MaxRecorded = SIZE_MAX;       // tree nodes, and trace steps, recorded at most
 };
 

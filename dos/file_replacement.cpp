@@ -89,8 +89,9 @@ bool TFileReplacement::Write(std::string_view Bytes) noexcept {
 
 bool TFileReplacement::Commit(TCommit How) noexcept {
   if (Fd < 0) return false;
-  if (::fchmod(Fd, static_cast<mode_t>(Mode)) != 0) return Fail(errno);
+  // The owner first: a change of owner clears the set-user-id and set-group-id bits.
   if (Existed) KeepOwner(Fd, static_cast<uid_t>(Uid), static_cast<gid_t>(Gid));
+  if (::fchmod(Fd, static_cast<mode_t>(Mode)) != 0) return Fail(errno);
   if (How == TCommit::Durable && ::fsync(Fd) != 0) return Fail(errno);
   const int Closing = Fd;
   Fd = -1;

@@ -41,6 +41,11 @@ TGenerationOutcome RunGeneration(TGenerationUI& UI, const TCodeGenerator& Genera
     return TGenerationOutcome::TreeError;
   }
   const std::string OutputPath = FExpand(Name + ".PAS");
+  if (const std::string Why = UI.OutputRefusal(OutputPath); !Why.empty()) {
+    UI.CloseProgress();
+    UI.ShowOutputFailure(OutputPath, Why);
+    return TGenerationOutcome::OutputFailed;
+  }
   TFileSink Output(OutputPath, Window->GrammarTitle());
   if (!Output.Failed()) {
     UI.ShowProgress(WritingText, false);

@@ -32,6 +32,9 @@ public:
   // The run's error: GenErrorMsg and where it lies ({0, 0}: nowhere). By default the error
   // box with the message centred.
   virtual void ShowGenError(const std::string& Msg, TSourcePos Where);
+  // Why Path may not be written, beyond the grammar itself (the sink refuses that); empty when
+  // it may.
+  virtual std::string OutputRefusal(const std::string& /*Path*/) { return {}; }
   // The output file Path could not be created or written; Reason says why.
   virtual void ShowOutputFailure(const std::string& Path, const std::string& Reason) = 0;
   // Refreshes the open inspectors of the compiled grammar: punctuation, key words, tree.

@@ -227,6 +227,7 @@ begin
   if Erreur = ErreurSyntaxe then TrouveAttendus;
   if Erreur <> ErreurAucune then
   begin
+    Flush(Output);  { the tree so far goes first where both outputs go to one file }
     EcritErreur;
     Close(Erreurs);
     Halt(1);

@@ -34,6 +34,7 @@ var NomEntree : string;                   { the file read, or <stdin> }
 
 procedure Abandonne(const Message : string);  { a message on stderr and exit 2 }
 begin
+  Flush(Output);  { what is written goes first where both outputs go to one file }
   Writeln(Erreurs, Message);
   Close(Erreurs);
   Halt(2);

@@ -65,8 +65,9 @@ void AppendWrapped(std::vector<std::string>& Rows, const std::string& Text, int 
 std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject) {
   const TDiagnostic& D = Entry.Diagnostic;
   if (Entry.Plain) return D.Message;
-  return Padded(std::string(SeverityText(D.Severity)), SeverityWidth) +
-         Padded(PlaceText(Entry, Subject), PlaceWidth) + D.Message;
+  std::string Severity = Padded(std::string(SeverityText(D.Severity)), SeverityWidth);
+  if (Entry.Fixable) Severity.back() = FixableMark;
+  return Severity + Padded(PlaceText(Entry, Subject), PlaceWidth) + D.Message;
 }
 
 std::string CompilerLine(const TMessageEntry& Entry) {
@@ -135,6 +136,16 @@ void TMessageList::HandleEvent(TEvent& Event) {
     if (Range > 0) SelectItem(Focused);
     ClearEvent(Event);
     return;
+  }
+  if (Event.What == evKeyDown && Event.KeyCode == kbF4 && Set.Fix) {
+    // A copy of the line and the action: the fix refills the window.
+    if (const TMessageEntry* Entry = FocusedEntry(); Entry != nullptr && Entry->Fixable) {
+      TMessageEntry Line = *Entry;
+      TMessageAction Action = Set.Fix;
+      ClearEvent(Event);
+      Action(Line);
+      return;
+    }
   }
   TListViewer::HandleEvent(Event);
 }

@@ -17,6 +17,7 @@ struct TMessageEntry {
   std::string File;                    // full name of the file Where is in; "" for none
   TDiagnostic Diagnostic;              // severity, place, message, details, help page
   bool Plain = false;                  // a line of text alone (a summary): no severity, no place
+  bool Fixable = false;                // a quick fix is known for it: marked, and F4 previews it
 };
 
 // What Enter or a double click does with a line (a copy: it may refill the window).
@@ -27,6 +28,7 @@ struct TMessageSet {
   std::string Subject;                 // full name of the file most places are in: lines of
                                        // another file name theirs
   TMessageAction GoTo;                 // Enter's action; empty: Enter does nothing
+  TMessageAction Fix;                  // F4's action on a fixable line; empty: none
   uint16_t HelpCtx = 0;                // the window's page, for lines without one of their own
   bool CompilerForm = false;           // lines as compilers print them (a compile's messages)
   uint32_t Grammar = 0;                // serial number of the grammar window they belong to
@@ -38,8 +40,12 @@ struct TMessageSet {
 // that end its plain lines ("... in OLD.GRM") follow.
 void RetitleSet(TMessageSet& Set, const std::string& Old, const std::string& New);
 
-// A line as the list shows it: severity in 8 columns, the place (and the file name when it
-// is not the subject's) in 8 or more, then the message; a plain line is its message alone.
+// The mark in the last column of a fixable line's severity: a small diamond.
+inline constexpr char FixableMark = '\x04';
+
+// A line as the list shows it: severity in 8 columns (a fixable one marked in the last),
+// the place (and the file name when it is not the subject's) in 8 or more, then the
+// message; a plain line is its message alone.
 std::string MessageLine(const TMessageEntry& Entry, const std::string& Subject);
 // A line in the compiler's form: "NAME.PAS:LINE:COL: severity: message" (the file's name
 // and the place as far as known); a plain line is its message alone.

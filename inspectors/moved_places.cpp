@@ -27,6 +27,32 @@ std::vector<std::string_view> LinesOf(std::string_view Text) {
 
 using TLines = std::vector<std::string_view>;
 
+// The line as the editor shows it, a tab taking the columns up to the next multiple of 8: the
+// columns of places are counted so.
+std::string Shown(std::string_view Line) {
+  std::string Out;
+  for (char C : Line) {
+    if (C != '\t') Out.push_back(C);
+    else Out.append(8 - Out.size() % 8, ' ');
+  }
+  return Out;
+}
+
+// How the columns of line Old move in line New: the text the two show alike at their start
+// and end.
+template <typename TMove>
+TMove ColumnsMoved(uint32_t Line, std::string_view OldLine, std::string_view NewLine) {
+  const std::string Old = Shown(OldLine), New = Shown(NewLine);
+  size_t Prefix = 0;
+  while (Prefix < Old.size() && Prefix < New.size() && Old[Prefix] == New[Prefix]) ++Prefix;
+  size_t Suffix = 0;
+  while (Suffix < Old.size() - Prefix && Suffix < New.size() - Prefix &&
+         Old[Old.size() - 1 - Suffix] == New[New.size() - 1 - Suffix])
+    ++Suffix;
+  return {Line, static_cast<uint32_t>(Prefix), static_cast<uint32_t>(Old.size() - Suffix),
+          static_cast<int64_t>(New.size()) - static_cast<int64_t>(Old.size())};
+}
+
 // The pairs of equal lines of a diff of A[0..N) against B[0..M), in order; empty when the
 // two differ in more than MaxEdits lines.
 std::vector<std::pair<int64_t, int64_t>> CommonLines(const std::string_view* A, int64_t N,
@@ -87,10 +113,12 @@ TMovedPlaces::TMovedPlaces(std::string_view Old, std::string_view New) {
   int64_t OldAt = 0, NewAt = 0;        // the first lines after the last pair met
   for (auto [X, Y] : Pairs) {
     // The changed lines between two pairs, in order, none past the next pair's line.
-    for (int64_t I = OldAt; I < X; ++I)
+    for (int64_t I = OldAt; I < X; ++I) {
+      const int64_t To = std::min({NewAt + (I - OldAt), std::max(Y - 1, NewAt), M - 1});
       NewLine[static_cast<size_t>(I)] =
-          static_cast<uint32_t>(std::min({NewAt + (I - OldAt), std::max(Y - 1, NewAt), M - 1}));
-    if (X < N) NewLine[static_cast<size_t>(X)] = static_cast<uint32_t>(Y);
+          ColumnsMoved<TLineMove>(static_cast<uint32_t>(To), A[static_cast<size_t>(I)], B[static_cast<size_t>(To)]);
+    }
+    if (X < N) NewLine[static_cast<size_t>(X)] = {static_cast<uint32_t>(Y), 0, 0, 0};
     OldAt = X + 1;
     NewAt = Y + 1;
   }
@@ -135,5 +163,8 @@ std::string TMovedPlaces::MovedInText(std::string_view Text) const {
 TSourcePos TMovedPlaces::Moved(TSourcePos Where) const {
   if (Where.Line == 0 || NewLine.empty()) return Where;
   const size_t Line = std::min<size_t>(Where.Line, NewLine.size()) - 1;
-  return {NewLine[Line] + 1, Where.Col};
+  const TLineMove& To = NewLine[Line];
+  const bool After = Where.Col > To.Prefix && Where.Col - 1 >= To.SuffixFrom;
+  const int64_t Col = After ? std::max<int64_t>(int64_t{Where.Col} + To.Shift, To.Prefix + 1) : Where.Col;
+  return {To.Line + 1, static_cast<uint32_t>(Col)};
 }

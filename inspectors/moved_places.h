@@ -1,7 +1,8 @@
 // TMovedPlaces: where the places of an older text are in a newer one, as an editor's
-// bookmarks move: a place keeps its column and follows its line when lines are put in or
-// taken out above it. The lines the two texts share are found by a diff of their lines; a
-// place on a line that was changed stays at that line's place among the changed lines.
+// bookmarks move: a place follows its line when lines are put in or taken out above it, and
+// its column follows the text put in or taken out before it on its own line. The lines the two
+// texts share are found by a diff of their lines; a place on a line that was changed stays at
+// that line's place among the changed lines, after the same text as before where it still is.
 #pragma once
 
 #include <string>
@@ -21,6 +22,14 @@ public:
   std::string MovedInText(std::string_view Text) const;
 
 private:
-  // For each line of the older text (from 0), the line of the newer it went to.
-  std::vector<uint32_t> NewLine;
+  // Where a line of the older text went: the line of the newer (from 0), and how its columns
+  // move: those before Prefix stay, those from SuffixFrom on move by Shift (the text of the
+  // line the two share at its start and at its end), those between stay.
+  struct TLineMove {
+    uint32_t Line = 0;
+    uint32_t Prefix = 0, SuffixFrom = 0;
+    int64_t Shift = 0;
+  };
+  // For each line of the older text (from 0).
+  std::vector<TLineMove> NewLine;
 };

@@ -20,6 +20,7 @@
 #include "vision/dialogs/message_box.h"
 #include "vision/dialogs/text_layout.h"
 #include "vision/editors/editor_dialog.h"
+#include "vision/editors/unsaved_texts.h"
 #include "vision/views/keys.h"
 #include "vision/views/scroll_bar.h"
 
@@ -172,6 +173,12 @@ bool TTryWindow::SaveInput() {
   if (TryPath.empty()) return true;
   TTryFile File{Input->Text(), Classes};
   std::string Problem;
+  // Another open text behind NAME.TRY (a link) is never written over; the grammar itself is
+  // refused by SaveTryFile.
+  if (const std::string Open = OpenTextAt(TryPath, Input); !Open.empty() && Open != Grammar->GrammarTitle()) {
+    ReportProblem("cannot write " + TryPath + ": it is open in another window as " + Open);
+    return false;
+  }
   if (!SaveTryFile(TryPath, File, Problem, Grammar->GrammarTitle())) {
     ReportProblem(Problem);
     return false;
@@ -189,8 +196,17 @@ void TTryWindow::Retitle() {
   if (Frame != nullptr) Frame->DrawView();
 }
 
+// An input typed while NAME.TRY could not be read has nowhere to go: closing loses it, so the
+// user is asked. An untitled grammar's input goes with the grammar, which asks itself.
+bool TTryWindow::DropsUnkeptInput() {
+  if (UnreadablePath.empty()) return true;
+  return MessageBox("\x03" "The input cannot be kept in " + UnreadablePath + ".\x0D\x03" "Close it all the same?",
+                    mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+}
+
 bool TTryWindow::Valid(uint16_t Command) {
-  if (Command == cmValid || !InputChanged || TryPath.empty()) return TWindow::Valid(Command);
+  if (Command == cmValid || !InputChanged) return TWindow::Valid(Command);
+  if (TryPath.empty()) return DropsUnkeptInput() && TWindow::Valid(Command);
   switch (EditorDialog(edSaveModify, &TryPath)) {
     case cmYes: return SaveInput() && TWindow::Valid(Command);
     case cmNo: InputChanged = false; return TWindow::Valid(Command);

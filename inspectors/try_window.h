@@ -33,7 +33,8 @@ public:
   void SizeLimits(TPoint& Min, TPoint& Max) override;
   // The panes laid out again: the input keeps its share of the height.
   void ChangeBounds(const TRect& Bounds) override;
-  // A changed input asks "NAME.TRY has been modified. Save?" first (Yes, No, Cancel).
+  // A changed input asks "NAME.TRY has been modified. Save?" first (Yes, No, Cancel); one
+  // whose NAME.TRY could not be read asks whether to close without keeping it.
   bool Valid(uint16_t Command) override;
 
   void Run();                          // reads the grammar again if it changed, then runs
@@ -61,6 +62,7 @@ public:
 
 private:
   void LoadInput();
+  bool DropsUnkeptInput();             // the user's word to lose an input NAME.TRY cannot hold
   void ShowReport();
   void ShowClassesOnBar();
   void InputEdited();

@@ -16,6 +16,7 @@
 #include "workbench/grammar_edit_window.h"
 #include "workbench/grammar_window_place.h"
 #include "workbench/help_contexts.h"
+#include "workbench/quick_fix_command.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ struct TCheckResult {
   bool Done = false;
   std::string Text;                    // the text checked
   std::vector<TDiagnostic> Findings;
+  std::vector<bool> Fixable;           // per finding: a quick fix is offered for it
 };
 
 TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style) {
@@ -87,6 +89,7 @@ TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style)
   Result.Text = Text;
   TGrammarModel Model;
   Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && CheckGrammar(Model, Result.Findings);
+  if (Result.Done) Result.Fixable = FixableFindings(Model, Result.Findings);
   return Result;
 }
 
@@ -127,6 +130,7 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   const std::string Name = Window->GrammarTitle();  // saved as another name meanwhile, maybe
   TMessageSet Set = GrammarSet(Name, Window);
   Set.Entries = CheckEntries(Name, Result.Findings);
+  for (size_t F = 0; F < Result.Fixable.size(); ++F) Set.Entries[F].Fixable = Result.Fixable[F];
   Set.Text = std::move(Result.Text);
   Set.GoTo = [Place](const TMessageEntry& Entry) {
     // The window checked; once it has gone, one opened on its file since.
@@ -138,6 +142,7 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
     }
     ShowGrammarPlace(Target, Entry.Plain ? TSourcePos{} : Entry.Diagnostic.Where, cmFindMessages);
   };
+  Set.Fix = [Place](const TMessageEntry& Entry) { QuickFixEntry(Place, Entry); };
   TView* Typing = DeskTop->Current;
   TMessagesWindow* Messages = ShowMessages(std::move(Set));
   if (Messages == nullptr) return;

@@ -17,6 +17,8 @@ bool HelpActive = false;
 
 namespace {
 
+std::string HelpPlace;                 // where the next help window opens its topic
+
 constexpr const char* OldProgramName = "VELDOR20.EXE";
 constexpr const char* InstalledHelpDir = "../share/veldor";
 
@@ -30,6 +32,8 @@ std::string ProgramDirectory() {
 }
 
 }  // namespace
+
+void SetHelpPlace(std::string Text) { HelpPlace = std::move(Text); }
 
 std::string LocateHelpFile() { return FindHelpFile(ProgramDirectory()); }
 
@@ -49,8 +53,10 @@ void ServeHelpRequest(TEvent& Event) {
     delete HelpFile;
   } else {
     const uint16_t Page = HelpPageOf(Application->GetHelpCtx());
-    TView* Window = Application->ValidView(new THelpWindow(HelpFile, Page));
+    auto* Help = new THelpWindow(HelpFile, Page);
+    TView* Window = Application->ValidView(Help);
     if (Window != nullptr) {
+      Help->Viewer->ScrollToLineStarting(HelpPlace);
       Window->HelpCtx = hcHelpWindow;
       Application->ExecView(Window);
       Destroy(Window);

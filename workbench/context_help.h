@@ -16,6 +16,10 @@ std::string LocateHelpFile();
 // The same search from ProgramDir (without its trailing "/").
 std::string FindHelpFile(const std::string& ProgramDir);
 
+// The help window opened next shows its topic from the first line that begins with Text
+// (a message's entry on its page), or from the top when none does or Text is empty.
+void SetHelpPlace(std::string Text);
+
 // Serves a cmHelp event: the modal help window for the application's current context, or
 // the "Could not open help file." box (the event then stays). A request inside the help
 // window is not served again.

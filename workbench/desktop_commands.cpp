@@ -2,11 +2,11 @@
 #include "workbench/desktop_commands.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dos/open_regular.h"
 #include "vision/app/desktop.h"
 #include "vision/app/program.h"
 #include "vision/dialogs/message_box.h"
@@ -14,6 +14,7 @@
 #include "workbench/desktop_file.h"
 #include "workbench/file_commands.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/open_grammar_file.h"
 
 namespace {
 
@@ -47,9 +48,15 @@ void Reopen(const TDesktopWindow& Saved) {
 
 }  // namespace
 
+// The desktop file under the name of an open grammar (a symbolic or hard link) is never written:
+// the grammar would be lost while its window still showed it unchanged.
 void SaveDesktop() {
+  if (const std::string Grammar = OpenGrammarFile(DesktopFileName); !Grammar.empty()) {
+    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" "It is the grammar file " + Grammar);
+    return;
+  }
   if (!WriteDesktopFile(DesktopFileName, GrammarWindows()))
-    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + std::strerror(errno));
+    Report("\x03" "Cannot write " + std::string(DesktopFileName) + "\x0D\x03" + OpenFailureText(errno));
 }
 
 void LoadDesktop(TEditWindow* ClipboardWindow) {

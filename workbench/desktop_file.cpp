@@ -45,6 +45,7 @@ bool ReadWhole(const std::string& Path, std::string& Text) {
 }  // namespace
 
 bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>& Windows) noexcept {
+  int Error = ENOMEM;
   try {
     std::ostringstream Out;
     Out << Header << '\n';
@@ -54,10 +55,12 @@ bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>
           << ' ' << W.CursorY << ' ' << W.FileName << '\n';
     }
     TFileReplacement File;
-    return File.Begin(Path) && File.Write(Out.str()) && File.Commit();
+    if (File.Begin(Path) && File.Write(Out.str()) && File.Commit()) return true;
+    Error = File.Error();
   } catch (...) {
-    return false;
   }
+  errno = Error;   // set last: nothing after it may change it
+  return false;
 }
 
 bool ReadDesktopFile(const std::string& Path, std::vector<TDesktopWindow>& Windows) noexcept {

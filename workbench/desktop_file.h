@@ -14,7 +14,8 @@ struct TDesktopWindow {
   bool operator==(const TDesktopWindow&) const = default;
 };
 
-// Writes Windows to Path; false when the file cannot be made or written (errno says why).
+// Writes Windows to Path; false when the file cannot be made or written (errno says why, as
+// OpenFailureText words it).
 bool WriteDesktopFile(const std::string& Path, const std::vector<TDesktopWindow>& Windows) noexcept;
 
 // Reads Path into Windows; false when it cannot be read or is not a desktop file.

@@ -9,6 +9,8 @@
 #include "vision/dialogs/message_box.h"
 #include "vision/dialogs/text_layout.h"
 #include "vision/editors/file_editor.h"
+#include "workbench/context_help.h"
+#include "workbench/generation_error_help.h"
 #include "workbench/grammar_edit_window.h"
 #include "workbench/help_contexts.h"
 
@@ -60,5 +62,7 @@ void ShowGenerationError(TGrammarEditWindow* Window, const std::string& Msg, TSo
   }
   const int Rows = static_cast<int>(WrapText(Text, TextWidth).size());
   const int Height = std::max(BoxHeight, std::min<int>(DeskTop->Size.Y, Rows + FrameRows));
+  SetHelpPlace(GenerationErrorHeading(Msg));  // F1 opens the help page at this message
   MessageBoxRect(BoxBounds(Height, Row), Text, mfError | mfOKButton, hcGenerationErrors);
+  SetHelpPlace("");
 }

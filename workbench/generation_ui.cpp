@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "grammar/generation_state.h"
+#include "grammar/output_sink.h"
 #include "inspectors/inspector_commands.h"
 #include "inspectors/symbol_list_windows.h"
 #include "inspectors/syntax_tree_window.h"
@@ -15,6 +16,7 @@
 #include "workbench/generating_window.h"
 #include "workbench/generation_error_box.h"
 #include "workbench/grammar_edit_window.h"
+#include "workbench/open_grammar_file.h"
 
 namespace {
 
@@ -70,6 +72,11 @@ void TWorkbenchGenerationUI::ShowError(const std::string& Text) {
 
 void TWorkbenchGenerationUI::ShowGenError(const std::string& Msg, TSourcePos Where) {
   ShowGenerationError(dynamic_cast<TGrammarEditWindow*>(CompiledWindow), Msg, Where);
+}
+
+std::string TWorkbenchGenerationUI::OutputRefusal(const std::string& Path) {
+  const std::string Grammar = OpenGrammarFile(Path);
+  return Grammar.empty() ? std::string() : std::string(SourceRefusal) + " " + Grammar;
 }
 
 void TWorkbenchGenerationUI::ShowOutputFailure(const std::string& Path, const std::string& Reason) {

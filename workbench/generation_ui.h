@@ -22,6 +22,7 @@ public:
   void ShowError(const std::string& Text) override;
   // The error box, with the grammar window's cursor on the error.
   void ShowGenError(const std::string& Msg, TSourcePos Where) override;
+  std::string OutputRefusal(const std::string& Path) override;   // another open grammar
   void ShowOutputFailure(const std::string& Path, const std::string& Reason) override;
   void RefreshInspectors() override;
   void EnableCommands() override;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* MessagesHint = "Enter Shows the Place in the Grammar, F1 Explains the Message";
+// A marked line has a quick fix, which F4 previews.
+constexpr const char* MessagesHint = "Enter Shows the Place, F4 Previews a Marked Line's Fix, F1 Explains";
 
 struct THint {
   uint16_t HelpCtx;
@@ -64,7 +65,8 @@ constexpr THint Hints[] = {
     {hcFirstFollowWindow, "Enter Shows the Place in the Grammar, Tab the Next Conflict"},
 };
 
-// The pages of the kinds of finding, which the Messages window's lines carry.
+// The pages of the kinds of finding, which the Messages window's lines carry, and of the
+// quick fixes (3050 on), which their previews carry.
 constexpr uint16_t FirstFindingPage = 3010;
 constexpr uint16_t LastFindingPage = 3099;
 

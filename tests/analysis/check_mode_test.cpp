@@ -1,78 +1,13 @@
 // veldorc --check as a process: what it prints, its exit status for each outcome, and
 // that it writes no file.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/grammar/file_bytes.h"
+#include "tests/analysis/veldorc_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-class CheckMode : public ::testing::Test {
-protected:
-  void SetUp() override {
-    char Template[] = "/tmp/veldorc-check-XXXXXX";
-    ASSERT_NE(mkdtemp(Template), nullptr);
-    Dir = Template;
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
-  void Write(const std::string& Name, const std::string& Text) {
-    std::ofstream(Dir / Name, std::ios::binary) << Text;
-  }
-
-  // veldorc with Args, run in Dir.
-  TRun Run(const std::vector<std::string>& Args) {
-    const fs::path OutFile = Dir / "stdout.txt", ErrFile = Dir / "stderr.txt";
-    const pid_t Child = fork();
-    if (Child == 0) {
-      const int Out = open(OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int Err = open(ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (Out < 0 || Err < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0 || chdir(Dir.c_str()) != 0)
-        _exit(127);
-      static std::string Program = VELDOR_BINARY_DIR "/veldorc";
-      std::vector<std::string> Copies = Args;
-      std::vector<char*> Argv{Program.data()};
-      for (std::string& Arg : Copies) Argv.push_back(Arg.data());
-      Argv.push_back(nullptr);
-      execv(Program.c_str(), Argv.data());
-      _exit(127);
-    }
-    int Status = 0;
-    waitpid(Child, &Status, 0);
-    TRun R;
-    R.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    R.Out = ReadBytes(OutFile);
-    R.Err = ReadBytes(ErrFile);
-    fs::remove(OutFile);
-    fs::remove(ErrFile);
-    return R;
-  }
-
-  // The files in Dir.
-  std::vector<std::string> Files() const {
-    std::vector<std::string> Names;
-    for (const auto& Entry : fs::directory_iterator(Dir)) Names.push_back(Entry.path().filename());
-    std::sort(Names.begin(), Names.end());
-    return Names;
-  }
-
-  fs::path Dir;
-};
+class CheckMode : public TVeldorcProcess {};
 
 struct TStatusCase {
   const char* Text;                    // the grammar, LF line ends as a file holds them
@@ -91,6 +26,8 @@ TEST_F(CheckMode, ExitsByTheWorstFindingAndWritesNothing) {
       {"s = 'A' | 'A' 'B' .\n", {"--unit", "--werror"}, 1},
       {"s = 'A' t .\n", {}, 1},                                 // an error
       {"s = 'A' ) .\n", {"--unit"}, 1},
+      {"", {}, 1},                                              // no rule at all
+      {"", {"--unit"}, 1},
   };
   for (const TStatusCase& Case : Cases) {
     Write("G.GRM", Case.Text);
@@ -125,14 +62,38 @@ TEST_F(CheckMode, RefusesWhatGenerationRefuses) {
   Write("NOTES.TXT", "s = 'A' .\n");
   const TRun Name = Run({"--check", "NOTES.TXT"});
   EXPECT_EQ(Name.Status, 2);
-  EXPECT_EQ(Name.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(Name.Err, "NOTES.TXT: error: Cannot perform Generation. .GRM file required\n");
   const TRun Missing = Run({"--check", "NONE.GRM"});
   EXPECT_EQ(Missing.Status, 2);
-  EXPECT_EQ(Missing.Err, "veldorc: cannot read NONE.GRM: No such file or directory\n");
+  EXPECT_EQ(Missing.Err, "NONE.GRM: error: cannot read: No such file or directory\n");
   Write("BIG.GRM", std::string(70000, ' '));
   EXPECT_EQ(Run({"--check", "BIG.GRM"}).Status, 2);
   EXPECT_EQ(Run({"--werror", "BIG.GRM"}).Status, 2);   // --werror belongs to --check
   EXPECT_EQ(Run({"--check"}).Status, 2);
+}
+
+// A line feed in the file's name would break the one line that tools read: each place
+// shows it as ^J, in the findings, the generation's error and the exit-2 messages.
+TEST_F(CheckMode, ALineFeedInTheNameStaysOnItsLine) {
+  Write("A\nB.GRM", "s = t .\n");
+  const TRun Check = Run({"--check", "A\nB.GRM"});
+  EXPECT_EQ(Check.Status, 1);
+  EXPECT_NE(Check.Err.find("\nA^JB.GRM:1:5: error: rule `t` is used but never defined\n"),
+            std::string::npos)
+      << Check.Err;
+  for (size_t Line = 0; Line < Check.Err.size(); Line = Check.Err.find('\n', Line) + 1) {
+    EXPECT_TRUE(Check.Err.compare(Line, 9, "A^JB.GRM:") == 0 || Check.Err.compare(Line, 2, "  ") == 0)
+        << "a line broken by the name:\n" << Check.Err;
+  }
+  const TRun Generate = Run({"A\nB.GRM"});
+  EXPECT_EQ(Generate.Status, 1);
+  EXPECT_EQ(Generate.Err, "A^JB.GRM:1:5: SubRule t not found\n");
+  Write("BIG\n.GRM", std::string(70000, ' '));
+  const TRun Big = Run({"--check", "BIG\n.GRM"});
+  EXPECT_EQ(Big.Status, 2);
+  EXPECT_EQ(Big.Err, "BIG^J.GRM: error: file too large (more than 65,520 bytes with CR LF line ends)\n");
+  const TRun Refused = Run({"--check", "C\n.TXT"});
+  EXPECT_EQ(Refused.Err, "C^J.TXT: error: Cannot perform Generation. .GRM file required\n");
 }
 
 }  // namespace

@@ -63,4 +63,12 @@ TEST(CodeLineRules, EachLineLeadsToTheRuleWhoseProcedureHoldsIt) {
   }
 }
 
+// A file cut short, as one that a compiler's messages point into after an edit: its last
+// line, without a line end, is a line too.
+TEST(CodeLineRules, ALastLineWithoutALineEndCounts) {
+  const std::string Code = "procedure Traitea;\r\nbegin\r\n  LisSymbole;";
+  EXPECT_EQ(CodeLineRules(Code), (std::vector<std::string>{"a", "a", "a"}));
+  EXPECT_EQ(CodeLineRules("end; {Traitea}"), (std::vector<std::string>{""}));
+}
+
 }  // namespace

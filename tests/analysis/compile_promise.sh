@@ -1,7 +1,8 @@
 #!/bin/sh
 # The compile promise of veldorc --check, on the grammars of tests/analysis/compile (made
-# by bench/analysis/random_grammars.py 40 9), the check fixtures and examples/: in both
-# output styles, --check reports no error exactly when veldorc generates the file and
+# by bench/analysis/random_grammars.py 40 9, with names that Free Pascal reads in its own
+# way: Writeln, units it loads by itself, blanks and comments), the check fixtures and
+# examples/: in both output styles, --check reports no error exactly when veldorc generates the file and
 # Free Pascal (fpc -Mtp) compiles it.
 # Usage: compile_promise.sh VELDORC SOURCE_DIR. Exit 77 (skipped) when fpc is not installed.
 set -u

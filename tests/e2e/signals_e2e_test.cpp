@@ -182,6 +182,48 @@ TEST_F(SignalSession, AnEleventhCopyTakesTheNextName) {
             std::string::npos) << Tail(S);
 }
 
+// A text larger than a soft file-size limit is kept all the same, on an ending signal and on a
+// crash: the copy raises the limit to the hard one. Under a hard limit too small for it, stderr
+// says it could not be kept, and no part of a copy is left anywhere.
+TEST_F(SignalSession, AFileSizeLimitBelowTheTextIsLiftedForTheCopy) {
+  const std::string Typed(1500, 'x');
+  for (const auto& [Signal, Hard] : {std::pair{SIGTERM, false}, std::pair{SIGSEGV, false}, std::pair{SIGTERM, true}}) {
+    fs::remove_all(Dir);
+    fs::create_directories(Dir / "home");
+    std::ofstream(Dir / "CALC.GRM", std::ios::binary) << "s = 'A' .\r\n";
+    const fs::path Script = Dir / "limited.sh";
+    std::ofstream(Script) << "#!/bin/bash\nulimit " << (Hard ? "" : "-S ") << "-f 1\nHOME=" << (Dir / "home").string()
+                          << " TMPDIR=" << (Dir / "home").string() << " exec " << Veldor << "\n";
+    fs::permissions(Script, fs::perms::owner_all);
+    TPtySession S(Script.string(), Dir.string());
+    ASSERT_TRUE(S.WaitFor("F9 Generate")) << Tail(S);
+    S.Type(F3);
+    ASSERT_TRUE(S.WaitFor("Open Grammar File")) << Tail(S);
+    S.Type("CALC.GRM\r");
+    ASSERT_TRUE(S.WaitFor((Dir / "CALC.GRM").string())) << Tail(S);
+    S.Type(Typed);
+    const size_t Done = S.Output().size();
+    S.Type("\x1B" "f");
+    ASSERT_TRUE(S.WaitFor("Open New File", 10000, Done)) << Tail(S);
+    kill(S.Pid(), Signal);
+    S.WaitForExit();
+    EXPECT_EQ(ReadFile(Dir / "CALC.GRM"), "s = 'A' .\r\n");
+    if (Hard) {
+      EXPECT_NE(S.Output().find("Unsaved text of " + (Dir / "CALC.GRM").string() + " could not be kept"),
+                std::string::npos) << Tail(S);
+      EXPECT_FALSE(fs::exists(Dir / "CALC.SAV"));
+      EXPECT_TRUE(fs::is_empty(Dir / "home"));
+      for (const auto& Entry : fs::directory_iterator(Dir))
+        EXPECT_FALSE(Entry.path().filename().string().starts_with("CALC.SAV")) << Entry.path();
+      continue;
+    }
+    EXPECT_EQ(ReadFile(Dir / "CALC.SAV"), Typed + "s = 'A' .\r\n") << "signal " << Signal;
+    EXPECT_NE(S.Output().find("Unsaved text of " + (Dir / "CALC.GRM").string() + " kept in " +
+                              (Dir / "CALC.SAV").string()),
+              std::string::npos) << "signal " << Signal << ": " << Tail(S);
+  }
+}
+
 // SIGPIPE is ignored: the workbench goes on, and ends as usual afterwards.
 TEST_F(SignalSession, SigpipeIsIgnored) {
   TPtySession S(Veldor, Dir.string());

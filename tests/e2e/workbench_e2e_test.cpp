@@ -183,8 +183,10 @@ TEST_F(WorkbenchSession, TheErrorBoxSaysWhereAndF1ExplainsTheMessages) {
   EXPECT_TRUE(Session->WaitFor("Line 1, column 10.")) << Session->Screen();
   EXPECT_TRUE(Session->WaitFor(" 1:10 ")) << "the cursor is on the ';' while the box is up\n"
                                           << Session->Screen();
-  Session->Keys("F1");
-  ASSERT_TRUE(Session->WaitFor("Generate stops at the first error")) << Session->Screen();
+  Session->Keys("F1");                 // the page opens at the message's entry
+  ASSERT_TRUE(Session->WaitFor("A sign outside quotes other than the")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitUntilGone("Generate stops at the first error"))
+      << "the page is not at its top\n" << Session->Screen();
   Session->Keys("Tab");                // the page's one reference, at its end
   ASSERT_TRUE(Session->WaitFor("See The grammar notation.")) << Session->Screen();
   Session->Keys("Enter");
@@ -293,7 +295,7 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
     Session->Keys("Enter");
     ASSERT_TRUE(Session->WaitFor(std::string("═") + Place)) << Place << "\n" << Session->Screen();
     Session->Keys("F6");
-    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place in the Grammar")) << Session->Screen();
+    ASSERT_TRUE(Session->WaitFor("Enter Shows the Place, F4 Previews")) << Session->Screen();
     Session->Keys("Down");
   }
   // Mend both: the second nom becomes the missing rule autre.
@@ -312,6 +314,78 @@ TEST_F(WorkbenchSession, CheckFindsTwoFaultsEnterShowsEachAndTheMendedGrammarCom
   EXPECT_TRUE(fs::exists(Dir / "FAUTES")) << Session->Screen();
   ASSERT_TRUE(Session->WaitFor("Generate  Debug  Options", 30000)) << Session->Screen();
   Quit();
+}
+
+// Quick fixes as a learner meets them: the left-recursive expression grammar typed in,
+// checked, its fix previewed and applied, undone to the very text typed, then every left
+// recursion fixed at once and the first rule given a caller; checked again to no finding,
+// the input 1+2+3 accepted, generated and compiled.
+TEST_F(WorkbenchSession, QuickFixesTurnTheLeftRecursiveGrammarIntoOneThatCompiles) {
+  if (std::system("fpc -iV > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc is not installed";
+  Start();
+  NewGrammar("EXPR.GRM", {"'+' = Plus .", "'*' = Times .", "'(' = LParen .", "')' = RParen .",
+                          "expr = expr '+' term | term .", "term = term '*' factor | factor .",
+                          "factor = Number | '(' expr ')' ."});
+  const std::string Typed = ReadFile(Dir / "EXPR.GRM");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
+  // The generation's error first, then the warning, marked as fixable, and the conflict
+  // that the left recursion makes, which its removal mends; the note is not marked.
+  EXPECT_TRUE(Session->WaitFor("warning\u2666""5:8 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("warning\u2666""5:24 ")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("note    5:8 ")) << Session->Screen();
+  Session->Keys("Down");               // past the note on what is not checked, and the error
+  Session->Keys("Down");
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("Quick fix")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("remove the left recursion of `expr`")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("expr = term { '+' term } .")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("left recursion: 2 before, 1 after")) << Session->Screen();
+  Session->Keys("F1");                 // the fix's own help page
+  EXPECT_TRUE(Session->WaitFor("Example: list = list ',' NAME | NAME .")) << Session->Screen();
+  Session->Keys("Escape");
+  ASSERT_TRUE(Session->WaitUntilGone("Example: list")) << Session->Screen();
+  Session->Keys("Enter");              // Apply
+  ASSERT_TRUE(Session->WaitUntilGone("Quick fix")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("Left recursion in term")) << "checked again\n" << Session->Screen();
+  // Undone in the grammar window, in one step, to the text as typed and saved.
+  Session->Keys("F6");
+  Session->Keys("M-BSpace");
+  ASSERT_TRUE(Session->WaitFor("expr = expr '+' term | term .")) << Session->Screen();
+  Session->Keys("F2");
+  for (int Waited = 0; Waited < 5000 && ReadFile(Dir / "EXPR.GRM") != Typed; Waited += 100) usleep(100000);
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Typed);
+  // All of this kind, then the call of the first rule.
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("Left recursion in expr")) << Session->Screen();
+  Session->Keys("Down");
+  Session->Keys("Down");
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("All of this kind")) << Session->Screen();
+  Session->Keys("M-k");
+  ASSERT_TRUE(Session->WaitFor("term = factor { '*' factor } .")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("calls the first rule `expr`")) << Session->Screen();
+  Session->Keys("F4");
+  ASSERT_TRUE(Session->WaitFor("add a first rule `exprstart` that calls `expr`")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("exprstart = expr .")) << Session->Screen();
+  Session->Keys("F2");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  Session->Type("1+2+3");
+  Session->Keys("F9");
+  ASSERT_TRUE(Session->WaitFor("Accepted")) << Session->Screen();
+  Session->Keys("M-F3");               // closed, its input kept beside the grammar
+  ASSERT_TRUE(Session->WaitFor("modified. Save?")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Try [EXPR]")) << Session->Screen();
+  Generate();
+  Session->Keys("M-g");
+  Session->Keys("m");
+  for (int Waited = 0; Waited < 60000 && !fs::exists(Dir / "EXPR"); Waited += 100) usleep(100000);
+  EXPECT_TRUE(fs::exists(Dir / "EXPR")) << Session->Screen();
+  ASSERT_TRUE(Session->WaitFor("0 errors", 30000)) << Session->Screen();
 }
 
 TEST_F(WorkbenchSession, TryInputShowsTheErrorAtItsPlaceThenAcceptedAndTheTree) {
@@ -350,7 +424,7 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramFollowsTheCursorTheLinksAndTheEdits) {
   Session->Keys("t");                  // tile: the text and the diagram side by side
   Session->Keys("F6");
   // WordStar keys are single bytes: no escape sequence to be split on a busy machine.
-  for (int Line = 1; Line < 15; ++Line) Session->Keys("C-x");  // line 15: block = ...
+  for (int Line = 1; Line < 18; ++Line) Session->Keys("C-x");  // line 18: block = ...
   ASSERT_TRUE(Session->WaitFor("╢ BEGIN ╟")) << "the cursor is in block\n" << Session->Screen();
   Session->Keys("F6");
   Session->Keys("Tab");                // block = BEGIN statement ...: the rule name statement
@@ -463,24 +537,177 @@ TEST_F(WorkbenchSession, AFileSizeLimitIsAWriteErrorAndLosesNothing) {
 // NAME.GRM is refused with an error box that says why, and the grammar stays as it was.
 TEST_F(WorkbenchSession, GenerateRefusesAnOutputThatIsTheGrammar) {
   Start();
+  OpenExample("LISTS.GRM");
   OpenExample("EXPR.GRM");
   const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
-  for (bool Hard : {false, true}) {
-    fs::remove(Dir / "EXPR.PAS");
-    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "EXPR.PAS");
-    else fs::create_symlink("EXPR.GRM", Dir / "EXPR.PAS");
-    Session->Keys("F9");
-    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
-    EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
-    Session->Keys("Enter");
-    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
-    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  // The grammar itself, and another open grammar that its window shows unchanged.
+  for (const std::string Target : {"EXPR.GRM", "LISTS.GRM"}) {
+    for (bool Hard : {false, true}) {
+      fs::remove(Dir / "EXPR.PAS");
+      if (Hard) fs::create_hard_link(Dir / Target, Dir / "EXPR.PAS");
+      else fs::create_symlink(Target, Dir / "EXPR.PAS");
+      Session->Keys("F9");
+      ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor("Cannot write")) << Session->Screen();
+      EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.PAS").string())) << Session->Screen();
+      Session->Keys("Enter");
+      ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+      EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << Target << (Hard ? " hard link" : " symbolic link");
+      EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << Target << (Hard ? " hard link" : " symbolic link");
+    }
   }
   fs::remove(Dir / "EXPR.PAS");
   Generate();
   EXPECT_TRUE(ReadFile(Dir / "EXPR.PAS").starts_with("Program EXPR;"));
   EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
+// F2 over a grammar of another owner with the set-user-id and set-group-id bits: the new file
+// keeps that owner, group and whole mode.
+TEST_F(WorkbenchSession, SaveKeepsTheOwnerGroupAndWholeMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Start();
+  OpenExample("EXPR.GRM");
+  const fs::path Grammar = Dir / "EXPR.GRM";
+  ASSERT_EQ(chown(Grammar.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(Grammar.c_str(), 06750), 0);
+  Session->Type("x");
+  Session->Keys("F2");
+  for (int Wait = 0; Wait < 100 && !ReadFile(Grammar).starts_with("x"); ++Wait) usleep(100000);
+  EXPECT_TRUE(ReadFile(Grammar).starts_with("x@ EXPR.GRM"));
+  struct stat St {};
+  ASSERT_EQ(stat(Grammar.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 06750u);
+  EXPECT_EQ(St.st_uid, 65534u);
+  EXPECT_EQ(St.st_gid, 65534u);
+}
+
+// F2 while NAME.BAK is a directory: the box names the backup and its reason, and the grammar
+// on disk stays as it was.
+TEST_F(WorkbenchSession, ASaveWhoseBackupFailsNamesTheBackup) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  fs::create_directory(Dir / "EXPR.BAK");
+  Session->Type("x");
+  Session->Keys("F2");
+  ASSERT_TRUE(Session->WaitFor("Error writing file")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor((Dir / "EXPR.BAK").string())) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Is a directory")) << Session->Screen();
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+  // Ended here, the text given up: the hang-up of the session's end would otherwise keep it.
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("Error writing file")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+}
+
+// Save desktop never writes over an open grammar that VELDOR.DSK names through a link: the box
+// says so and the grammar stays; without the link the desktop file is written as before.
+TEST_F(WorkbenchSession, SaveDesktopRefusesADesktopFileThatIsAnOpenGrammar) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const std::string Grammar = ReadFile(Dir / "EXPR.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "VELDOR.DSK");
+    if (Hard) fs::create_hard_link(Dir / "EXPR.GRM", Dir / "VELDOR.DSK");
+    else fs::create_symlink("EXPR.GRM", Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("It is the grammar file")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("It is the grammar file")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar) << (Hard ? "hard link" : "symbolic link");
+  }
+  fs::remove(Dir / "VELDOR.DSK");
+  Session->Keys("M-o");
+  ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+  Session->Keys("s");
+  for (int Wait = 0; Wait < 100 && !fs::exists(Dir / "VELDOR.DSK"); ++Wait) usleep(100000);
+  EXPECT_NE(ReadFile(Dir / "VELDOR.DSK").find(" " + (Dir / "EXPR.GRM").string() + "\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(Dir / "EXPR.GRM"), Grammar);
+}
+
+// Save desktop over what is no regular file: the box gives the true reason, never waits on a
+// FIFO, and the thing named stays what it was.
+TEST_F(WorkbenchSession, SaveDesktopSaysWhyItCannotWrite) {
+  Start();
+  OpenExample("EXPR.GRM");
+  const struct {
+    bool Fifo;
+    const char* Reason;
+  } Cases[] = {{true, "Not a regular file"}, {false, "Is a directory"}};
+  for (const auto& C : Cases) {
+    fs::remove_all(Dir / "VELDOR.DSK");
+    if (C.Fifo) ASSERT_EQ(mkfifo((Dir / "VELDOR.DSK").c_str(), 0644), 0);
+    else fs::create_directory(Dir / "VELDOR.DSK");
+    Session->Keys("M-o");
+    ASSERT_TRUE(Session->WaitFor("Save desktop")) << Session->Screen();
+    Session->Keys("s");
+    ASSERT_TRUE(Session->WaitFor("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor(C.Reason)) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("Cannot write VELDOR.DSK")) << Session->Screen();
+    EXPECT_EQ(fs::is_fifo(Dir / "VELDOR.DSK"), C.Fifo);
+    EXPECT_EQ(fs::is_directory(Dir / "VELDOR.DSK"), !C.Fifo);
+  }
+}
+
+// NAME.TRY that cannot be read (a FIFO): an input typed then has nowhere to go, so Alt+X asks
+// before it is lost; No keeps the workbench and the input, Yes ends it.
+TEST_F(WorkbenchSession, QuittingAsksBeforeLosingATryInputThatCannotBeKept) {
+  ASSERT_EQ(mkfifo((Dir / "EXPR.TRY").c_str(), 0644), 0);
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("It is left as it is.")) << Session->Screen();
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitUntilGone("It is left as it is.")) << Session->Screen();
+  Session->Type("1 + 2");
+  ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("The input cannot be kept in")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("n");
+  ASSERT_TRUE(Session->WaitUntilGone("Close it all the same?")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Close it all the same?")) << Session->Screen();
+  Session->Keys("y");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  EXPECT_TRUE(fs::is_fifo(Dir / "EXPR.TRY"));
+}
+
+// NAME.TRY a link to another open grammar: saving the Try input says so and writes nothing,
+// so the grammar its window shows stays on disk.
+TEST_F(WorkbenchSession, SavingTheTryInputRefusesAnotherOpenGrammarBehindIt) {
+  Start();
+  OpenExample("LISTS.GRM");
+  OpenExample("EXPR.GRM");
+  const std::string Other = ReadFile(Dir / "LISTS.GRM");
+  for (bool Hard : {false, true}) {
+    fs::remove(Dir / "EXPR.TRY");
+    if (Hard) fs::create_hard_link(Dir / "LISTS.GRM", Dir / "EXPR.TRY");
+    else fs::create_symlink("LISTS.GRM", Dir / "EXPR.TRY");
+    Session->Keys("C-F9");
+    ASSERT_TRUE(Session->WaitFor("Try [")) << Session->Screen();
+    Session->Type("1 + 2");
+    ASSERT_TRUE(Session->WaitFor("1 + 2")) << Session->Screen();
+    Session->Keys("F2");
+    ASSERT_TRUE(Session->WaitFor("open in another window")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor((Dir / "LISTS.GRM").string())) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("open in another window")) << Session->Screen();
+    EXPECT_EQ(ReadFile(Dir / "LISTS.GRM"), Other) << (Hard ? "hard link" : "symbolic link");
+    Session->Keys("M-F3");   // the Try window closes, its input unsaved
+    if (Session->WaitFor("Save?", 2000)) Session->Keys("n");
+    ASSERT_TRUE(Session->WaitUntilGone("Try [")) << Session->Screen();
+  }
 }
 
 // Saving the Try input writes no fixed temporary name: a link planted at NAME.TRY.tmp is
@@ -629,16 +856,21 @@ protected:
     }
     return false;
   }
+
+  // File/New, and a grammar whose rule u is used but never defined, at 2:5.
+  void NewGrammarWithAnUndefinedRule() {
+    Session->Keys("M-f");
+    Session->Keys("n");
+    ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
+    Session->Type("s = A t .");
+    Session->Keys("Enter");
+    Session->Type("t = u | B .");
+  }
 };
 
 TEST_F(GrammarWindowsSession, MessagesAndFirstFollowFollowTheSaveAsOfAnUntitledGrammar) {
   Start();
-  Session->Keys("M-f");
-  Session->Keys("n");
-  ASSERT_TRUE(Session->WaitFor("Untitled")) << Session->Screen();
-  Session->Type("s = A t .");
-  Session->Keys("Enter");
-  Session->Type("t = u | B .");
+  NewGrammarWithAnUndefinedRule();
   Session->Keys("Enter");
   Session->Keys("M-F9");
   ASSERT_TRUE(Session->WaitFor("1 error in Untitled")) << Session->Screen();
@@ -734,6 +966,27 @@ TEST_F(GrammarWindowsSession, FirstFollowFollowsLinesPutInAboveAndEnterLandsOnTh
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 17:1 ")) << "the cursor on addop\n" << Session->Screen();
   QuitWithoutSaving();
+}
+
+// Text put in before a message's place on its own line: the place moves with it, and Enter
+// lands on the name the message is about.
+TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
+  Start();
+  NewGrammarWithAnUndefinedRule();
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  for (int I = 0; I < 4; ++I) Session->Keys("Right");
+  Session->Type("v | ");
+  EXPECT_TRUE(Session->WaitFor("2:9     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
+  Session->Keys("M-x");
+  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+  Session->Keys("n");
+  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the

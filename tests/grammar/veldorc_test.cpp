@@ -160,12 +160,12 @@ TEST_F(Veldorc, NamesAndTheirExtensions) {
   EXPECT_TRUE(ReadBytes(Dir / "out/a.b.PAS").starts_with("Program a.b;\r\n"));
   const TResult R = Run({"../src/NOTES.TXT"});
   EXPECT_EQ(R.Status, 2);
-  EXPECT_EQ(R.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(R.Err, "../src/NOTES.TXT: error: Cannot perform Generation. .GRM file required\n");
   EXPECT_FALSE(fs::exists(Dir / "out/NOTES.PAS"));
   // The name is refused before the file is read: a missing one gets the same answer.
   const TResult Missing = Run({"../src/MISSING.TXT"});
   EXPECT_EQ(Missing.Status, 2);
-  EXPECT_EQ(Missing.Err, "Cannot perform Generation. .GRM file required\n");
+  EXPECT_EQ(Missing.Err, "../src/MISSING.TXT: error: Cannot perform Generation. .GRM file required\n");
 }
 
 TEST_F(Veldorc, TreeErrorSaysWhereAndLeavesTheOutputAlone) {
@@ -256,10 +256,10 @@ TEST_F(Veldorc, FileTroubleExitsWithTwoNamingTheFile) {
                                            {"../src/GROWS.GRM", "../src/GROWS.GRM"},
                                            {"../src/BUSY.GRM", (Dir / "out/BUSY.PAS").string()},
                                            {"../src/DISK.GRM", (Dir / "out/DISK.PAS").string() +
-                                                                   ": Not a regular file"},
-                                           {"../src/PIPE.GRM", "cannot read ../src/PIPE.GRM: Not a regular file"},
+                                                                   ": error: cannot write: Not a regular file"},
+                                           {"../src/PIPE.GRM", "../src/PIPE.GRM: error: cannot read: Not a regular file"},
                                            {"../src/TOPIPE.GRM", (Dir / "out/TOPIPE.PAS").string() +
-                                                                     ": Not a regular file"}}) {
+                                                                     ": error: cannot write: Not a regular file"}}) {
     const TResult R = Run({C.Path});
     EXPECT_EQ(R.Status, 2) << C.Path;
     EXPECT_NE(R.Err.find(C.Named), std::string::npos) << C.Path << ": " << R.Err;
@@ -280,11 +280,11 @@ TEST_F(Veldorc, FileSizeLimitIsAWriteErrorThatKeepsTheEarlierOutput) {
   FileSizeLimit = 100;
   const TResult R = Run({"../src/LIMIT.GRM"});
   EXPECT_EQ(R.Status, 2);
-  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Dir / "out/LIMIT.PAS").string() + ": File too large");
+  EXPECT_EQ(R.LastErrLine(), (Dir / "out/LIMIT.PAS").string() + ": error: cannot write: File too large");
   EXPECT_TRUE(ReadBytes(Dir / "out/LIMIT.PAS") == Earlier);
   Write(Dir / "out/page.html", Earlier);
   EXPECT_EQ(Run({"--diagrams", "page.html", "../src/LIMIT.GRM"}).LastErrLine(),
-            "veldorc: cannot write page.html: File too large");
+            "page.html: error: cannot write: File too large");
   EXPECT_TRUE(ReadBytes(Dir / "out/page.html") == Earlier);
   fs::remove(Dir / "out/page.html");
   fs::remove(Dir / "out/LIMIT.PAS");
@@ -311,8 +311,8 @@ TEST_F(Veldorc, FullDiskKeepsTheEarlierOutput) {
   const std::string Kept = ReadBytes(Disk / "FULL.PAS");
   umount2(Disk.c_str(), MNT_DETACH);
   EXPECT_EQ(R.Status, 2);
-  EXPECT_EQ(R.LastErrLine(), "veldorc: cannot write " + (Disk / "FULL.PAS").string() +
-                                 ": No space left on device");
+  EXPECT_EQ(R.LastErrLine(),
+            (Disk / "FULL.PAS").string() + ": error: cannot write: No space left on device");
   EXPECT_EQ(Kept, Earlier);
   EXPECT_EQ(Left, (std::vector<std::string>{"FULL.PAS", "filler"}));
 }
@@ -324,7 +324,7 @@ TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
   Write(Dir / "out/EXEMPLE.GRM", Exemple);
   fs::create_symlink("EXEMPLE.GRM", Dir / "out/EXEMPLE.PAS");
   fs::create_hard_link(Dir / "out/EXEMPLE.GRM", Dir / "out/LINKED.html");
-  const std::string Refused = ": it is the grammar file";
+  const std::string Refused = ": error: cannot write: it is the grammar file";
   const struct {
     std::vector<std::string> Args;
     std::string Output;
@@ -335,14 +335,12 @@ TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
   for (const auto& C : Cases) {
     const TResult R = Run(C.Args);
     EXPECT_EQ(R.Status, 2) << C.Args[0];
-    EXPECT_TRUE(R.LastErrLine().starts_with("veldorc: cannot write ")) << R.Err;
     EXPECT_TRUE(R.LastErrLine().ends_with(C.Output + Refused)) << R.Err;
     EXPECT_EQ(ReadBytes(Dir / "out/EXEMPLE.GRM"), Exemple) << C.Args[0];
   }
   Write(Dir / "out/HARD.GRM", Exemple);
   fs::create_hard_link(Dir / "out/HARD.GRM", Dir / "out/HARD.PAS");
-  EXPECT_EQ(Run({"HARD.GRM"}).LastErrLine(),
-            "veldorc: cannot write " + (Dir / "out/HARD.PAS").string() + Refused);
+  EXPECT_EQ(Run({"HARD.GRM"}).LastErrLine(), (Dir / "out/HARD.PAS").string() + Refused);
   EXPECT_EQ(ReadBytes(Dir / "out/HARD.GRM"), Exemple);
 
   Write(Dir / "out/OTHER.TXT", "other");
@@ -353,6 +351,31 @@ TEST_F(Veldorc, TheGrammarIsNeverAnOutput) {
   EXPECT_TRUE(fs::is_symlink(Dir / "out/THROUGH.PAS"));
   EXPECT_TRUE(ReadBytes(Dir / "out/OTHER.TXT").starts_with("Program THROUGH;"));
   EXPECT_EQ(fs::status(Dir / "out/OTHER.TXT").permissions(), fs::perms(0604));
+}
+
+// An output replaced for another owner keeps that owner, group and every bit of its mode,
+// the set-user-id and set-group-id bits too, which a change of owner after the mode would clear.
+TEST_F(Veldorc, AReplacedOutputKeepsItsOwnerGroupAndWholeMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Write(Dir / "out/EXEMPLE.GRM", Exemple);
+  const struct {
+    std::vector<std::string> Args;
+    std::string Output;
+  } Cases[] = {{{"EXEMPLE.GRM"}, "EXEMPLE.PAS"}, {{"--diagrams", "PAGE.html", "EXEMPLE.GRM"}, "PAGE.html"}};
+  for (const auto& C : Cases)
+    for (const mode_t Mode : {06750, 02644, 04700}) {
+      const fs::path Output = Dir / "out" / C.Output;
+      Write(Output, "old");
+      ASSERT_EQ(chown(Output.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chmod(Output.c_str(), Mode), 0);
+      EXPECT_EQ(Run(C.Args).Status, 0) << C.Output;
+      struct stat St {};
+      ASSERT_EQ(stat(Output.c_str(), &St), 0);
+      EXPECT_NE(ReadBytes(Output), "old") << C.Output;
+      EXPECT_EQ(St.st_mode & 07777, Mode) << C.Output << " " << std::oct << Mode;
+      EXPECT_EQ(St.st_uid, 65534u) << C.Output;
+      EXPECT_EQ(St.st_gid, 65534u) << C.Output;
+    }
 }
 
 // A grammar whose output would grow to its bound stops at the write that fails: the
@@ -367,7 +390,7 @@ TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
   const TResult R = Run({"../src/DOUBLING.GRM"});
   EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(R.LastErrLine(),
-            "veldorc: cannot write " + (Dir / "out/DOUBLING.PAS").string() + ": File too large");
+            (Dir / "out/DOUBLING.PAS").string() + ": error: cannot write: File too large");
   EXPECT_TRUE(ReadBytes(Dir / "out/DOUBLING.PAS") == Whole);   // the earlier run's, whole
 }
 

@@ -31,6 +31,34 @@ TEST(MovedPlacesTest, APlaceFollowsItsLineThroughLinesPutInOrTakenOut) {
   for (const Case& C : Cases) EXPECT_EQ(TMovedPlaces(Old, C.New).Moved(C.Where), C.Moved) << C.Why;
 }
 
+// On its own line a place follows what is put in or taken out before it, and stays where the
+// change is after it.
+TEST(MovedPlacesTest, APlaceFollowsTheTextBeforeItOnItsLine) {
+  const std::string Old = "s = A t .\r\nt = u | B .\r\n";
+  struct Case {
+    const char* New;
+    TSourcePos Where, Moved;
+    const char* Why;
+  } Cases[] = {
+      {"s = A t .\r\nt = v | u | B .\r\n", {2, 5}, {2, 9}, "put in before it"},
+      {"s = A t .\r\nt = v | u | B .\r\n", {2, 3}, {2, 3}, "before what was put in"},
+      {"s = A t .\r\nt = u | B | C .\r\n", {2, 5}, {2, 5}, "put in after it"},
+      {"s = A t .\r\nt = u | B | C .\r\n", {2, 11}, {2, 15}, "the end of the line"},
+      {"s = A t .\r\nu | B .\r\n", {2, 5}, {2, 1}, "taken out before it"},
+      {"s = A t .\r\nt = w | B .\r\n", {2, 5}, {2, 5}, "its own text changed: it stays"},
+      {"x = C .\r\n\r\ns = A t .\r\nt =  u | B .\r\n", {2, 5}, {4, 6}, "a line above and a blank before it"},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(TMovedPlaces(Old, C.New).Moved(C.Where), C.Moved) << C.Why;
+  // Columns as the editor counts them, a tab up to the next multiple of 8.
+  const std::string Tabbed = "t =\tu | B .\r\n";
+  const Case TabCases[] = {
+      {"x t =\tu | B .\r\n", {1, 9}, {1, 9}, "put in before a tab that still ends at 9"},
+      {"t =\t\tu | B .\r\n", {1, 9}, {1, 17}, "a tab put in before it"},
+      {"t = v\tu | B .\r\n", {1, 10}, {1, 10}, "after the tab, the same column"},
+  };
+  for (const Case& C : TabCases) EXPECT_EQ(TMovedPlaces(Tabbed, C.New).Moved(C.Where), C.Moved) << C.Why;
+}
+
 // More changed lines than the diff looks through: the ends that match still hold.
 TEST(MovedPlacesTest, ManyChangesStillKeepTheLinesAtBothEnds) {
   std::string Old = "top\r\n", New = "top\r\nput in\r\n";

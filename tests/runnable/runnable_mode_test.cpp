@@ -103,6 +103,11 @@ TEST_F(RunnableMode, TheProgramsCommandLine) {
     EXPECT_EQ(R.Out, C.Out) << C.Command;
     EXPECT_EQ(LastLine(R.Err), C.Last) << C.Command;
   }
+  // Both outputs into one file: the tree so far, then the error, which the tree's last
+  // buffer once wrote over.
+  RunChild({"sh", "-c", G + " -t bad.txt > both.txt 2>&1"}, Dir.string(), 30000);
+  EXPECT_EQ(FileText(Dir / "both.txt"),
+            "s\n  IDENT \"a\" 1:1\nbad.txt:1:3: error: found \"b\", expected \";\" (; attendu)\n");
 }
 
 // A grammar named like one of the program's own identifiers: the heading, which Pascal

@@ -446,12 +446,12 @@ TEST_F(HelpTest, F1InTheErrorBoxShowsThePageOnGenerationErrors) {
   Command(cmGenerate);
   Key(kbF1);
   Check([&] {
-    EXPECT_TRUE(Shows("Generation errors")) << ScreenText();
-    EXPECT_TRUE(Shows("Generate stops at the first")) << "the page itself, not the contents";
+    EXPECT_TRUE(Shows("A rule's name is not followed by")) << "the message's entry\n" << ScreenText();
+    EXPECT_FALSE(Shows("Generate stops at the first")) << "the page opens at the message, not at its top";
   });
   Key(kbEsc);
   Check([&] {
-    EXPECT_FALSE(Shows("Generation errors"));
+    EXPECT_FALSE(Shows("A rule's name is not followed by"));
     EXPECT_TRUE(Shows("Line 1, column 6.")) << "the box is still up\n" << ScreenText();
   });
   Key(kbEnter);

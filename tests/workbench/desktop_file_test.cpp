@@ -1,8 +1,10 @@
 // VELDOR.DSK: what Save desktop writes is what Load desktop reads back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +80,18 @@ TEST_F(DesktopFileTest, AMissingFileOrAnUnwritablePlaceIsAFailure) {
   std::vector<TDesktopWindow> Loaded;
   EXPECT_FALSE(ReadDesktopFile((Dir / "none.DSK").string(), Loaded));
   EXPECT_FALSE(WriteDesktopFile((Dir / "no" / "such" / "dir.DSK").string(), {}));
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// The failure's errno is the one that refused it, also where no system call set one.
+TEST_F(DesktopFileTest, AFailedWriteLeavesItsReasonInErrno) {
+  mkfifo((Dir / "fifo.DSK").c_str(), 0644);
+  fs::create_directory(Dir / "dir.DSK");
+  for (const auto& [Name, Error] : {std::pair{"fifo.DSK", ENXIO}, std::pair{"dir.DSK", EISDIR}}) {
+    errno = 0;
+    EXPECT_FALSE(WriteDesktopFile((Dir / Name).string(), {})) << Name;
+    EXPECT_EQ(errno, Error) << Name;
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(HintTable, EveryMenuTitleAndEntryHasItsHint) {
       {0xFF27, "Close Active Window"},
       {2033, "Check Active Grammar, List Problems in Messages Window"},
       {2044, "Show First and Follow Sets of Active Grammar"},
-      {2060, "Enter Shows the Place in the Grammar, F1 Explains the Message"},
+      {2060, "Enter Shows the Place, F4 Previews a Marked Line's Fix, F1 Explains"},
       // The windows' own: the Messages after Make, First/Follow.
       {2061, "Enter Opens the File at the Message's Place, F1 Explains Make"},
       {2063, "Enter Shows the Place in the Grammar, Tab the Next Conflict"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "analysis/finding.h"
 #include "analysis/grammar_checks.h"
 #include "tools/veldorc/grammar_file.h"
 
@@ -15,9 +16,10 @@ int CheckMode(const std::string& Path, uint8_t Style, bool Werror) {
   std::vector<TDiagnostic> Findings;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), Style, false, Model) ||
       !CheckGrammar(Model, Findings)) {
-    return Trouble(Path + ": not enough memory to check the grammar");
+    return FileTrouble(Path, "not enough memory to check the grammar");
   }
-  for (const TDiagnostic& D : Findings) std::cerr << FormatDiagnostic(Path, D);
+  const std::string Shown = Printable(Path);  // a line feed in the name stays on its line
+  for (const TDiagnostic& D : Findings) std::cerr << FormatDiagnostic(Shown, D);
   if (HasError(Findings)) return ExitGenError;
   const bool Warned = std::any_of(Findings.begin(), Findings.end(), [](const TDiagnostic& D) {
     return D.Severity == TSeverity::Warning;

@@ -16,10 +16,10 @@ int DiagramsMode(const std::string& Output, const std::string& Path) {
   if (const int Status = LoadGrammarFile(Grammar); Status != ExitDone) return Status;
   TGrammarModel Model;
   if (!BuildModel(Path, Grammar.GrammarText().Contents(), OutputStyle, false, Model))
-    return Trouble(Path + ": not enough memory to draw the grammar");
+    return FileTrouble(Path, "not enough memory to draw the grammar");
   if (Model.Outcome != TModelOutcome::Generated) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   TFileSink Page(Output, Path);
   WriteDiagramsHtml(Model, Name, Page);
-  if (!Page.Close()) return Trouble("cannot write " + Output + ": " + Page.FailureReason());
+  if (!Page.Close()) return FileTrouble(Output, "cannot write: " + Page.FailureReason());
   return ExitDone;
 }

@@ -57,12 +57,14 @@ std::string OnOneLine(std::string_view BoxText) {
 bool TGrammarFile::Load() {
   std::string Raw;
   if (!ReadAll(Raw)) {
-    Problem = "cannot read " + Path + ": " + OpenFailureText(errno);
+    Problem = std::string("cannot read: ") + OpenFailureText(errno);
     return false;
   }
+  const size_t RawSize = Raw.size();
   std::string Loaded = WithCrLf(std::move(Raw));
+  HadLoneLf = Loaded.size() != RawSize;
   if (Loaded.size() > MaxGrammarSize) {
-    Problem = Path + ": file too large (more than 65,520 bytes with CR LF line ends)";
+    Problem = "file too large (more than 65,520 bytes with CR LF line ends)";
     return false;
   }
   Text = TStringBuffer(std::move(Loaded));
@@ -98,20 +100,25 @@ int Trouble(const std::string& Message) {
   return ExitTrouble;
 }
 
+int FileTrouble(const std::string& Path, const std::string& Message) {
+  std::cerr << Printable(Path) << ": error: " << Message << '\n';
+  return ExitTrouble;
+}
+
 int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg) {
-  std::cerr << Path << ':' << Where.Line << ':' << Where.Col << ": " << Printable(Msg) << '\n';
+  std::cerr << Printable(Path) << ':' << Where.Line << ':' << Where.Col << ": " << Printable(Msg)
+            << '\n';
   return ExitGenError;
 }
 
-int Refused() {
-  std::cerr << OnOneLine(NameRefusalText) << '\n';
-  return ExitTrouble;
-}
+int Refused(const std::string& Path) { return FileTrouble(Path, OnOneLine(NameRefusalText)); }
+
+int TGrammarFile::Trouble() const { return FileTrouble(Path, Problem); }
 
 int LoadGrammarFile(TGrammarFile& Grammar) {
   std::string Dir, Name, Ext;
   FSplit(Grammar.GrammarTitle(), Dir, Name, Ext);
-  if (!IsGrammarExtension(Ext)) return Refused();
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (!IsGrammarExtension(Ext)) return Refused(Grammar.GrammarTitle());
+  if (!Grammar.Load()) return Grammar.Trouble();
   return ExitDone;
 }

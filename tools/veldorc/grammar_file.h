@@ -21,8 +21,11 @@ public:
   // False, with Problem set, when the file cannot be read or is too large. A lone LF
   // becomes CR LF.
   bool Load();
+  // Problem on stderr as FileTrouble; ExitTrouble.
+  int Trouble() const;
 
-  std::string Problem;
+  std::string Problem;                 // what went wrong, without the file's name
+  bool HadLoneLf = false;              // Load: some line ended in an LF alone (made CR LF)
 
 private:
   bool ReadAll(std::string& Raw) const;
@@ -35,11 +38,15 @@ private:
 bool IsGrammarExtension(std::string_view Ext);
 // "veldorc: " and Message on stderr; ExitTrouble.
 int Trouble(const std::string& Message);
-// "PATH:LINE:COL: Msg" on stderr, the message's control bytes shown as ^@, ^A, … so that no
-// byte of the grammar reaches the terminal raw; ExitGenError.
+// A problem with the file at Path, in the form editors read: "PATH: error: Message" on
+// stderr, a control character of the name shown as ^ and a letter; ExitTrouble.
+int FileTrouble(const std::string& Path, const std::string& Message);
+// "PATH:LINE:COL: Msg" on stderr, the control bytes of the name and the message shown as
+// ^@, ^A, … so that no byte of the grammar reaches the terminal raw and the line stays
+// one line; ExitGenError.
 int GrammarError(const std::string& Path, TSourcePos Where, const std::string& Msg);
-// The workbench's refusal of a name that does not end in .GRM, on stderr; ExitTrouble.
-int Refused();
+// The workbench's refusal of Path, a name that does not end in .GRM, as FileTrouble.
+int Refused(const std::string& Path);
 // The name judged as the workbench judges it, then the file loaded: ExitDone, or the
 // refusal or the reading problem on stderr and ExitTrouble. For the modes after generation.
 int LoadGrammarFile(TGrammarFile& Grammar);

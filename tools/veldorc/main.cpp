@@ -15,6 +15,7 @@
 #include "grammar/runnable_program.h"
 #include "tools/veldorc/check_mode.h"
 #include "tools/veldorc/diagrams_mode.h"
+#include "tools/veldorc/fix_mode.h"
 #include "tools/veldorc/grammar_file.h"
 #include "tools/veldorc/try_mode.h"
 #include "tools/veldorc/standard_streams.h"
@@ -29,6 +30,7 @@ constexpr const char* UsageText =
     "       veldorc --diagrams OUT.html [--] PATH/NAME.GRM\n"
     "       veldorc --try INPUT [--tokens] [--trace] [--unit] [--] PATH/NAME.GRM\n"
     "       veldorc --examples N [--unit] [--] PATH/NAME.GRM\n"
+    "       veldorc --fix [--all | LINE:COL] [--write] [--unit] [--] PATH/NAME.GRM\n"
     "Writes the parser skeleton NAME.PAS into the current directory.\n"
     "  --unit    write a unit instead of a program\n"
     "  --runnable  write a program that runs: the skeleton with a scanner, an error\n"
@@ -45,6 +47,11 @@ constexpr const char* UsageText =
     "  --trace   with --try, print the trace of the run instead of the tree\n"
     "  --examples N  write nothing; print the N shortest sentences that the parser\n"
     "            accepts, one a line; none accepted is an error in the grammar\n"
+    "  --fix     print the quick fix of the first finding that has one as a unified\n"
+    "            diff (patch -p0 applies it); --all: every fix, each on the result of\n"
+    "            the one before; LINE:COL: the fix of the finding there; exit\n"
+    "            status 1 when no fix applies\n"
+    "  --write   with --fix, rewrite the grammar instead (NAME.BAK keeps the old text)\n"
     "  --help    show this text\n"
     "  --version show the release\n"
     "Exit status: 0 done (with --try: the input accepted), 1 an error in the grammar\n"
@@ -64,11 +71,13 @@ public:
   void CloseProgress() override {}
   void ShowError(const std::string&) override {}
   void ShowOutputFailure(const std::string& Path, const std::string& Reason) override {
-    OutputProblem = "cannot write " + Path + ": " + Reason;
+    OutputPath = Path;
+    OutputProblem = "cannot write: " + Reason;
   }
   void RefreshInspectors() override {}
   void EnableCommands() override {}
 
+  std::string OutputPath;              // the output that failed, and how
   std::string OutputProblem;
 
 private:
@@ -115,8 +124,8 @@ int Generate(const std::string& Path, bool Runnable) {
   // The name is judged before the file is read, as the run judges a window's title.
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!UI.IsGrammarExtension(Ext)) return Refused();
-  if (!Grammar.Load()) return Trouble(Grammar.Problem);
+  if (!UI.IsGrammarExtension(Ext)) return Refused(Path);
+  if (!Grammar.Load()) return Grammar.Trouble();
   TCodeGenerator Writer = GenerateCode;
   std::string Problem;
   if (Runnable && !RunnableGenerator(Path, Writer, Problem)) return Trouble(Problem);
@@ -124,9 +133,9 @@ int Generate(const std::string& Path, bool Runnable) {
     case TGenerationOutcome::Done:
       return ExitDone;
     case TGenerationOutcome::Refused:
-      return Refused();
+      return Refused(Path);
     case TGenerationOutcome::OutputFailed:
-      return Trouble(UI.OutputProblem);
+      return FileTrouble(UI.OutputPath, UI.OutputProblem);
     case TGenerationOutcome::TreeError:
     case TGenerationOutcome::WriteError:
       break;
@@ -143,6 +152,8 @@ int Run(int argc, char** argv) {
   bool Runnable = false;
   TTryModeOptions TryOptions;
   int Examples = -1;                   // with --examples: how many; -1 without it
+  bool Fix = false;
+  TFixModeOptions FixOptions;
   bool Options = true;                 // until "--": a name after it may begin with "-"
   for (int I = 1; I < argc; ++I) {
     const std::string_view Arg = argv[I];
@@ -177,6 +188,14 @@ int Run(int argc, char** argv) {
       TryOptions.Trace = true;
     } else if (Options && Arg == "--examples") {
       if (++I == argc || Examples >= 0 || (Examples = ExampleCount(argv[I])) < 0) return Misused();
+    } else if (Options && Arg == "--fix") {
+      Fix = true;
+    } else if (Options && Arg == "--all") {
+      FixOptions.All = true;
+    } else if (Options && Arg == "--write") {
+      FixOptions.Write = true;
+    } else if (Options && Fix && FixOptions.At.Line == 0 && ParsePlace(std::string(Arg)).Line != 0) {
+      FixOptions.At = ParsePlace(std::string(Arg));
     } else if ((Options && Arg.starts_with("-")) || !Path.empty()) {
       return Misused();
     } else {
@@ -184,8 +203,10 @@ int Run(int argc, char** argv) {
     }
   }
   const bool TryFlags = TryOptions.Tokens || TryOptions.Trace;
-  const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples >= 0};
-  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes + int{Runnable} > 1) {
+  const int Modes = int{Check} + int{!Diagrams.empty()} + int{Try} + int{Examples >= 0} + int{Fix};
+  const bool FixFlags = FixOptions.All || FixOptions.Write || FixOptions.At.Line != 0;
+  if (Path.empty() || (Werror && !Check) || (TryFlags && !Try) || Modes + int{Runnable} > 1 ||
+      (FixFlags && !Fix) || (FixOptions.All && FixOptions.At.Line != 0)) {
     return Misused();
   }
   if (Runnable && OutputStyle == 1) {
@@ -196,6 +217,10 @@ int Run(int argc, char** argv) {
     if (!Diagrams.empty()) return DiagramsMode(Diagrams, Path);
     if (Try) return TryMode(Path, TryOptions);
     if (Examples >= 0) return ExamplesMode(Path, Examples, OutputStyle);
+    if (Fix) {
+      FixOptions.Style = OutputStyle;
+      return FixMode(Path, FixOptions);
+    }
     return Check ? CheckMode(Path, OutputStyle, Werror) : Generate(Path, Runnable);
   } catch (const std::exception& Failure) {
     return Trouble(Failure.what());

@@ -45,15 +45,15 @@ int Prepare(const std::string& Path, uint8_t Style, TGrammarModel& Model,
             std::unique_ptr<TTryGrammar>& Grammar) {
   std::string Dir, Name, Ext;
   FSplit(Path, Dir, Name, Ext);
-  if (!IsGrammarExtension(Ext)) return Refused();
+  if (!IsGrammarExtension(Ext)) return Refused(Path);
   TGrammarFile File(Path);
-  if (!File.Load()) return Trouble(File.Problem);
+  if (!File.Load()) return File.Trouble();
   TTryFile Saved;
   std::string Problem;
   if (!LoadTryFile(TryFileName(Path), Saved, Problem)) return Trouble(Problem);
   if (!BuildModel(Path, File.GrammarText().Contents(), Style, false, Model) ||
       !(Grammar = MakeTryGrammar(Model, Saved.Classes))) {
-    return Trouble(Path + ": not enough memory to read the grammar");
+    return FileTrouble(Path, "not enough memory to read the grammar");
   }
   if (!Grammar->Generated()) return GrammarError(Path, Model.ErrorPos, Model.ErrorMsg);
   return ExitDone;
@@ -137,11 +137,11 @@ int TryMode(const std::string& Path, const TTryModeOptions& Options) {
   }
   std::string Input;
   if (!ReadInput(Options.Input, Input)) {
-    return Trouble("cannot read " + Options.Input + ": " + OpenFailureText(errno));
+    return FileTrouble(Options.Input, std::string("cannot read: ") + OpenFailureText(errno));
   }
   TTryResult Result;
   if (!TryRun(*Grammar, Input, {Options.Trace, !Options.Trace}, Result)) {
-    return Trouble(Options.Input + ": not enough memory to run the grammar on it");
+    return FileTrouble(Options.Input, "not enough memory to run the grammar on it");
   }
   if (Options.Tokens) PrintSymbols(*Grammar, Result);
   if (Options.Trace) {
@@ -167,7 +167,7 @@ int ExamplesMode(const std::string& Path, int Count, uint8_t Style) {
   if (const int Status = Prepare(Path, Style, Model, Grammar); Status != ExitDone) return Status;
   TExampleSearch Found;
   if (!SearchExamples(*Grammar, Count, Found)) {
-    return Trouble(Path + ": not enough memory to search for sentences");
+    return FileTrouble(Path, "not enough memory to search for sentences");
   }
   for (const std::string& Sentence : Found.Sentences) std::cout << Sentence << '\n';
   std::cout.flush();

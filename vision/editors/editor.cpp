@@ -126,6 +126,23 @@ void TEditor::Draw() {
 }
 
 // The text is as wide as its longest line may be, and wider where the cursor has gone further.
+// From the last range to the first, so that each range's offsets still hold when it is
+// replaced; the cursor ends after the first range's text.
+bool TEditor::ReplaceRanges(std::vector<TRangeText> Ranges) {
+  std::sort(Ranges.begin(), Ranges.end(), [](const TRangeText& A, const TRangeText& B) { return A.From > B.From; });
+  BeginGroup();
+  bool Fitted = true;
+  for (const TRangeText& R : Ranges) {
+    SetSelect(R.From, R.To, false);
+    if (!(Fitted = InsertText(R.Text, false))) break;
+  }
+  EndGroup();
+  if (!Fitted) Undo();
+  TrackCursor(false);
+  Update();
+  return Fitted;
+}
+
 void TEditor::ScrollTo(int x, int y) {
   Limit = {std::max(MaxLineLength, CurColumn() + 1), LineCount()};
   Delta.X = std::max(0, std::min(x, Limit.X - Size.X));

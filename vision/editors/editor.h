@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vision/editors/edit_core.h"
 #include "vision/views/view.h"
@@ -47,6 +48,14 @@ public:
   void DoSearchReplace();
   bool Search(const std::string& findStr, uint16_t options);  // selects the next match
   void ScrollTo(int x, int y);
+  // Replaces each range [From, To) of the text as it stands now by its text, as one step
+  // that Undo takes back whole; the ranges must not overlap. False when the text would
+  // not fit (what was done is undone).
+  struct TRangeText {
+    uint16_t From, To;
+    std::string Text;
+  };
+  bool ReplaceRanges(std::vector<TRangeText> Ranges);
   void TrackCursor(bool center);
   virtual void UpdateCommands();
   // Whether the text holds changes the user would lose if the program ended now, and the

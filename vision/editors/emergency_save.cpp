@@ -4,6 +4,7 @@
 #include "vision/editors/emergency_save.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -79,6 +80,15 @@ bool PlaceCopy(const TFixedText& Temp, const TFixedText& Stem, TFixedText& Copy)
     return ::rename(Temp.CStr(), Copy.CStr()) == 0;
   }
   return false;
+}
+
+// A soft file-size limit below the hard one would refuse a copy that the hard one allows: the
+// copies are worth more than the limit, so it is raised as far as it goes.
+void LiftFileSizeLimit() {
+  struct rlimit Limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &Limit) != 0 || Limit.rlim_cur == Limit.rlim_max) return;
+  Limit.rlim_cur = Limit.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &Limit);
 }
 
 // The whole text as a new copy named after Stem (a directory and a name without extension).
@@ -165,6 +175,7 @@ bool WriteEmergencyCopy(const char* FileName, std::string_view Front, std::strin
                         TFixedText& Copy) noexcept {
   TFixedText Dir;
   std::string_view Name;
+  LiftFileSizeLimit();
   OwnStem(FileName, Dir, Name);
   for (int Place = 0; Place < 3; ++Place) {
     const TFixedText& Where = Place == 0 ? Dir : Place == 1 ? Home : OwnTempDir();

@@ -3,6 +3,7 @@
 
 #include "dos/fexpand.h"
 #include "dos/open_regular.h"
+#include "dos/resolve_links.h"
 #include "vision/editors/editor_dialog.h"
 #include "vision/editors/text_file.h"
 #include "vision/views/group.h"
@@ -60,7 +61,10 @@ bool TFileEditor::SaveFile() {
   TSaveResult result = SaveTextFile(FileName, Storage().Front(), Storage().Back(),
                                     (EditorFlags & efBackupFiles) != 0, &Errno);
   if (result != TSaveResult::Ok) {
-    TFileError Error{FileName, Errno != 0 ? OpenFailureText(Errno) : ""};
+    // A backup that failed is named itself: the reason is about NAME.BAK, not the file.
+    const std::string Failed =
+        result == TSaveResult::BackupError ? BackupFileName(ResolveLinks(FileName)) : FileName;
+    TFileError Error{Failed, Errno != 0 ? OpenFailureText(Errno) : ""};
     EditorDialog(result == TSaveResult::CreateError ? edCreateError : edWriteError, &Error);
     return false;
   }

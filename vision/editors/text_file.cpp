@@ -151,22 +151,23 @@ TSaveResult SaveTextFile(const std::string& Path, std::string_view Front, std::s
     TTempFile New;
     if (!New.Create(Dir, Base)) return Fails(TSaveResult::CreateError, errno);
     if (!WriteAll(New.Fd, Front) || !WriteAll(New.Fd, Back)) return Fails(TSaveResult::WriteError, errno);
-    ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
+    // The owner first: a change of owner clears the set-user-id and set-group-id bits.
     if (Exists) KeepOwner(New.Fd, Old);
+    ::fchmod(New.Fd, Exists ? Old.st_mode & 07777 : NewFileMode());
     if (::fsync(New.Fd) != 0 || !New.CloseChecked()) return Fails(TSaveResult::WriteError, errno);
 
     std::string BakName = BackupFileName(Target);
     bool MakeBackup = Backup && Exists && BakName != Target;
     TTempFile Keep;
     if (MakeBackup && !KeepPrevious(Target, Dir, Base, Old, Keep))
-      return Fails(TSaveResult::WriteError, errno);
+      return Fails(TSaveResult::BackupError, errno);
     if (::rename(New.Name.c_str(), Target.c_str()) != 0) return Fails(TSaveResult::CreateError, errno);
     New.Release();
     if (MakeBackup && ::rename(Keep.Name.c_str(), BakName.c_str()) != 0) {
       const int RenameErrno = errno;
       if (::rename(Keep.Name.c_str(), Target.c_str()) == 0) Keep.Release();
       SyncDirectory(Dir);
-      return Fails(TSaveResult::WriteError, RenameErrno);
+      return Fails(TSaveResult::BackupError, RenameErrno);
     }
     Keep.Release();
     SyncDirectory(Dir);

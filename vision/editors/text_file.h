@@ -6,7 +6,8 @@
 #include <string_view>
 
 enum class TLoadResult { Ok, ReadError, TooLarge, NoMemory };
-enum class TSaveResult { Ok, CreateError, WriteError };
+// BackupError: the previous version could not become NAME.BAK; nothing was changed.
+enum class TSaveResult { Ok, CreateError, WriteError, BackupError };
 
 // Each line feed not preceded by a carriage return gets one.
 std::string NormalizeLineEnds(std::string_view Text);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/file_replacement.h"
 #include "vision/editors/editor.h"
 #include "vision/editors/emergency_save.h"
 #include "vision/platform/fixed_text.h"
@@ -76,4 +77,10 @@ void RegisterUnsavedText(TEditor* Editor) {
 void UnregisterUnsavedText(TEditor* Editor) noexcept {
   auto& Editors = LiveEditors();
   Editors.erase(std::remove(Editors.begin(), Editors.end(), Editor), Editors.end());
+}
+
+std::string OpenTextAt(const std::string& Path, const TEditor* Except) {
+  for (const TEditor* E : LiveEditors())
+    if (E != Except && !E->RescueName().empty() && IsSameFile(Path, E->RescueName())) return E->RescueName();
+  return {};
 }

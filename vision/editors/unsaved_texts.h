@@ -4,7 +4,13 @@
 // editors, the Try window's input) say so through TEditor::NeedsRescue.
 #pragma once
 
+#include <string>
+
 class TEditor;
 
 void RegisterUnsavedText(TEditor* Editor);
 void UnregisterUnsavedText(TEditor* Editor) noexcept;
+
+// The file name of a live editor other than Except whose file Path is, under its own name or
+// another (a symbolic or hard link); empty when none. No output may replace a text in view.
+std::string OpenTextAt(const std::string& Path, const TEditor* Except);

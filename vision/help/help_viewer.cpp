@@ -48,6 +48,19 @@ void THelpViewer::SwitchToTopic(uint16_t context) {
   DrawView();
 }
 
+bool THelpViewer::ScrollToLineStarting(std::string_view Start) {
+  if (Topic == nullptr || Start.empty()) return false;
+  for (int Line = 0; Line < Topic->NumLines(); ++Line) {
+    const std::string Text = Topic->GetLine(Line);
+    const size_t First = Text.find_first_not_of(' ');
+    if (First == std::string::npos || std::string_view(Text).substr(First).rfind(Start, 0) != 0) continue;
+    ScrollTo(0, Line);
+    DrawView();
+    return true;
+  }
+  return false;
+}
+
 void THelpViewer::Layout() {
   if (Topic == nullptr) {
     SetLimit(0, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "vision/help/help_file.h"
@@ -26,6 +27,9 @@ class THelpViewer : public TScroller {
   const TPalette* GetPalette() const override;      // normal text, reference, chosen reference
   void HandleEvent(TEvent& event) override;
   void SwitchToTopic(uint16_t context);
+  // Scrolls the topic so that its first line beginning with Start (after the line's own
+  // leading blanks) is the top line; false, and left as it was, when no line does.
+  bool ScrollToLineStarting(std::string_view Start);
   // Back to the topic left by the last reference followed (Alt+F1), where it was scrolled
   // to and with its reference chosen; false when there is none.
   bool GoBack();

@@ -112,15 +112,21 @@ TEST_F(TextFile, SavingKeepsModeAndFollowsLinks) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// The owner and the whole mode, also the set-user-id and set-group-id bits that a change of
+// owner made after the mode would clear.
 TEST_F(TextFile, SavingKeepsTheOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
-  WriteFileText(File, "old");
-  ASSERT_EQ(::chown(File.c_str(), 65534, 65534), 0);
-  ASSERT_EQ(Save("new"), TSaveResult::Ok);
-  struct stat St;
-  ASSERT_EQ(::stat(File.c_str(), &St), 0);
-  EXPECT_EQ(St.st_uid, 65534u);
-  EXPECT_EQ(St.st_gid, 65534u);
+  for (const mode_t Mode : {0640, 06750}) {
+    WriteFileText(File, "old");
+    ASSERT_EQ(::chown(File.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(File.c_str(), Mode), 0);
+    ASSERT_EQ(Save("new"), TSaveResult::Ok);
+    struct stat St;
+    ASSERT_EQ(::stat(File.c_str(), &St), 0);
+    EXPECT_EQ(St.st_uid, 65534u);
+    EXPECT_EQ(St.st_gid, 65534u);
+    EXPECT_EQ(St.st_mode & 07777, Mode);
+  }
 }
 
 TEST_F(TextFile, ANewFileGetsTheUmaskMode) {
@@ -130,6 +136,18 @@ TEST_F(TextFile, ANewFileGetsTheUmaskMode) {
   EXPECT_EQ(fs::status(File).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(fs::exists(Bak));
+}
+
+// NAME.BAK a directory: the previous version cannot take that name, so the save is undone
+// whole, and the result says that the backup failed.
+TEST_F(TextFile, ABakThatCannotBeReplacedUndoesTheSave) {
+  WriteFileText(File, "old");
+  fs::create_directory(Bak);
+  int Error = 0;
+  EXPECT_EQ(SaveTextFile(File.string(), "new", "", true, &Error), TSaveResult::BackupError);
+  EXPECT_EQ(Error, EISDIR);
+  EXPECT_EQ(FileText(File), "old");
+  EXPECT_TRUE(fs::is_directory(Bak));
 }
 
 TEST_F(TextFile, AFullDiskLeavesFileAndBakAlone) {
