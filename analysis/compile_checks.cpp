@@ -12,6 +12,7 @@
 #include "analysis/finding_bound.h"
 #include "analysis/pascal_names.h"
 #include "dos/fsplit.h"
+#include "grammar/node_table.h"
 #include "grammar/symbol_tables.h"
 
 namespace {
@@ -408,8 +409,12 @@ private:
     int Ordinal = -1;                  // its place in TSymbole, or -1
   };
 
+  // Found by node once asked for: the sets of a large grammar name the same nodes millions
+  // of times, and a name's hash costs more than a node's.
   const TMember& MemberOf(const TGrammarNode* Terminal) {
+    if (const TMember* const* Known = MemberOfNode.Find(Terminal)) return **Known;
     auto [It, New] = Members.try_emplace(Terminal->Name);
+    MemberOfNode[Terminal] = &It->second;
     if (!New) return It->second;
     TMember& M = It->second;
     M.Name = EnumeratorOf(Terminal);
@@ -505,6 +510,7 @@ private:
   std::unordered_map<std::string_view, std::string> EnumeratorOfTerminal;  // by name, as tested
   std::unordered_map<const TLoopSet::TTerminals*, std::vector<TSetFault>> FaultsOfSet;  // by shared set
   std::unordered_map<std::string_view, TMember> Members;  // by terminal name
+  TNodeTable<const TMember*> MemberOfNode;                 // MemberOf, by node
   TFindingBound TwiceBound{TFindingKind::DuplicateCaseLabel, "case labels named twice"};
   std::unordered_map<std::string, int> KeyNumbers;  // PascalKey -> its number
   std::vector<uint32_t> KeySeen;       // by key number: the last set that named it

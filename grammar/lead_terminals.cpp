@@ -3,6 +3,7 @@
 #include "grammar/lead_terminals.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,30 @@ constexpr std::size_t MinKeptNames = 32;
 constexpr std::size_t MaxKeptNames = std::size_t{1} << 22;
 // Visitor states whose walks are kept.
 constexpr uint32_t KeptStates = 4;
+
+// Calls Visit with each entry of Log[Begin, End) in order, but for an entry that stands for
+// another slice of the log (Inner gives it: a walk replayed there), whose entries are taken
+// in its place; Open holds the slices under way. Stops at the first false Visit answers,
+// and answers whether none did.
+template <class TEntry, class TInner, class TVisit>
+bool WalkLog(const std::vector<TEntry>& Log, TLeadFinder::TSlices& Open, std::size_t Begin,
+             std::size_t End, TInner&& Inner, TVisit&& Visit) {
+  Open.assign(1, {Begin, End});
+  while (!Open.empty()) {
+    auto& [Next, Last] = Open.back();
+    if (Next == Last) {
+      Open.pop_back();
+      continue;
+    }
+    const TEntry Entry = Log[Next++];
+    if (const std::optional<std::pair<std::size_t, std::size_t>> Slice = Inner(Entry)) {
+      Open.push_back(*Slice);
+    } else if (!Visit(Entry)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // Keeps what the walk meets: every terminal, and the first reference naming no rule.
 class TSetCollector final : public TRepeatVisitor {
@@ -157,33 +182,54 @@ bool TLeadFinder::MetInWalk(uint32_t Id) const {
 
 // Marks the names of the walk standing for them met, one by one.
 void TLeadFinder::MeetBase() {
-  TRuleWalk* Walk = Base;
+  if (Base == nullptr) return;
   Base = nullptr;
-  if (Walk == nullptr) return;
-  for (std::size_t I = Walk->NameBegin + 1; I < Walk->NameEnd; ++I) Meet(Names[I]);
+  MeetReplayed(BaseIndex);
+}
+
+// Marks the names of the kept walk of that index but its first met, in the order it met
+// them, and logs them as one entry.
+void TLeadFinder::MeetReplayed(uint32_t Index) {
+  const TRuleWalk& Walk = RuleWalks[Index];
+  EveryName(Walk.NameBegin + 1, Walk.NameEnd, [this](uint32_t Id) {
+    MetAt[Id] = ++Clock;
+    return true;
+  });
+  Names.push_back(ReplayedNames | Index);
+}
+
+// Calls Visit with each name of Names[Begin, End), those the entries of replayed walks
+// stand for in their place, while it answers true; false when it answered false.
+template <class TVisit>
+bool TLeadFinder::EveryName(std::size_t Begin, std::size_t End, TVisit&& Visit) const {
+  auto Inner = [this](uint32_t Entry) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if ((Entry & ReplayedNames) == 0) return std::nullopt;
+    const TRuleWalk& Walk = RuleWalks[Entry & ~ReplayedNames];
+    return std::pair{Walk.NameBegin + 1, Walk.NameEnd};
+  };
+  return WalkLog(Names, OpenSlices, Begin, End, Inner, Visit);
 }
 
 // Whether none of the names of Walk but its rule's was met in this walk (with no base):
 // the names met so far are looked up in its sorted names when fewer.
 bool TLeadFinder::MeetsNoneMet(TRuleWalk& Walk) const {
-  const std::size_t Met = Names.size() - WalkNames;
-  if (Met < Walk.NameEnd - Walk.NameBegin) {
+  const uint64_t Met = Clock - WalkStart;
+  if (Met < Walk.NameCount) {
     if (Walk.Sorted.empty()) {
-      Walk.Sorted.assign(Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameBegin),
-                         Names.begin() + static_cast<std::ptrdiff_t>(Walk.NameEnd));
+      Walk.Sorted.reserve(Walk.NameCount);
+      EveryName(Walk.NameBegin, Walk.NameEnd, [&Walk](uint32_t Id) {
+        Walk.Sorted.push_back(Id);
+        return true;
+      });
       std::sort(Walk.Sorted.begin(), Walk.Sorted.end());
     }
     const uint32_t Own = Names[Walk.NameBegin];
-    for (std::size_t I = WalkNames; I < Names.size(); ++I) {
-      if (Names[I] != Own && std::binary_search(Walk.Sorted.begin(), Walk.Sorted.end(), Names[I]))
-        return false;
-    }
-    return true;
+    return EveryName(WalkNames, Names.size(), [&Walk, Own](uint32_t Id) {
+      return Id == Own || !std::binary_search(Walk.Sorted.begin(), Walk.Sorted.end(), Id);
+    });
   }
-  for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) {
-    if (MetAt[Names[I]] > WalkStart) return false;
-  }
-  return true;
+  return EveryName(Walk.NameBegin + 1, Walk.NameEnd,
+                   [this](uint32_t Id) { return MetAt[Id] <= WalkStart; });
 }
 
 void TLeadFinder::Meet(uint32_t Id) {
@@ -205,14 +251,15 @@ void TLeadFinder::CloseList() {
   TOpenList& Outer = OpenLists.back();
   Outer.EarliestMet = std::min(Outer.EarliestMet, Closed.EarliestMet);
   const bool OwnNamesOnly = Closed.EarliestMet >= Closed.Mark;
-  if (!OwnNamesOnly || Names.size() - Closed.NameBegin < MinKeptNames ||
+  const uint64_t NameCount = Clock - Closed.Mark + 1;  // its rule's name, met before it opened
+  if (!OwnNamesOnly || NameCount < MinKeptNames ||
       Names.size() > MaxKeptNames || Closed.State >= KeptStates) {
     return;
   }
   if (RuleWalkOf.size() <= Closed.State) RuleWalkOf.resize(Closed.State + 1);
   uint32_t& Kept = RuleWalkOf[Closed.State][Closed.Rule];
   if (Kept != 0) return;
-  RuleWalks.push_back({Closed.EventBegin, Events.size(), Closed.NameBegin, Names.size(), {}});
+  RuleWalks.push_back({Closed.EventBegin, Events.size(), Closed.NameBegin, Names.size(), NameCount, {}});
   Kept = static_cast<uint32_t>(RuleWalks.size());
 }
 
@@ -228,8 +275,9 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
   if (!MeetsNoneMet(Walk)) return false;
   if (OpenLists.size() == 1 && !Walk.Sorted.empty()) {
     Base = &Walk;
+    BaseIndex = *Kept - 1;
   } else {
-    for (std::size_t I = Walk.NameBegin + 1; I < Walk.NameEnd; ++I) Meet(Names[I]);
+    MeetReplayed(*Kept - 1);
   }
   Events.push_back({nullptr, *Kept - 1, false});
   Replay(Walk, Visitor);
@@ -238,23 +286,19 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
 
 // Makes the calls of Walk again, in order, those of the kept walks replayed within it too.
 void TLeadFinder::Replay(const TRuleWalk& Walk, TRepeatVisitor& Visitor) {
-  ReplayStack.assign(1, {Walk.EventBegin, Walk.EventEnd});
-  while (!ReplayStack.empty()) {
-    auto& [Next, End] = ReplayStack.back();
-    if (Next == End) {
-      ReplayStack.pop_back();
-      continue;
-    }
-    const TWalkEvent Event = Events[Next++];
-    if (Event.Node == nullptr) {
-      const TRuleWalk& Inner = RuleWalks[Event.Walk];
-      ReplayStack.emplace_back(Inner.EventBegin, Inner.EventEnd);
-    } else if (Event.Missing) {
+  auto Inner = [this](const TWalkEvent& Event) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if (Event.Node != nullptr) return std::nullopt;
+    const TRuleWalk& Kept = RuleWalks[Event.Walk];
+    return std::pair{Kept.EventBegin, Kept.EventEnd};
+  };
+  WalkLog(Events, OpenSlices, Walk.EventBegin, Walk.EventEnd, Inner, [&Visitor](const TWalkEvent& Event) {
+    if (Event.Missing) {
       Visitor.MissingRule(Event.Node);
     } else {
       Visitor.Terminal(Event.Node);  // answers as when kept: its list's end is in the log
     }
-  }
+    return true;
+  });
 }
 
 // The number of Node's name: found by node once it was asked for, else given by its text.

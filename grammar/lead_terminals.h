@@ -65,12 +65,16 @@ public:
   // The same walk, telling Visitor what it meets; the code writers set their errors there.
   void WalkRepeatSet(const TGrammarNode* List, TRepeatVisitor& Visitor);
 
+  // Slices [first, second) of a log of the walks kept.
+  using TSlices = std::vector<std::pair<std::size_t, std::size_t>>;
+
 private:
   // A rule's part of a walk that met no name met before it: what it told the visitor and
   // the names it met (the rule's first), slices of the logs below.
   struct TRuleWalk {
     std::size_t EventBegin, EventEnd;
     std::size_t NameBegin, NameEnd;
+    uint64_t NameCount;                // names it met, those of walks replayed within it too
     std::vector<uint32_t> Sorted;      // its names in order of number, once asked for
   };
   // A list open in a walk; for a rule's list, what its part of the walk began with.
@@ -98,7 +102,10 @@ private:
   bool MetInWalk(uint32_t Id) const;
   bool MeetsNoneMet(TRuleWalk& Walk) const;
   void MeetBase();
+  void MeetReplayed(uint32_t Index);
   void Meet(uint32_t Id);
+  template <class TVisit>
+  bool EveryName(std::size_t Begin, std::size_t End, TVisit&& Visit) const;
   uint32_t NameIdOf(const TGrammarNode* Node);
   uint32_t NewNameIdOf(const TGrammarNode* Node);
 
@@ -123,10 +130,14 @@ private:
   std::vector<TNodeTable<uint32_t>> RuleWalkOf;     // state -> rule -> 1 + index in RuleWalks
   std::deque<TRuleWalk> RuleWalks;                  // a deque: Base stays valid as it grows
   std::vector<TWalkEvent> Events;                   // the calls of the walks kept, in order
-  std::vector<std::pair<std::size_t, std::size_t>> ReplayStack;  // Replay: event slices open
-  std::vector<uint32_t> Names;                      // the names they met, in order
+  // The names they met, in order; an entry with ReplayedNames set stands for the names of
+  // the kept walk of that index but its first, replayed there.
+  std::vector<uint32_t> Names;
+  static constexpr uint32_t ReplayedNames = uint32_t{1} << 31;
+  mutable TSlices OpenSlices;                      // Replay, EveryName: slices of a log under way
   // A walk replayed in the first list stands for its names until the next rule name of
   // that list: their numbers are looked up in it rather than each marked met.
   TRuleWalk* Base = nullptr;
+  uint32_t BaseIndex = 0;                           // Base's index in RuleWalks
   std::size_t WalkNames = 0;                        // Names' size when the walk began
 };

@@ -224,7 +224,12 @@ void TFirstFollowWindow::HandleEvent(TEvent& Event) {
 
 void TFirstFollowWindow::ChangeBounds(const TRect& Bounds) {
   TWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
   if (Shown && LineWidth() != LaidWidth) Lay(true);
+}
+
+void TFirstFollowWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TWindow::CalcBounds(Bounds, Delta);
 }
 
 void TFirstFollowWindow::SetGrammarName(const std::string& Name) {

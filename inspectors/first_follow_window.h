@@ -15,6 +15,7 @@
 #include "vision/app/timer_queue.h"
 #include "vision/dialogs/list_viewer.h"
 #include "vision/views/window.h"
+#include "vision/views/window_placement.h"
 
 // What Enter or a double click does with a line's place.
 using TPlaceAction = std::function<void(TSourcePos)>;
@@ -66,6 +67,8 @@ public:
   void HandleEvent(TEvent& Event) override;
   // The lines wrapped again to the new width.
   void ChangeBounds(const TRect& Bounds) override;
+  // Through each change of the screen's size, placed from the bounds it was last given.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
   // Shows the sets of the grammar Name (its full file name), the first line focused;
   // Enter hands a line's place to GoTo.
   void ShowSets(const std::string& Name, std::shared_ptr<const TFirstFollowSets> Sets, TPlaceAction GoTo);
@@ -100,6 +103,7 @@ private:
   TTimerId LookTimer = 0;
   TTimerId PauseTimer = 0;
   int LaidWidth = 0;
+  TWindowPlacement Placement;          // the bounds last given, not those of a screen's change
 };
 
 inline constexpr const char* FirstFollowKeysText = "Enter the place  Tab next conflict";

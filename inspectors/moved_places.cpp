@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int64_t MaxSkipped = 16;     // new lines a changed line may pass over to its match
 constexpr int64_t MaxEdits = 500;      // beyond this many changed lines, no diff is sought: the
                                        // look at the text stays within a few milliseconds
 
@@ -40,8 +41,9 @@ std::string Shown(std::string_view Line) {
 
 // How the columns of line Old move in line New: the text the two show alike at their start
 // and end.
+// Second: how many columns the two share so, the measure of how well they match.
 template <typename TMove>
-TMove ColumnsMoved(uint32_t Line, std::string_view OldLine, std::string_view NewLine) {
+std::pair<TMove, size_t> ColumnsMoved(uint32_t Line, std::string_view OldLine, std::string_view NewLine) {
   const std::string Old = Shown(OldLine), New = Shown(NewLine);
   size_t Prefix = 0;
   while (Prefix < Old.size() && Prefix < New.size() && Old[Prefix] == New[Prefix]) ++Prefix;
@@ -49,8 +51,9 @@ TMove ColumnsMoved(uint32_t Line, std::string_view OldLine, std::string_view New
   while (Suffix < Old.size() - Prefix && Suffix < New.size() - Prefix &&
          Old[Old.size() - 1 - Suffix] == New[New.size() - 1 - Suffix])
     ++Suffix;
-  return {Line, static_cast<uint32_t>(Prefix), static_cast<uint32_t>(Old.size() - Suffix),
-          static_cast<int64_t>(New.size()) - static_cast<int64_t>(Old.size())};
+  return {{Line, static_cast<uint32_t>(Prefix), static_cast<uint32_t>(Old.size() - Suffix),
+           static_cast<int64_t>(New.size()) - static_cast<int64_t>(Old.size())},
+          Prefix + Suffix};
 }
 
 // The pairs of equal lines of a diff of A[0..N) against B[0..M), in order; empty when the
@@ -113,10 +116,21 @@ TMovedPlaces::TMovedPlaces(std::string_view Old, std::string_view New) {
   int64_t OldAt = 0, NewAt = 0;        // the first lines after the last pair met
   for (auto [X, Y] : Pairs) {
     // The changed lines between two pairs, in order, none past the next pair's line.
+    // Where more lines came than went, a changed line may pass over up to MaxSkipped of the
+    // new ones to the one that shares most of its text (a line put in above a line that was
+    // changed too); the order of the lines is kept.
+    const int64_t Last = std::min(std::max(Y - 1, NewAt), M - 1);
+    const int64_t Spare = std::min<int64_t>((Y - NewAt) - (X - OldAt), MaxSkipped);
+    int64_t Skipped = 0;
     for (int64_t I = OldAt; I < X; ++I) {
-      const int64_t To = std::min({NewAt + (I - OldAt), std::max(Y - 1, NewAt), M - 1});
-      NewLine[static_cast<size_t>(I)] =
-          ColumnsMoved<TLineMove>(static_cast<uint32_t>(To), A[static_cast<size_t>(I)], B[static_cast<size_t>(To)]);
+      auto MovedTo = [&](int64_t Skip) {
+        const int64_t To = std::min(NewAt + (I - OldAt) + Skip, Last);
+        return ColumnsMoved<TLineMove>(static_cast<uint32_t>(To), A[static_cast<size_t>(I)], B[static_cast<size_t>(To)]);
+      };
+      auto Best = MovedTo(Skipped);
+      for (int64_t Skip = Skipped + 1; Skip <= Spare; ++Skip)
+        if (auto Other = MovedTo(Skip); Other.second > Best.second) Best = Other, Skipped = Skip;
+      NewLine[static_cast<size_t>(I)] = Best.first;
     }
     if (X < N) NewLine[static_cast<size_t>(X)] = {static_cast<uint32_t>(Y), 0, 0, 0};
     OldAt = X + 1;

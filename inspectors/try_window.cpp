@@ -141,7 +141,12 @@ void TTryWindow::Layout() {
 
 void TTryWindow::ChangeBounds(const TRect& Bounds) {
   TWindow::ChangeBounds(Bounds);
+  Placement.Changed(*this);
   Layout();
+}
+
+void TTryWindow::CalcBounds(TRect& Bounds, TPoint Delta) {
+  if (!Placement.Follow(*this, Bounds, Delta)) TWindow::CalcBounds(Bounds, Delta);
 }
 
 void TTryWindow::SizeLimits(TPoint& Min, TPoint& Max) {

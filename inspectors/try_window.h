@@ -14,6 +14,7 @@
 #include "inspectors/try_status_views.h"
 #include "vision/app/timer_queue.h"
 #include "vision/views/window.h"
+#include "vision/views/window_placement.h"
 
 class TGrammarSource;
 class TScrollBar;
@@ -33,6 +34,8 @@ public:
   void SizeLimits(TPoint& Min, TPoint& Max) override;
   // The panes laid out again: the input keeps its share of the height.
   void ChangeBounds(const TRect& Bounds) override;
+  // Through each change of the screen's size, placed from the bounds it was last given.
+  void CalcBounds(TRect& Bounds, TPoint Delta) override;
   // A changed input asks "NAME.TRY has been modified. Save?" first (Yes, No, Cancel); one
   // whose NAME.TRY could not be read asks whether to close without keeping it.
   bool Valid(uint16_t Command) override;
@@ -86,6 +89,7 @@ private:
   TTryCaretView* Caret = nullptr;
   TTrySession Session;
   TTimerId PauseTimer = 0;
+  TWindowPlacement Placement;          // the bounds last given, not those of a screen's change
 };
 
 // Debug, Try input: the Try window of Grammar (the active grammar window, or nullptr when

@@ -1,6 +1,7 @@
 // Drives tmux through its command line; every call waits for tmux to answer.
 #include "tmux_session.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -44,8 +45,13 @@ TTmuxSession::TTmuxSession(const std::string& Command, const std::string& Dir, i
   Socket = Format("#{socket_path}");
 }
 
-// The server leaves its socket behind: removed too, or every session would add one.
+// The pane's programs are killed outright first: the hang-up of kill-server would have the
+// workbench keep its unsaved texts, and with the test's directory going at the same time the
+// copies would land in $HOME, one more with every run. The server leaves its socket behind:
+// removed too, or every session would add one.
 TTmuxSession::~TTmuxSession() {
+  const int Pane = std::atoi(Format("#{pane_pid}").c_str());
+  if (Pane > 1) ::kill(-Pane, SIGKILL);
   Run("kill-server");
   if (Socket.find(Server) != std::string::npos) ::unlink(Socket.c_str());
 }

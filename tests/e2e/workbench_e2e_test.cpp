@@ -459,6 +459,27 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) 
   Quit();
 }
 
+// The windows of a grammar (Messages, First/Follow, Try) through a terminal shrunk past
+// their least size and grown back: each is whole and where it was.
+TEST_F(WorkbenchSession, TheGrammarsWindowsComeBackWholeAfterTheTerminalShrinks) {
+  Start();
+  OpenExample("EXPR.GRM");
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("No problems found in EXPR.GRM")) << Session->Screen();
+  Session->Keys("M-d");
+  Session->Keys("f");
+  ASSERT_TRUE(Session->WaitFor("First/Follow [EXPR]")) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [EXPR]")) << Session->Screen();
+  const std::string Before = Session->SteadyScreen();
+  Session->Resize(12, 5);
+  ASSERT_TRUE(Session->WaitUntilGone("Window")) << Session->Screen();  // the menu bar is cut
+  Session->Resize(80, 25);
+  EXPECT_TRUE(Session->WaitForScreen(Before)) << "before:\n" << Before << "after:\n"
+                                              << Session->Screen();
+  Quit();
+}
+
 // A FIFO named like a grammar or like the generated file is refused with the ordinary
 // messages at once; the workbench never waits for its other end.
 TEST_F(WorkbenchSession, AFifoIsRefusedNotWaitedOn) {
@@ -752,18 +773,26 @@ TEST_F(WorkbenchSession, TheErrorBoxShowsANulAsCaretAt) {
   EXPECT_TRUE(Session->WaitFor("1:9: >^@< is not a metasymbol")) << Session->Screen();
 }
 
-// A file past the editor's limit is called too large, with the limit; it is not a lack of
-// memory.
+// A file past the editor's limit is called too large, with the limit and how it is counted
+// (a file of 65,000 bytes with bare line feeds passes it as CR LF); it is not a lack of memory.
 TEST_F(WorkbenchSession, AFileTooLargeForTheEditorSaysSo) {
   std::ofstream(Dir / "BIG.GRM", std::ios::binary) << std::string(65521, ' ');
+  std::string Lines;
+  for (int I = 0; I < 1000; ++I) Lines += std::string(64, 'x') + "\n";
+  std::ofstream(Dir / "LINES.GRM", std::ios::binary) << Lines;
   Start();
-  Session->Keys("F3");
-  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
-  Session->Type("BIG.GRM");
-  Session->Keys("Enter");
-  ASSERT_TRUE(Session->WaitFor("is too large")) << Session->Screen();
-  EXPECT_TRUE(Session->WaitFor("At most 65,520 bytes")) << Session->Screen();
-  EXPECT_EQ(Session->Screen().find("Not enough memory"), std::string::npos) << Session->Screen();
+  for (const std::string Name : {"BIG.GRM", "LINES.GRM"}) {
+    Session->Keys("F3");
+    ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+    Session->Type(Name);
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitFor("too large")) << Name << "\n" << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("more than 65,520")) << Session->Screen();
+    EXPECT_TRUE(Session->WaitFor("CR LF line ends.")) << Session->Screen();
+    EXPECT_EQ(Session->Screen().find("Not enough memory"), std::string::npos) << Session->Screen();
+    Session->Keys("Enter");
+    ASSERT_TRUE(Session->WaitUntilGone("too large")) << Session->Screen();
+  }
 }
 
 // A dialog, a message box, the help window and a menu keep their size through a terminal
@@ -855,6 +884,13 @@ protected:
       Session->Keys("F6");
     }
     return false;
+  }
+
+  void QuitUntitledWithoutSaving() {
+    Session->Keys("M-x");
+    ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
+    Session->Keys("n");
+    EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
   }
 
   // File/New, and a grammar whose rule u is used but never defined, at 2:5.
@@ -983,10 +1019,24 @@ TEST_F(GrammarWindowsSession, AMessageFollowsTextPutInBeforeItOnItsLine) {
   ASSERT_TRUE(Activate("Messages")) << Session->Screen();
   Session->Keys("Enter");
   EXPECT_TRUE(Session->WaitFor(" 2:9 ")) << "the cursor on u\n" << Session->Screen();
-  Session->Keys("M-x");
-  ASSERT_TRUE(Session->WaitFor("Save untitled file?")) << Session->Screen();
-  Session->Keys("n");
-  EXPECT_TRUE(Session->WaitFor("exit status 0")) << Session->Screen();
+  QuitUntitledWithoutSaving();
+}
+
+// A line put in above a message's line and a tab before its text, in one go (one write of
+// the terminal, so the Messages window sees both edits at once): the message follows its text.
+TEST_F(GrammarWindowsSession, AMessageFollowsItsLineChangedAndMovedAtOnce) {
+  Start();
+  NewGrammarWithAnUndefinedRule();
+  Session->Keys("M-F9");
+  ASSERT_TRUE(Session->WaitFor("2:5     rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Untitled ")) << Session->Screen();
+  Session->Keys("Home");
+  Session->Keys("Enter Tab");
+  EXPECT_TRUE(Session->WaitFor("3:13    rule `u` is used")) << Session->Screen();
+  ASSERT_TRUE(Activate("Messages")) << Session->Screen();
+  Session->Keys("Enter");
+  EXPECT_TRUE(Session->WaitFor(" 3:13 ")) << "the cursor on u\n" << Session->Screen();
+  QuitUntitledWithoutSaving();
 }
 
 // The scene that hid the answer: a grammar, its diagram, another grammar opened over the

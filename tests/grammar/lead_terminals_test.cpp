@@ -189,7 +189,9 @@ TEST(LeadTerminals, ARefusedTerminalEndsItsOwnList) {
 // replayed in the repetition's own list stands for its names: T3 after it ends the list,
 // and so does T7 in the list of mid; a second one replayed (bag's) after it, or not
 // (bog's, which meets T5), meets them all the same, and the walk of tog kept after it
-// holds none of them.
+// holds none of them. Tog's walk holds bag's, replayed within it: its names are tog's too,
+// met when tog's is replayed (U5 after it ends the list) and keeping it from being
+// replayed after one of them (U5 before it).
 TEST(LeadTerminals, KeptRuleWalksAnswerAsAFreshWalk) {
   auto Member = [](char Letter, int I) {
     return std::string(1, Letter) + std::string(1, static_cast<char>('a' + I % 26)) +
@@ -198,7 +200,7 @@ TEST(LeadTerminals, KeptRuleWalksAnswerAsAFreshWalk) {
   std::string Grammar = "s = { 'T7' | two } { two } { big | 'Q' } { 'T5' | big } { 'Q' | two }"
                         " { [ 'Y' ] | big } { 'T9' 'N' | two } { big | 'T3' | 'Q' } { bag }"
                         " { big | bag | 'T3' | 'Q' } { big | bog } { big | mid | 'Q' } { big | tog }"
-                        " { tog | 'T3' } .\ntwo = big | 'R' .\nmid = 'T7' | 'M' .\n"
+                        " { tog | 'T3' } { tog | 'U5' } { 'U5' | tog } .\ntwo = big | 'R' .\nmid = 'T7' | 'M' .\n"
                         "bog = 'V' | 'T5' | 'W' .\ntog = bag | 'R' .\n";
   for (auto [Rule, Letter, Terminal] : {std::tuple{"big", 'b', "T"}, std::tuple{"bag", 'g', "U"}}) {
     Grammar += std::string(Rule) + " = ";
@@ -208,7 +210,7 @@ TEST(LeadTerminals, KeptRuleWalksAnswerAsAFreshWalk) {
       Grammar += Member(Letter, I) + " = '" + Terminal + std::to_string(I) + "' .\n";
   }
   std::shared_ptr<TGrammarTree> Tree = TreeOf(Grammar.c_str());
-  const std::size_t Sizes[] = {41, 41, 41, 40, 42, 40, 41, 40, 40, 80, 41, 41, 81, 42};
+  const std::size_t Sizes[] = {41, 41, 41, 40, 42, 40, 41, 40, 40, 80, 41, 41, 81, 42, 41, 41};
   TLeadFinder Shared(*Tree);
   std::size_t Walked = 0;
   for (const TGrammarNode* N = Tree->First->Child; N != nullptr; N = N->Child) {

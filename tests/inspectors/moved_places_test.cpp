@@ -47,6 +47,9 @@ TEST(MovedPlacesTest, APlaceFollowsTheTextBeforeItOnItsLine) {
       {"s = A t .\r\nu | B .\r\n", {2, 5}, {2, 1}, "taken out before it"},
       {"s = A t .\r\nt = w | B .\r\n", {2, 5}, {2, 5}, "its own text changed: it stays"},
       {"x = C .\r\n\r\ns = A t .\r\nt =  u | B .\r\n", {2, 5}, {4, 6}, "a line above and a blank before it"},
+      {"\r\n\ts = A t .\r\nt = u | B .\r\n", {1, 5}, {2, 13}, "a line put in above it and a tab before it"},
+      {"\r\n\r\nt = A t .\r\nt = u | B .\r\n", {1, 5}, {3, 5}, "changed, with two lines put in above it"},
+      {"s = A t .\r\n\r\n\r\nt = v | u | B .\r\n", {2, 5}, {4, 9}, "the last line so too"},
   };
   for (const Case& C : Cases) EXPECT_EQ(TMovedPlaces(Old, C.New).Moved(C.Where), C.Moved) << C.Why;
   // Columns as the editor counts them, a tab up to the next multiple of 8.

@@ -23,7 +23,9 @@ constexpr std::string_view OutOfMemoryText = "Not enough memory for this operati
 constexpr std::string_view ReadErrorText = "Error reading file %s.";
 constexpr std::string_view WriteErrorText = "Error writing file %s.";
 constexpr std::string_view CreateErrorText = "Error creating file %s.";
-constexpr std::string_view TooLargeText = "File %s is too large.\x0D" "At most %s bytes fit in an editor.";
+// A file of fewer bytes than the limit is too large when its bare line feeds become CR LF. One
+// paragraph, so that a long name still leaves it room in the box.
+constexpr std::string_view TooLargeText = "File %s is too large: more than %s bytes with CR LF line ends.";
 constexpr std::string_view SaveModifyText = "%s has been modified. Save?";
 constexpr std::string_view SaveUntitledText = "Save untitled file?";
 constexpr std::string_view SearchFailedText = "Search string not found.";
