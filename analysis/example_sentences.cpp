@@ -507,3 +507,10 @@ std::string NoExampleText(const TTryGrammar& Grammar, const TExampleSearch& Foun
   return "the generated parser accepts " + Which + ": it rejects the shortest, \"" +
          Found.Rejected + "\": " + Found.RejectedWhy;
 }
+
+std::string BoundedSearchText(const TExampleSearch& Found, int Count) {
+  if (!Found.GaveUp || Found.Sentences.empty() || static_cast<int>(Found.Sentences.size()) >= Count) return {};
+  return std::to_string(Found.Sentences.size()) + " of the " + std::to_string(Count) +
+         " sentences asked for found before the search reached its bound (" + std::to_string(Found.Tried) +
+         " inputs of up to " + std::to_string(MaxSymbols) + " symbols tried); there may be more";
+}

@@ -34,3 +34,6 @@ std::vector<std::string> ExampleSentences(const TTryGrammar& Grammar, int Count)
 // A line on a search that found no sentence: the grammar has none, or the parser rejects
 // every one (then the shortest with the reason); empty when some were found.
 std::string NoExampleText(const TTryGrammar& Grammar, const TExampleSearch& Found);
+// A line on a search that found some but fewer than Count sentences because it reached its
+// bound (so there may be more); empty otherwise.
+std::string BoundedSearchText(const TExampleSearch& Found, int Count);

@@ -2,6 +2,8 @@
 // line of stderr at an error, the token classes of NAME.TRY, the refusals, and example
 // sentences that --try accepts.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -101,7 +103,24 @@ TEST_F(TryMode, ExamplesOfAnyCount) {
     const TChildRun Run = Veldorc({"--examples", Case.Count, "FEW.GRM"});
     EXPECT_EQ(Run.Status, 0) << Case.Count << Run.Err;
     EXPECT_EQ(Run.Out, Case.Out) << Case.Count;
+    EXPECT_EQ(Run.Err, "") << Case.Count << ": the search ended on the grammar, not on its bound";
   }
+}
+
+// A case of thousands of key words makes thousands of inputs at every step, and the search
+// reaches its bound of inputs with fewer sentences than asked for: it says so.
+TEST_F(TryMode, ExamplesCutByTheSearchsBoundAreSaidToBeSo) {
+  std::string Words;
+  for (int I = 0; I < 2500; ++I) Words += (I == 0 ? "'K" : " | 'K") + std::to_string(I) + "'";
+  Write("WIDE.GRM", "s = b { b } 'E' .\nb = " + Words + " .\n");
+  const TChildRun Run = Veldorc({"--examples", "10", "WIDE.GRM"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_TRUE(Run.Out.starts_with("K0 E\nK1 E\n")) << Run.Out;
+  const size_t Found = static_cast<size_t>(std::count(Run.Out.begin(), Run.Out.end(), '\n'));
+  ASSERT_LT(Found, 10u) << Run.Out;
+  EXPECT_EQ(Run.Err, "WIDE.GRM: note: " + std::to_string(Found) +
+                         " of the 10 sentences asked for found before the search reached its bound "
+                         "(20000 inputs of up to 64 symbols tried); there may be more\n");
 }
 
 // Only sentences of the grammar that the parser accepts; when it accepts none, the exit

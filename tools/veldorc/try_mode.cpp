@@ -171,6 +171,9 @@ int ExamplesMode(const std::string& Path, int Count, uint8_t Style) {
   }
   for (const std::string& Sentence : Found.Sentences) std::cout << Sentence << '\n';
   std::cout.flush();
+  if (const std::string Bounded = BoundedSearchText(Found, Count); !Bounded.empty()) {
+    std::cerr << Path << ": note: " << Bounded << '\n';
+  }
   if (Count <= 0 || !Found.Sentences.empty()) return ExitDone;
   const TGrammarNode* At = Found.RejectedAt != nullptr ? Found.RejectedAt : Model.FirstRule();
   std::cerr << Path << ':' << At->Where.Line << ':' << At->Where.Col
