@@ -5,6 +5,7 @@
 // procedure's own name, in capitals.
 #include "analysis/assembler_labels.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ TLabelTrouble FindLabelTrouble(const TGeneratedCode& Code, std::string_view Head
   const std::string Module = (Unit ? "" : "P$") + Capitals(Heading);
   // Per procedure: its name, and the path of the procedures around it.
   std::vector<std::string> Names(Code.Procedures.size()), Paths(Code.Procedures.size());
+  std::vector<bool> LongPath(Code.Procedures.size(), false);  // Paths holds its first part only
   std::vector<size_t> PathLength(Code.Procedures.size(), 0);
   std::unordered_map<std::string, std::string> Cut;  // first 255 characters -> the label
   TLabelTrouble Trouble;
@@ -57,17 +59,26 @@ TLabelTrouble FindLabelTrouble(const TGeneratedCode& Code, std::string_view Head
     const TGeneratedProcedure& Proc = Code.Procedures[P];
     Names[P] = "TRAITE" + Capitals(Proc.Rule->Name);
     const size_t Parent = static_cast<size_t>(Proc.Parent);
-    // The path under which this procedure's own nested procedures are labelled.
-    Paths[P] = Names[Parent].empty()
-                   ? ""
-                   : (Paths[Parent].empty() ? Names[Parent] : Paths[Parent] + "_" + Names[Parent]);
+    // The path of the procedures around this one. Past MaxPath only its first part is
+    // kept, all that its shortened form takes: deep nests would hold every path whole.
+    if (Names[Parent].empty()) {
+      Paths[P].clear();
+    } else if (LongPath[Parent]) {
+      Paths[P] = Paths[Parent];
+      LongPath[P] = true;
+    } else {
+      Paths[P] = Paths[Parent].empty() ? Names[Parent] : Paths[Parent] + "_" + Names[Parent];
+      if (Paths[P].size() > MaxPath) {
+        Paths[P].resize(std::min(Paths[P].find('_'), Paths[P].size()));
+        LongPath[P] = true;
+      }
+    }
     std::string Path = Paths[P];
-    if (Path.size() > MaxPath) {
-      const std::string First = Path.substr(0, Path.find('_'));
+    if (LongPath[P]) {
       // A checksum of its own for each path: the index of the procedure it leads to.
       std::string Mark = "$CRC" + std::to_string(Parent);
       Mark.resize(Checksum, '0');
-      Path = First + "_" + Mark;
+      Path += "_" + Mark;
     }
     Add(Path.empty() ? Module + "_$$_" + Names[P] : Module + "$_$" + Path + "_$$_" + Names[P],
         static_cast<int>(P));
