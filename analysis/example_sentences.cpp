@@ -25,7 +25,11 @@ namespace {
 constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stays below overflow
 constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
 constexpr size_t MaxInputs = 200000;     // inputs tried in one search
+constexpr size_t MaxTexts = 40000;       // texts of inputs written and judged: twice 20,000 inputs
 constexpr size_t MaxRunWork = 150000;    // symbols run and moves made by the runs of its states
+// Past those, the runs go on while the inputs made, had each input taken further made all
+// its longer ones, stay below this: no search stops before one that ran every input would.
+constexpr size_t MaxEveryInput = 20000;
 constexpr size_t MaxSymbols = 64;        // the longest input tried
 constexpr uint32_t MaxIdleChoices = 6;   // choices in a row, other than the shortest, writing nothing
 
@@ -366,6 +370,12 @@ std::vector<int> Settled(const TTryPlan& Plan, std::vector<int> State) {
   return State;
 }
 
+// What the runs of the search's states have cost.
+struct TRunWork {
+  size_t Symbols = 0;                  // symbols run
+  size_t Moves = 0;                    // moves made
+};
+
 // One symbol more from a state: the symbol, the verdict of the input it ends, and the
 // state it leaves the parser in (-1: none).
 struct TMove {
@@ -395,27 +405,29 @@ public:
   }
   int& Arrivals(int State) { return States[static_cast<size_t>(State)].Arrivals; }
   bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expanded; }
+  size_t MovesMade(int State) const { return States[static_cast<size_t>(State)].Made; }
 
   // The moves from State, had from the run on Input, one of the inputs that reach it, the
-  // first time it is asked; that run adds its symbols and moves to Work. Nullptr only when
-  // memory failed.
-  std::vector<TMove>* Moves(int State, const std::vector<int>& Input, size_t& Work) {
+  // first time it is asked; that run adds its symbols to Run.Symbols and its moves to
+  // Run.Moves. Nullptr only when memory failed.
+  std::vector<TMove>* Moves(int State, const std::vector<int>& Input, TRunWork& Run) {
     TInfo& Info = States[static_cast<size_t>(State)];
     if (Info.Expanded) return &Info.Moves;
-    Work += Input.size() + 1;
+    Run.Symbols += Input.size() + 1;
     TTryOptions Options{false, false};
     Options.Children = true;
     TTryResult Result;
     if (!TryRunSymbols(Grammar, InputOfSymbols(Grammar.Tokens(), Input), Options, Result)) return nullptr;
     std::vector<TMove> Made;
     Made.reserve(Result.Error.Expected.size());
-    Work += Result.Error.Expected.size();
+    Run.Moves += Result.Error.Expected.size();
     for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
       TTryChild& Child = Result.Children[I];
       Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(std::move(Child.EndState))});
     }
     TInfo& Now = States[static_cast<size_t>(State)];  // Number may have moved the states
     Now.Moves = std::move(Made);
+    Now.Made = Now.Moves.size();
     Now.Expanded = true;
     return &Now.Moves;
   }
@@ -424,6 +436,7 @@ private:
   struct TInfo {
     int Arrivals = 0;                  // inputs of the search that reached it
     bool Expanded = false;             // Moves made
+    size_t Made = 0;                   // moves made, before any was dropped
     std::vector<TMove> Moves;          // in the order of the parser's expected symbols
   };
   static uint64_t Pair(int A, int B) {
@@ -500,8 +513,8 @@ public:
   TExampleSearcher(const TTryGrammar& AGrammar, int ACount, const TLengths& ALengths, const TElement& AFirst,
                    TExampleSearch& AFound)
       : Grammar(AGrammar), Count(ACount), Lengths(ALengths), First(AFirst), Found(AFound),
-        Cut(CodeCutsSequences(ALengths.Shape)),
-        States(AGrammar, !Cut && EachReadsBack(AGrammar.Tokens())) {}
+        Cut(CodeCutsSequences(ALengths.Shape)), ReadBack(EachReadsBack(AGrammar.Tokens())),
+        States(AGrammar, !Cut && ReadBack) {}
 
   // False only when memory failed.
   bool Run() {
@@ -537,6 +550,7 @@ private:
     if (Outcome == TTryOutcome::Accepted) {
       const std::vector<int> Symbols = SymbolsOf(Inputs, Input);
       const std::string Text = TextOf(Grammar.Tokens(), Symbols);
+      ++Texts;
       bool Accepted = false;
       if (!TextAccepted(Grammar, Text, Symbols, Accepted)) return false;
       if (Accepted && Seen.insert(Text).second && (!Cut || Derives(Lengths, First, Symbols))) {
@@ -559,12 +573,13 @@ private:
   // shortest sentences goes through one of those. A move to a state that has its Count
   // is dropped from the state's moves for good.
   bool Expand(const TPending& P) {
-    if (!States.Expanded(P.State) && Work >= MaxRunWork) {  // no room for another run
-      Stop();
+    if (!States.Expanded(P.State) && Work.Symbols + Work.Moves >= MaxRunWork && EveryInput >= MaxEveryInput) {
+      Stop();                            // no room for another run
       return true;
     }
     std::vector<TMove>* Moves = States.Moves(P.State, SymbolsOf(Inputs, P.Input), Work);
     if (Moves == nullptr) return false;
+    EveryInput += States.MovesMade(P.State);
     const uint32_t Length = Inputs[static_cast<size_t>(P.Input)].Length + 1;
     size_t Kept = 0;
     size_t I = 0;
@@ -572,11 +587,12 @@ private:
       const TMove M = (*Moves)[I];
       if (M.State >= 0 && States.Arrivals(M.State) >= Count) continue;
       if (Done()) break;
-      if (Inputs.size() >= MaxInputs) {
+      if (Inputs.size() >= MaxInputs || Texts >= MaxTexts) {
         Stop();
         break;
       }
       (*Moves)[Kept++] = M;
+      if (!ReadBack && !FirstOfItsText(P.Input, M)) continue;
       if (M.State >= 0) ++States.Arrivals(M.State);
       Inputs.push_back({P.Input, M.Symbol, Length});
       if (!Judge(static_cast<int>(Inputs.size()) - 1, M.State, M.Outcome)) return false;
@@ -584,6 +600,16 @@ private:
     for (; I < Moves->size(); ++I) (*Moves)[Kept++] = (*Moves)[I];
     Moves->resize(Kept);
     return true;
+  }
+
+  // Where two symbols are written alike, whether the input Before and M's symbol is the
+  // first of its text to reach M's state: a later one goes on as the first does, to the
+  // same texts, so it takes no room among the state's Count.
+  bool FirstOfItsText(int Before, const TMove& M) {
+    std::vector<int> Symbols = SymbolsOf(Inputs, Before);
+    Symbols.push_back(M.Symbol);
+    ++Texts;
+    return TextsAt.insert(std::to_string(M.State) + ':' + TextOf(Grammar.Tokens(), Symbols)).second;
   }
 
   // The search reached one of its bounds: it ends here.
@@ -598,11 +624,15 @@ private:
   const TElement& First;
   TExampleSearch& Found;
   const bool Cut;                      // acceptance alone proves no derivation
+  const bool ReadBack;                 // EachReadsBack: inputs of one text are one input
   TParserStates States;
   std::vector<TInput> Inputs;
   std::deque<TPending> Queue;
   std::set<std::string> Seen;
-  size_t Work = 0;                     // of the runs of the states, as TParserStates::Moves counts it
+  std::unordered_set<std::string> TextsAt;  // without ReadBack: by state and text, inputs made
+  TRunWork Work;                       // of the runs of the states
+  size_t EveryInput = 1;               // inputs made had every move of every state taken been
+  size_t Texts = 0;                    // texts of inputs written
   bool Spent = false;                  // a bound was reached
 };
 

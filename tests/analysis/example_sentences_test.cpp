@@ -124,4 +124,15 @@ TEST(ExampleSentences, TheSearchsBoundsAreSaid) {
             "reached its bound (" + std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
 }
 
+// Symbols written alike (two identifier classes both as x; a number as 1 beside the key
+// word 1): inputs of one text reach one state and go on to the same texts, so only the
+// first of them takes room among the state's Count. Before, the copies took that room and
+// the search ended with fewer sentences than asked for and no word of a bound.
+TEST(ExampleSentences, InputsWrittenAlikeTakeNoRoomFromOthers) {
+  EXPECT_EQ(Sentences("s = a { a } 'E' .\r\na = NAME | IDENT .\r\n", 5),
+            (TList{"x E", "x x E", "x x x E", "x x x x E", "x x x x x E"}));
+  EXPECT_EQ(Sentences("'1' = Un .\r\n'1+' = UnPlus .\r\n'.' = Point .\r\ns = { NUMBER | '1' | '1+' } '.' .\r\n", 10),
+            (TList{".", "1 .", "1+ .", "1 1 .", "1 1+ .", "1+ 1 .", "1+ 1+ .", "1 1 1 .", "1 1 1+ .", "1 1+ 1 ."}));
+}
+
 }  // namespace
