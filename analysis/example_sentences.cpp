@@ -370,12 +370,6 @@ std::vector<int> Settled(const TTryPlan& Plan, std::vector<int> State) {
   return State;
 }
 
-// What the runs of the search's states have cost.
-struct TRunWork {
-  size_t Symbols = 0;                  // symbols run
-  size_t Moves = 0;                    // moves made
-};
-
 // One symbol more from a state: the symbol, the verdict of the input it ends, and the
 // state it leaves the parser in (-1: none).
 struct TMove {
@@ -408,19 +402,19 @@ public:
   size_t MovesMade(int State) const { return States[static_cast<size_t>(State)].Made; }
 
   // The moves from State, had from the run on Input, one of the inputs that reach it, the
-  // first time it is asked; that run adds its symbols to Run.Symbols and its moves to
-  // Run.Moves. Nullptr only when memory failed.
-  std::vector<TMove>* Moves(int State, const std::vector<int>& Input, TRunWork& Run) {
+  // first time it is asked; that run adds the symbols it runs and the moves it makes to
+  // Work. Nullptr only when memory failed.
+  std::vector<TMove>* Moves(int State, const std::vector<int>& Input, size_t& Work) {
     TInfo& Info = States[static_cast<size_t>(State)];
     if (Info.Expanded) return &Info.Moves;
-    Run.Symbols += Input.size() + 1;
+    Work += Input.size() + 1;
     TTryOptions Options{false, false};
     Options.Children = true;
     TTryResult Result;
     if (!TryRunSymbols(Grammar, InputOfSymbols(Grammar.Tokens(), Input), Options, Result)) return nullptr;
     std::vector<TMove> Made;
     Made.reserve(Result.Error.Expected.size());
-    Run.Moves += Result.Error.Expected.size();
+    Work += Result.Error.Expected.size();
     for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
       TTryChild& Child = Result.Children[I];
       Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(std::move(Child.EndState))});
@@ -491,11 +485,12 @@ bool TextAccepted(const TTryGrammar& Grammar, const std::string& Text, const std
   return true;
 }
 
-// Whether the sample text of every symbol reads back as that symbol. Then a sentence is
-// kept when the parser accepts it, as it is when the grammar derives all it accepts; so
-// inputs that reach one state give their sentences alike, and states that go on alike may
-// be taken as one (Settled). Where two symbols are written alike (two identifier classes),
-// the text of an input may be the text of another, and only equal states go on alike.
+// Whether the sample text of every symbol reads back as that symbol. Then an input is kept
+// when the parser accepts it (and, where the code may cut a sequence short, when the
+// grammar derives it): inputs that reach one state give their sentences alike, and states
+// that go on alike may be taken as one (Settled). Where two symbols are written alike (two
+// identifier classes), the text of an input may be that of another, and only equal states
+// are taken as one.
 bool EachReadsBack(const TTokenTable& Table) {
   TTokenized Read;
   for (size_t Symbol = 0; Symbol < Table.Symbols().size(); ++Symbol) {
@@ -573,7 +568,7 @@ private:
   // shortest sentences goes through one of those. A move to a state that has its Count
   // is dropped from the state's moves for good.
   bool Expand(const TPending& P) {
-    if (!States.Expanded(P.State) && Work.Symbols + Work.Moves >= MaxRunWork && EveryInput >= MaxEveryInput) {
+    if (!States.Expanded(P.State) && Work >= MaxRunWork && EveryInput >= MaxEveryInput) {
       Stop();                            // no room for another run
       return true;
     }
@@ -624,13 +619,13 @@ private:
   const TElement& First;
   TExampleSearch& Found;
   const bool Cut;                      // acceptance alone proves no derivation
-  const bool ReadBack;                 // EachReadsBack: inputs of one text are one input
+  const bool ReadBack;                 // EachReadsBack: no two inputs have one text
   TParserStates States;
   std::vector<TInput> Inputs;
   std::deque<TPending> Queue;
   std::set<std::string> Seen;
   std::unordered_set<std::string> TextsAt;  // without ReadBack: by state and text, inputs made
-  TRunWork Work;                       // of the runs of the states
+  size_t Work = 0;                     // of the runs of the states: symbols run, moves made
   size_t EveryInput = 1;               // inputs made had every move of every state taken been
   size_t Texts = 0;                    // texts of inputs written
   bool Spent = false;                  // a bound was reached
