@@ -4,8 +4,7 @@
 
 #include <map>
 #include <new>
-
-#include "analysis/try_plan.h"
+#include <utility>
 
 #include "grammar/symbol_tables.h"
 
@@ -68,23 +67,28 @@ bool TSentenceProof::CanTry() noexcept {
     Grammar.reset();
   }
   if (OverBound) return false;
-  return Grammar == nullptr || Work + RunWork <= MaxProofWork;
+  return Grammar == nullptr || Spent < MaxWork;
 }
 
 bool TSentenceProof::Rejects(const std::vector<int>& Sentence) noexcept {
   try {
     if (!CanTry() || Grammar == nullptr) return false;
-    Work += RunWork;
     std::vector<int> Symbols;
     for (int T : Sentence) {
       const int Symbol = T > 0 && static_cast<size_t>(T) < SymbolOf.size() ? SymbolOf[static_cast<size_t>(T)] : -1;
       if (Symbol < 0) return false;
       Symbols.push_back(Symbol);
     }
+    if (const auto Known = Verdicts.find(Symbols); Known != Verdicts.end()) return Known->second;
     TTokenized Input = InputOfSymbols(Grammar->Tokens(), Symbols);
     TTryResult Result;
-    return TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result) &&
-           Result.Outcome == TTryOutcome::SyntaxError;
+    if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result)) {
+      return false;
+    }
+    Spent += Result.Steps;
+    const bool Rejected = Result.Outcome == TTryOutcome::SyntaxError;
+    Verdicts.emplace(std::move(Symbols), Rejected);
+    return Rejected;
   } catch (const std::bad_alloc&) {
     return false;
   }
