@@ -2,24 +2,24 @@
 // LisSymbole would hand them over.
 #include "analysis/sentence_proof.h"
 
-#include <map>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "grammar/symbol_tables.h"
 
 std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTable& Table) {
-  std::map<std::pair<bool, std::string_view>, int> ByText;  // punctuation?, text -> first symbol
+  // By text, key words and punctuation apart: the first symbol of each.
+  std::unordered_map<std::string_view, int> ByText[2];
   const std::vector<TGrammarSymbol>& Symbols = Table.Symbols();
   for (size_t I = 0; I < Symbols.size(); ++I) {
-    ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text),
-                   static_cast<int>(I));
+    ByText[Symbols[I].IsPonctuation ? 1 : 0].emplace(Symbols[I].Text, static_cast<int>(I));
   }
   std::vector<int> SymbolOf(Shape.TerminalNames.size(), -1);
   for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {
     const std::string_view Name = Shape.TerminalNames[T];
-    auto It = ByText.find({!Name.empty() && IsPonctChar(Name[0]), Name});
-    if (It != ByText.end()) SymbolOf[T] = It->second;
+    const auto& Of = ByText[!Name.empty() && IsPonctChar(Name[0]) ? 1 : 0];
+    if (const auto It = Of.find(Name); It != Of.end()) SymbolOf[T] = It->second;
   }
   return SymbolOf;
 }

@@ -108,19 +108,43 @@ void TWitness::FindShortest() {
 }
 
 void TWitness::IndexSequences() {
+  struct TCounts {
+    const TSequenceShape* Sequence;
+    size_t Solid = 0;
+    size_t Endless = 0;
+  };
+  std::vector<TCounts> Counts;
+  std::vector<size_t> Solid, Endless;  // of the alternative at hand
   for (const TListShape& List : Shape.Lists) {
     for (const TSequenceShape& S : List.Ways) {
-      TSequenceIndex& Index = Sequences[&S];
       size_t N = 0;
+      Solid.clear();
+      Endless.clear();
       for (size_t I = 0; I < S.Elements.size(); ++I) {
-        Index.Before.push_back(N);
+        Indexed.push_back(N);
         const size_t Length = ElementLength(S.Elements[I]);
-        if (Length != 0 && Length != Infinite) Index.Solid.push_back(I);
-        if (Length == Infinite) Index.Endless.push_back(I);
+        if (Length != 0 && Length != Infinite) Solid.push_back(I);
+        if (Length == Infinite) Endless.push_back(I);
         N = Plus(N, Length);
       }
-      Index.Before.push_back(N);
+      Indexed.push_back(N);
+      Indexed.insert(Indexed.end(), Solid.begin(), Solid.end());
+      Indexed.insert(Indexed.end(), Endless.begin(), Endless.end());
+      Counts.push_back({&S, Solid.size(), Endless.size()});
     }
+  }
+  // Indexed is whole: the spans into it stay valid.
+  Sequences.reserve(Counts.size());
+  const std::span<const size_t> All(Indexed);
+  size_t At = 0;
+  for (const TCounts& C : Counts) {
+    TSequenceIndex& Index = Sequences[C.Sequence];
+    Index.Before = All.subspan(At, C.Sequence->Elements.size() + 1);
+    At += Index.Before.size();
+    Index.Solid = All.subspan(At, C.Solid);
+    At += C.Solid;
+    Index.Endless = All.subspan(At, C.Endless);
+    At += C.Endless;
   }
 }
 
@@ -141,6 +165,7 @@ void TWitness::FindPrefixes() {
       }
     }
   }
+  FindOnward();
   ReachLength.assign(Shape.Rules.size(), Infinite);
   ReachVia.assign(Shape.Rules.size(), TPlace{});
   if (Shape.Rules.empty()) return;
@@ -173,6 +198,37 @@ void TWitness::FindPrefixes() {
   }
 }
 
+// A place where a group stands last in an alternative of an option or a rule body adds
+// nothing to an end that begins with a given terminal: the walk out passes it. Onward
+// holds for each list the first place out from it that is not such, each chain of them
+// followed once.
+void TWitness::FindOnward() {
+  auto Passed = [&](TPlace P) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(P.List)];
+    return List.Kind != TListKind::Repetition && P.Index + 1 == List.Ways[P.Way].Elements.size();
+  };
+  Onward.assign(Shape.Lists.size(), TPlace{});
+  std::vector<bool> Known(Shape.Lists.size(), false);
+  std::vector<int> Chain;
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    int At = static_cast<int>(L);
+    for (; !Known[static_cast<size_t>(At)]; At = ListPlace[static_cast<size_t>(At)].List) {
+      const TPlace P = ListPlace[static_cast<size_t>(At)];
+      if (P.List < 0 || !Passed(P)) {
+        Onward[static_cast<size_t>(At)] = P;
+        Known[static_cast<size_t>(At)] = true;
+        break;
+      }
+      Chain.push_back(At);
+    }
+    for (int C : Chain) {
+      Onward[static_cast<size_t>(C)] = Onward[static_cast<size_t>(At)];
+      Known[static_cast<size_t>(C)] = true;
+    }
+    Chain.clear();
+  }
+}
+
 void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const {
   if (Out.size() > MaxSentence) return;
   if (E.Kind == TElementKind::Terminal) {
@@ -196,7 +252,7 @@ void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std:
   const TSequenceIndex& Index = Sequences.at(&S);
   const auto Endless = std::lower_bound(Index.Endless.begin(), Index.Endless.end(), From);
   if (Endless != Index.Endless.end() && *Endless < To) Cut = true;  // no string to write there
-  const std::vector<size_t>& Solid = Index.Solid;
+  const std::span<const size_t> Solid = Index.Solid;
   for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From);
        I != Solid.end() && *I < To && Out.size() <= MaxSentence; ++I) {
     AddShortest(S.Elements[*I], Out, Depth);
@@ -377,7 +433,7 @@ bool TWitness::AddEndBeginning(int List, int Terminal, std::vector<int>& Out) co
   Steps = 0;
   ++Search;
   int Rule = Shape.Lists[static_cast<size_t>(List)].Rule;
-  TPlace P = ListPlace[static_cast<size_t>(List)];
+  TPlace P = Onward[static_cast<size_t>(List)];
   while (true) {
     if (P.List < 0) {                  // out of a rule body: on at its call on the route
       if (Rule == 0 || ReachLength[static_cast<size_t>(Rule)] == Infinite) return Terminal == EndTerminal;
@@ -392,11 +448,17 @@ bool TWitness::AddEndBeginning(int List, int Terminal, std::vector<int>& Out) co
       return true;
     }
     Out.resize(Mark);
-    TTerminalSet Rest;
-    if (!Sets.AddSequenceFirst(S, P.Index + 1, Rest)) return false;  // the rest must read
+    if (!Deletable(S, P.Index + 1)) return false;  // the rest must read
     if (Terminal != EndTerminal && AddNextRound(P.List, Terminal, Out, Open)) return true;
-    P = ListPlace[static_cast<size_t>(P.List)];
+    P = Onward[static_cast<size_t>(P.List)];
   }
+}
+
+bool TWitness::Deletable(const TSequenceShape& S, size_t From) const {
+  for (size_t I = From; I < S.Elements.size(); ++I) {
+    if (!Sets.ElementDeletable(S.Elements[I])) return false;
+  }
+  return true;
 }
 
 // After a round of repetition List: another round that begins with Terminal, then the

@@ -5,6 +5,7 @@
 // MaxSentence terminals, and a message shows at most MaxWitness of a prefix.
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,8 @@ inline constexpr size_t MaxWitnessSteps = 4096;
 class TWitness {
 public:
   explicit TWitness(const TGrammarSets& ASets);
+  TWitness(const TWitness&) = delete;  // its indexes point into its own numbers
+  TWitness& operator=(const TWitness&) = delete;
 
   // A shortest input that leads the parser from the start to just before list List (the
   // decision of an option, a repetition or a list of alternatives).
@@ -58,14 +61,17 @@ private:
   };
   // Per alternative, built once the rules' shortest lengths are known, so that an example
   // spends no time on elements that add no terminal to it.
+  // Its numbers are kept in Indexed, those of every alternative one after another.
   struct TSequenceIndex {
-    std::vector<size_t> Before;        // by element: length of the shortest string before it
-    std::vector<size_t> Solid;         // the elements whose shortest string is not empty
-    std::vector<size_t> Endless;       // the elements with no string at all
+    std::span<const size_t> Before;    // by element: length of the shortest string before
+                                       // it; then that of the whole alternative
+    std::span<const size_t> Solid;     // the elements whose shortest string is not empty
+    std::span<const size_t> Endless;   // the elements with no string at all
   };
   void FindShortest();
   void IndexSequences();
   void FindPrefixes();
+  void FindOnward();
   void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
   void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
                    int Depth) const;
@@ -78,6 +84,8 @@ private:
                     std::vector<bool>& Open, int Depth) const;
   bool AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
                            std::vector<bool>& Open, int Depth) const;
+  // Whether the elements of S from From on can all match nothing.
+  bool Deletable(const TSequenceShape& S, size_t From) const;
   size_t ElementLength(const TElement& E) const;
   size_t SequenceLength(const TSequenceShape& S, size_t From, size_t To) const;
 
@@ -86,7 +94,10 @@ private:
   std::vector<size_t> RuleLength;      // by rule: length of its shortest string (SIZE_MAX: none)
   std::vector<int> RuleWay;            // by rule: the alternative that gives it
   std::unordered_map<const TSequenceShape*, TSequenceIndex> Sequences;
+  std::vector<size_t> Indexed;
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
+  std::vector<TPlace> Onward;          // by list: the first place out from it where an end
+                                       // can begin (FindOnward)
   std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
   // By rule: a piece of example along the route from the first rule, once known.
