@@ -7,7 +7,6 @@
 
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/grammar_sets.h"
@@ -68,20 +67,27 @@ private:
     std::span<const size_t> Solid;     // the elements whose shortest string is not empty
     std::span<const size_t> Endless;   // the elements with no string at all
   };
+  // The alternative a place stands in, and its index.
+  const TSequenceShape& SequenceOf(TPlace P) const {
+    return Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+  }
+  const TSequenceIndex& IndexOf(TPlace P) const {
+    return Sequences[FirstWay[static_cast<size_t>(P.List)] + P.Way];
+  }
   void FindShortest();
   void IndexSequences();
   void FindPrefixes();
   void FindOnward();
   void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
-  void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
-                   int Depth) const;
+  // The shortest strings of the elements of an alternative from From up to To.
+  void AddSequence(TPlace From, size_t To, std::vector<int>& Out, int Depth) const;
   void AddWithin(TPlace Place, std::vector<int>& Out) const;
   const std::vector<int>& RulePrefix(int Rule) const;
   const std::vector<int>& RuleSuffix(int Rule) const;
   void AddAfter(TPlace Place, std::vector<int>& Out) const;
   bool AddNextRound(int List, int Terminal, std::vector<int>& Out, std::vector<bool>& Open) const;
-  bool AddBeginning(const TSequenceShape& S, size_t From, int Terminal, std::vector<int>& Out,
-                    std::vector<bool>& Open, int Depth) const;
+  bool AddBeginning(TPlace From, int Terminal, std::vector<int>& Out, std::vector<bool>& Open,
+                    int Depth) const;
   bool AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
                            std::vector<bool>& Open, int Depth) const;
   // Whether the elements of S from From on can all match nothing.
@@ -93,7 +99,8 @@ private:
   const TGrammarShape& Shape;
   std::vector<size_t> RuleLength;      // by rule: length of its shortest string (SIZE_MAX: none)
   std::vector<int> RuleWay;            // by rule: the alternative that gives it
-  std::unordered_map<const TSequenceShape*, TSequenceIndex> Sequences;
+  std::vector<TSequenceIndex> Sequences;  // by list, then alternative
+  std::vector<size_t> FirstWay;        // by list: the index of its first alternative
   std::vector<size_t> Indexed;
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
   std::vector<TPlace> Onward;          // by list: the first place out from it where an end
