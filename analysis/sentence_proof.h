@@ -19,6 +19,8 @@ std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTabl
 // Table symbols as an input read by LisSymbole: each written as its text, one blank apart.
 TTokenized InputOfSymbols(const TTokenTable& Table, const std::vector<int>& Symbols);
 
+// The steps of the parser's plan that the runs of one check take in all, past which no
+// run is made.
 inline constexpr size_t MaxProofWork = 10000000;
 // Past this many tests and loop-set members in the generated code, the parser's plan is
 // not even made: making it would cost more than the check itself.
