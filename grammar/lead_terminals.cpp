@@ -280,8 +280,13 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
     MeetReplayed(*Kept - 1);
   }
   Events.push_back({nullptr, *Kept - 1, false});
-  Replay(Walk, Visitor);
+  if (!Visitor.TakesWalk(*Kept - 1)) Replay(Walk, Visitor);
   return true;
+}
+
+std::span<const TLeadFinder::TWalkEvent> TLeadFinder::KeptSteps(uint32_t Walk) const {
+  const TRuleWalk& Kept = RuleWalks[Walk];
+  return std::span(Events).subspan(Kept.EventBegin, Kept.EventEnd - Kept.EventBegin);
 }
 
 // Makes the calls of Walk again, in order, those of the kept walks replayed within it too.
