@@ -4,7 +4,8 @@ findings of two builds of veldorc --check on loop sets: wide rules that name one
 (the lead finder keeps their walks and replays them inside other sets), loops over rules
 that begin with them, terminals that differ only in case (one Pascal name, so a set names
 it twice), names met twice in one set, references that name no rule, groups at the start
-of an alternative, and sets past 256 symbols.
+of an alternative, punctuation defined and undefined (an error the writers set inside a
+kept walk), and sets past 256 symbols.
 
 Usage: loop_set_grammars.py COUNT SEED DIR   writes DIR/LNNNNN.GRM (CR LF)."""
 import os
@@ -49,6 +50,8 @@ def grammar():
             ways.insert(random.randint(0, len(ways)), "undefined" + word(i))
         if random.random() < 0.1:
             ways.insert(random.randint(0, len(ways)), "[ 'Q' ] 'R'")
+        if random.random() < 0.1:
+            ways.insert(random.randint(0, len(ways)), random.choice(["'+'", "'-'", "'#'"]))
         lines.append("w%s = %s ." % (word(i), " | ".join(ways) or "'E'"))
     body = []
     for i in range(loops):
@@ -64,7 +67,8 @@ def grammar():
             body.append("{ %s }" % " | ".join(ways))
         if random.random() < 0.3:
             body.append(random.choice(pool))
-    return "\r\n".join(["s = %s 'END' ." % " ".join(body)] + lines) + "\r\n"
+    defined = random.sample(["'+' = Plus .", "'-' = Moins ."], random.randint(0, 2))
+    return "\r\n".join(defined + ["s = %s 'END' ." % " ".join(body)] + lines) + "\r\n"
 
 
 def main():
