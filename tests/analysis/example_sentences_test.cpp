@@ -65,6 +65,29 @@ TEST(ExampleSentences, ALongSentenceBehindManyOptionsIsFound) {
   EXPECT_EQ(Found[2], "KA Q" + Shortest.substr(2));
 }
 
+// The search tries inputs of up to 64 symbols: past 63 symbols and an option, both
+// sentences are found; past 64, the longer one is not, and the search says so unless that
+// one was all that was asked for.
+TEST(ExampleSentences, TheLongestInputTriedHas64Symbols) {
+  for (const size_t Length : {size_t{63}, size_t{64}}) {
+    std::string Grammar = "s =", Sentence;
+    for (size_t I = 0; I < Length; ++I) {
+      Grammar += " A";
+      Sentence += I == 0 ? "A" : " A";
+    }
+    Grammar += " [ B ] .\r\n";
+    TGrammarModel Model;
+    ASSERT_TRUE(BuildModel("T.GRM", Grammar, 0, false, Model));
+    auto G = MakeTryGrammar(Model, {});
+    TExampleSearch Found;
+    ASSERT_TRUE(SearchExamples(*G, 2, Found));
+    const TList Expected = Length == 63 ? TList{Sentence, Sentence + " B"} : TList{Sentence};
+    EXPECT_EQ(Found.Sentences, Expected) << Length;
+    EXPECT_EQ(BoundedSearchText(Found, 2).empty(), Length == 63) << Length;
+    EXPECT_EQ(BoundedSearchText(Found, 1), "") << Length;  // all that was asked for
+  }
+}
+
 // A rule of thousands of key words read at every step: after each of them the code leaves
 // the rule for the same test, so the inputs that differ in those words reach one state,
 // which is run once, and only the first Count of them go on. Every sentence asked for is

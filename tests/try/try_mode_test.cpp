@@ -52,6 +52,9 @@ TEST_F(TryMode, ExitsByTheOutcome) {
   Write("BROKEN.GRM", "s = t .\n");
   ASSERT_EQ(mkfifo((Dir / "PIPE.txt").c_str(), 0600), 0);   // open would wait for a writer
   fs::create_directory(Dir / "dir");
+  // an input may hold 16 MiB: one at the limit is read, one a byte past it is refused
+  Write("limit.txt", std::string((size_t{16} << 20) - 5, ' ') + "stop\n");
+  Write("big.txt", std::string((size_t{16} << 20) - 4, ' ') + "stop\n");
   struct TCase {
     std::vector<std::string> Args;
     int Status;
@@ -73,6 +76,8 @@ TEST_F(TryMode, ExitsByTheOutcome) {
       {{"--examples", "-1", "G.GRM"}, 2, Usage},
       {{"--examples", "", "G.GRM"}, 2, Usage},
       {{"--try", "dir", "G.GRM"}, 2, "dir: error: cannot read: Is a directory"},
+      {{"--try", "limit.txt", "G.GRM"}, 0, ""},
+      {{"--try", "big.txt", "G.GRM"}, 2, "big.txt: error: cannot read: File too large"},
       {{"--examples", "two", "G.GRM"}, 2, Usage},
       {{"--try", "ok.txt", "--examples", "2", "G.GRM"}, 2, Usage},
       {{"--try"}, 2, Usage},
