@@ -485,21 +485,20 @@ bool TextAccepted(const TTryGrammar& Grammar, const std::string& Text, const std
   return true;
 }
 
-// Whether the sample text of every symbol reads back as that symbol. Then an input is kept
-// when the parser accepts it (and, where the code may cut a sequence short, when the
-// grammar derives it): inputs that reach one state give their sentences alike, and states
-// that go on alike may be taken as one (Settled). Where two symbols are written alike (two
-// identifier classes), the text of an input may be that of another, and only equal states
-// are taken as one.
-bool EachReadsBack(const TTokenTable& Table) {
+// By symbol: whether its sample text reads back as that symbol. The search writes inputs
+// of those alone: the text of an input with another symbol (an identifier class written
+// as another's "x", a number "1" read as the key word 1) is the text of the input of the
+// symbols it reads as, found on its own, so each input is its text's only one. Then an
+// input is kept when the parser accepts it (and, where the code may cut a sequence short,
+// when the grammar derives it), and inputs that reach one state give their sentences alike.
+std::vector<bool> SymbolsReadBack(const TTokenTable& Table) {
+  std::vector<bool> Back(Table.Symbols().size());
   TTokenized Read;
-  for (size_t Symbol = 0; Symbol < Table.Symbols().size(); ++Symbol) {
+  for (size_t Symbol = 0; Symbol < Back.size(); ++Symbol) {
     Tokenize(Table, SampleText(Table, static_cast<int>(Symbol)), Read);
-    if (Read.Failed || Read.Symbols.size() != 1 || Read.Symbols[0].Symbol != static_cast<int>(Symbol)) {
-      return false;
-    }
+    Back[Symbol] = !Read.Failed && Read.Symbols.size() == 1 && Read.Symbols[0].Symbol == static_cast<int>(Symbol);
   }
-  return true;
+  return Back;
 }
 
 // The search of SearchExamples: its queue, its inputs, the states they reached.
@@ -508,8 +507,8 @@ public:
   TExampleSearcher(const TTryGrammar& AGrammar, int ACount, const TLengths& ALengths, const TElement& AFirst,
                    TExampleSearch& AFound)
       : Grammar(AGrammar), Count(ACount), Lengths(ALengths), First(AFirst), Found(AFound),
-        Cut(CodeCutsSequences(ALengths.Shape)), ReadBack(EachReadsBack(AGrammar.Tokens())),
-        States(AGrammar, !Cut && ReadBack) {}
+        Cut(CodeCutsSequences(ALengths.Shape)), ReadBack(SymbolsReadBack(AGrammar.Tokens())),
+        States(AGrammar, !Cut) {}
 
   // False only when memory failed.
   bool Run() {
@@ -566,7 +565,8 @@ private:
   // the order of the moves, until the search is done. Inputs that reach one state go on
   // alike, so only the first Count of them, the shortest, are made: each of the Count
   // shortest sentences goes through one of those. A move to a state that has its Count
-  // is dropped from the state's moves for good.
+  // is dropped from the state's moves for good, and so is a symbol that does not read
+  // back.
   bool Expand(const TPending& P) {
     if (!States.Expanded(P.State) && Work >= MaxRunWork && EveryInput >= MaxEveryInput) {
       Stop();                            // no room for another run
@@ -580,14 +580,15 @@ private:
     size_t I = 0;
     for (; I < Moves->size(); ++I) {
       const TMove M = (*Moves)[I];
-      if (M.State >= 0 && States.Arrivals(M.State) >= Count) continue;
+      if (!ReadBack[static_cast<size_t>(M.Symbol)] || (M.State >= 0 && States.Arrivals(M.State) >= Count)) {
+        continue;
+      }
       if (Done()) break;
       if (Inputs.size() >= MaxInputs || Texts >= MaxTexts) {
         Stop();
         break;
       }
       (*Moves)[Kept++] = M;
-      if (!ReadBack && !FirstOfItsText(P.Input, M)) continue;
       if (M.State >= 0) ++States.Arrivals(M.State);
       Inputs.push_back({P.Input, M.Symbol, Length});
       if (!Judge(static_cast<int>(Inputs.size()) - 1, M.State, M.Outcome)) return false;
@@ -595,16 +596,6 @@ private:
     for (; I < Moves->size(); ++I) (*Moves)[Kept++] = (*Moves)[I];
     Moves->resize(Kept);
     return true;
-  }
-
-  // Where two symbols are written alike, whether the input Before and M's symbol is the
-  // first of its text to reach M's state: a later one goes on as the first does, to the
-  // same texts, so it takes no room among the state's Count.
-  bool FirstOfItsText(int Before, const TMove& M) {
-    std::vector<int> Symbols = SymbolsOf(Inputs, Before);
-    Symbols.push_back(M.Symbol);
-    ++Texts;
-    return TextsAt.insert(std::to_string(M.State) + ':' + TextOf(Grammar.Tokens(), Symbols)).second;
   }
 
   // The search reached one of its bounds: it ends here.
@@ -619,12 +610,11 @@ private:
   const TElement& First;
   TExampleSearch& Found;
   const bool Cut;                      // acceptance alone proves no derivation
-  const bool ReadBack;                 // EachReadsBack: no two inputs have one text
+  const std::vector<bool> ReadBack;    // SymbolsReadBack: by symbol, its text is read as it
   TParserStates States;
   std::vector<TInput> Inputs;
   std::deque<TPending> Queue;
   std::set<std::string> Seen;
-  std::unordered_set<std::string> TextsAt;  // without ReadBack: by state and text, inputs made
   size_t Work = 0;                     // of the runs of the states: symbols run, moves made
   size_t EveryInput = 1;               // inputs made had every move of every state taken been
   size_t Texts = 0;                    // texts of inputs written

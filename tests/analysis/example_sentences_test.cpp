@@ -156,6 +156,14 @@ TEST(ExampleSentences, InputsWrittenAlikeTakeNoRoomFromOthers) {
             (TList{"x E", "x x E", "x x x E", "x x x x E", "x x x x x E"}));
   EXPECT_EQ(Sentences("'1' = Un .\r\n'1+' = UnPlus .\r\n'.' = Point .\r\ns = { NUMBER | '1' | '1+' } '.' .\r\n", 10),
             (TList{".", "1 .", "1+ .", "1 1 .", "1 1+ .", "1+ 1 .", "1+ 1+ .", "1 1 1 .", "1 1 1+ .", "1 1+ 1 ."}));
+  // NAME is written x, which reads as IDENT: the inputs of NAME took the places of IDENT's
+  // at the states after them, and the search ended with 9 of 10, a longer one too early
+  EXPECT_EQ(Sentences("';' = PointVirgule .\r\n"
+                      "s = [ { NAME | NAME 'A' } NUMBER | rc | { 'A' ';' IDENT | 'A' NAME } [ ra ] { IDENT } ] ra "
+                      "[ NUMBER rb 'A' | ';' ra ] .\r\n"
+                      "ra = 'A' rc | 'A' 'B' | 'B' .\r\nrb = IDENT 'A' | rc IDENT .\r\nrc = NAME NUMBER .\r\n", 10),
+            (TList{"B", "B ; B", "A ; x B B", "B 1 x A A", "A ; x B x B", "A ; x B x x B", "A ; x B B ; B",
+                   "A ; x A ; x B B", "A ; x B x x x B", "A ; x B x B ; B"}));
 }
 
 }  // namespace
