@@ -24,6 +24,7 @@ namespace {
 
 constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stays below overflow
 constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
+                                         // (of the shortest sentence's; of all proofs of a search)
 constexpr size_t MaxInputs = 200000;     // inputs tried in one search
 constexpr size_t MaxTexts = 40000;       // texts of inputs written and judged: twice 20,000 inputs
 constexpr size_t MaxRunWork = 150000;    // symbols run and moves made by the runs of its states
@@ -310,11 +311,11 @@ bool CodeCutsSequences(const TGrammarShape& Shape) {
                      [](std::string_view Name) { return Name == " " || Name == "]" || Name == "}"; });
 }
 
-// Whether the grammar itself derives the symbols.
-bool Derives(const TLengths& Lengths, const TElement& First, const std::vector<int>& Symbols) {
+// Whether the grammar itself derives the symbols, within the derivation steps left of a
+// search (Steps, taken from).
+bool Derives(const TLengths& Lengths, const TElement& First, const std::vector<int>& Symbols, size_t& Steps) {
   TDerivations Derivations(Lengths, &Symbols);
   Derivations.Start(First);
-  size_t Steps = BaseSteps;
   std::vector<int> Sentence;
   while (Derivations.Next(Sentence, Steps)) {
     if (Sentence == Symbols) return true;
@@ -547,9 +548,10 @@ private:
       ++Texts;
       bool Accepted = false;
       if (!TextAccepted(Grammar, Text, Symbols, Accepted)) return false;
-      if (Accepted && Seen.insert(Text).second && (!Cut || Derives(Lengths, First, Symbols))) {
+      if (Accepted && Seen.insert(Text).second && (!Cut || Derives(Lengths, First, Symbols, DeriveSteps))) {
         Found.Sentences.push_back(Text);
       }
+      if (DeriveSteps == 0) Stop();      // the proofs' steps are spent
     } else if (Outcome != TTryOutcome::SyntaxError) {
       return true;
     }
@@ -618,6 +620,7 @@ private:
   size_t Work = 0;                     // of the runs of the states: symbols run, moves made
   size_t EveryInput = 1;               // inputs made had every move of every state taken been
   size_t Texts = 0;                    // texts of inputs written
+  size_t DeriveSteps = BaseSteps;      // left to the proofs that the grammar derives an input
   bool Spent = false;                  // a bound was reached
 };
 

@@ -147,6 +147,22 @@ TEST(ExampleSentences, TheSearchsBoundsAreSaid) {
             "reached its bound (" + std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
 }
 
+// Where the code cuts sequences (the terminals '}' and ']'), each accepted input is proved
+// a sentence by a walk of the grammar's derivations; all the proofs of a search share one
+// bound of steps (before, each had its own, and this grammar took minutes): the search
+// ends there with what it found and says so.
+TEST(ExampleSentences, TheProofsOfASearchShareTheirBound) {
+  const TExampleSearch Found = Search(
+      "';' = PointVirgule .\r\n']' = CrochetD .\r\n'}' = AccoladeD .\r\ns = [ '}' [ IDENT ] ] ';' 'B' | rd .\r\n"
+      "ra = { IDENT 'B' | '}' rd } [ rd 'B' | rd { '}' 'B' IDENT | '}' 'A' } { rd '}' | rd IDENT } ] .\r\n"
+      "rb = [ IDENT | IDENT ] [ 'A' | rc '}' ] | 'B' IDENT .\r\nrc = rd 'A' | { '}' | '}' 'A' | '}' } .\r\n"
+      "rd = ra { 'B' IDENT | ';' } | ra ';' .\r\n", 10);
+  ASSERT_FALSE(Found.Sentences.empty());
+  EXPECT_EQ(Found.Sentences[0], "x B");
+  EXPECT_TRUE(Found.GaveUp);
+  EXPECT_NE(BoundedSearchText(Found, 10), "");
+}
+
 // Symbols written alike (two identifier classes both as x; a number as 1 beside the key
 // word 1): inputs of one text reach one state and go on to the same texts, so only the
 // first of them takes room among the state's Count. Before, the copies took that room and

@@ -134,6 +134,24 @@ TEST_F(TryMode, ExamplesCutByTheSearchsBoundAreSaidToBeSo) {
                      "(66 inputs of up to 64 symbols tried); there may be more\n");
 }
 
+// NAME is written x, which is read as IDENT: all ten sentences asked for, shortest first,
+// each of them accepted when typed, and no note (before, 9 and a longer one too early).
+TEST_F(TryMode, ExamplesWhereTwoClassesAreWrittenAlike) {
+  Write("ALIKE.GRM", "';' = PointVirgule .\ns = [ { NAME | NAME 'A' } NUMBER | rc | { 'A' ';' IDENT | 'A' NAME } "
+                     "[ ra ] { IDENT } ] ra [ NUMBER rb 'A' | ';' ra ] .\nra = 'A' rc | 'A' 'B' | 'B' .\n"
+                     "rb = IDENT 'A' | rc IDENT .\nrc = NAME NUMBER .\n");
+  const TChildRun Run = Veldorc({"--examples", "10", "ALIKE.GRM"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "B\nB ; B\nA ; x B B\nB 1 x A A\nA ; x B x B\nA ; x B x x B\nA ; x B B ; B\n"
+                     "A ; x A ; x B B\nA ; x B x x x B\nA ; x B x B ; B\n");
+  EXPECT_EQ(Run.Err, "");
+  std::istringstream Lines(Run.Out);
+  for (std::string Line; std::getline(Lines, Line);) {
+    Write("S.TXT", Line + "\n");
+    EXPECT_EQ(Veldorc({"--try", "S.TXT", "ALIKE.GRM"}).Status, 0) << Line;
+  }
+}
+
 // Only sentences of the grammar that the parser accepts; when it accepts none, the exit
 // status of a grammar error and why, at the decision that refused the shortest sentence.
 TEST_F(TryMode, ExamplesAreTheGrammarsOwnOrTheReasonWhyNone) {
