@@ -20,8 +20,9 @@ std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTabl
 TTokenized InputOfSymbols(const TTokenTable& Table, const std::vector<int>& Symbols);
 
 // The steps of the parser's plan that the runs of one check take in all, past which no
-// run is made.
-inline constexpr size_t MaxProofWork = 10000000;
+// run is made: some 15 ms of runs (the largest grammars of tests/ and of the benchmarks'
+// shapes take 334,000).
+inline constexpr size_t MaxProofWork = 2000000;
 // Past this many tests and loop-set members in the generated code, the parser's plan is
 // not even made: making it would cost more than the check itself.
 inline constexpr size_t MaxPlanWork = 200000;

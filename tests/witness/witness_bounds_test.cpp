@@ -137,8 +137,9 @@ std::string Lettered(char First, size_t I) {
 }
 
 // 1,000 clashes on A, each in a rule of its own met after w, nine rounds of 1,000 loops
-// that the run passes one by one: some 18,000 steps a run, past MaxProofWork in all
-// halfway down the clashes. The first claims are proven, the last says none was tried.
+// that the run passes one by one: some 18,000 steps a run, 18 million in all, past
+// MaxProofWork long before the last clash. The first claims are proven, the last says
+// none was tried.
 std::string LongRuns() {
   std::string Text = "s = 'D0' w " + Lettered('x', 0);
   for (size_t I = 1; I < 1000; ++I) Text += " | 'D" + std::to_string(I) + "' w " + Lettered('x', I);
