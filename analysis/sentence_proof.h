@@ -1,7 +1,8 @@
 // TSentenceProof: whether the generated parser rejects an example sentence, by the try
 // run on its symbols. A check claims that an input is rejected only once this run has
 // rejected it. Many examples of one check are the same sentence (a conflict repeated down
-// a list of loops); each sentence is run once and its verdict kept. The runs of one check
+// a list of loops); each sentence is run once and its verdict kept. Others differ but
+// pass the same rules, which their runs learn once (TTryCallMemo). The runs of one check
 // are bounded by their work, the steps of the parser's plan they take: past MaxProofWork
 // in all no more are made; a plan past MaxPlanWork is not made at all.
 #pragma once
@@ -54,4 +55,5 @@ private:
   std::vector<int> SymbolOf;           // by terminal number: its symbol in the table, or -1
   size_t Spent = 0;                    // steps of the runs made
   std::map<std::vector<int>, bool> Verdicts;  // by sentence run (table symbols): rejected
+  TTryCallMemo Calls;                  // what the runs learnt, for the next
 };
