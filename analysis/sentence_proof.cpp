@@ -24,24 +24,6 @@ std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTabl
   return SymbolOf;
 }
 
-TTokenized InputOfSymbols(const TTokenTable& Table, const std::vector<int>& Symbols) {
-  TTokenized Input;
-  uint32_t Col = 1;
-  for (int Symbol : Symbols) {
-    TInputSymbol S;
-    S.Symbol = Symbol;
-    S.Text = Table.Symbols()[static_cast<size_t>(Symbol)].Text;
-    S.Where = {1, Col};
-    S.Offset = Col - 1;
-    S.Length = static_cast<uint32_t>(S.Text.size());
-    Col += S.Length + 1;
-    Input.Symbols.push_back(std::move(S));
-  }
-  Input.End = {1, Col};
-  Input.EndOffset = Col - 1;
-  return Input;
-}
-
 bool TSentenceProof::Prepare() {
   Prepared = true;
   if (In.Model.Outcome != TModelOutcome::Generated) return false;

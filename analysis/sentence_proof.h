@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "analysis/finding.h"
+#include "analysis/sample_input.h"
 #include "analysis/try_run.h"
 
 // By terminal number of the shape: the table's symbol it is read as, or -1 (terminal 0,
 // the end of input, and a terminal TSymbole does not declare).
 std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTable& Table);
-// Table symbols as an input read by LisSymbole: each written as its text, one blank apart.
-TTokenized InputOfSymbols(const TTokenTable& Table, const std::vector<int>& Symbols);
 
 // The steps of the parser's plan that the runs of one check take in all, past which no
 // run is made: some 15 ms of runs (the largest grammars of tests/ and of the benchmarks'
