@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/grammar_model.h"
+#include "analysis/try_stacks.h"
 #include "analysis/try_tokens.h"
 
 class TTryPlan;
@@ -101,7 +102,9 @@ struct TTryError {
 // ends, had from the state where that symbol was tried instead of by a new run.
 struct TTryChild {
   TTryOutcome Outcome = TTryOutcome::GrammarError;  // with the current symbol the end
-  std::vector<int> EndState;           // as TTryResult::EndState of that run
+  int Step = 0;                        // TTryResult::EndState of that run: the step it goes
+  int Stack = 0;                       // on with, and its returns numbered in the runner's
+                                       // Stacks()
 };
 
 struct TTryResult {
@@ -129,6 +132,7 @@ struct TTryOptions {
   bool EndState = false;               // record TTryResult::EndState
   bool Children = false;               // with Expected: record TTryResult::Children
   size_t MaxRecorded = SIZE_MAX;       // tree nodes, and trace steps, recorded at most
+  bool Message = true;                 // write TTryError::Message
 };
 
 // Nested rule calls a run keeps; one more ends it (TooDeep).
@@ -152,12 +156,37 @@ private:
   std::unordered_set<uint64_t> Known;  // by rule and current symbol
 };
 
+struct TTryRunMemory;
+
+// Runs of one prepared grammar made one after another, as the example search makes them:
+// the tables of a run are made once, and what the walks past the end of an input learn
+// (the verdict from a step and its open calls, the way of a rule called there) is kept for
+// the runs after, so that a child costs a few steps however much of the grammar lies
+// between it and its verdict.
+class TTryRunner {
+public:
+  explicit TTryRunner(const TTryGrammar& AGrammar) noexcept;
+  ~TTryRunner();
+  TTryRunner(const TTryRunner&) = delete;
+  TTryRunner& operator=(const TTryRunner&) = delete;
+
+  // As TryRunSymbols; the children's returns are numbered in Stacks().
+  bool Run(TTokenized Input, const TTryOptions& Options, TTryResult& Result,
+           TTryCallMemo* Calls = nullptr) noexcept;
+  TTryStacks& Stacks() { return StackChains; }
+
+private:
+  const TTryGrammar& Grammar;
+  TTryStacks StackChains;
+  std::unique_ptr<TTryRunMemory> Memory;  // made by the first run; dropped when memory failed
+};
+
 // Reads Input into symbols and runs the grammar's parser on them. False only when memory
 // failed.
 bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,
             TTryResult& Result) noexcept;
 // The same on symbols already read; with Calls, the calls known to come back without
-// reading are passed over, and those that do are learnt.
+// reading are passed over, and those that do are learnt. Children are made by a runner.
 bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
                    TTryResult& Result, TTryCallMemo* Calls = nullptr) noexcept;
 
