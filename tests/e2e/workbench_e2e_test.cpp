@@ -945,19 +945,18 @@ TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFrom
   Quit();
 }
 
-// A rule typed right after Alt+F9 on a grammar whose check takes a while (bench/scale's
-// wide repetition sets at 64 KiB): the keys are handled at once, in the editor. When the
-// check outlasts the workbench's quick wait ("Checking" on the screen), the keys come while
-// it runs: the edit stops it, and the findings that come are of the edited text, where the
-// new key word Q makes the loop's first symbol number 814 (the stale check said 813). When
-// the check answered within the quick wait, before the keys were read, its findings are of
-// the text it read, their places moved with the edit.
+// A rule typed right after Alt+F9 on bench/scale's wide repetition sets at 64 KiB, with
+// VELDOR_QUICK_WAIT=0 (the workbench never waits for the check, as when a check outlasts the
+// quick wait): "Checking" is shown, the keys, sent with Alt+F9 in one write, are handled at
+// once in the editor while the check runs, the edit stops it, and the findings that come are
+// of the edited text, where the new key word Q makes the loop's first symbol number 814; the
+// stale check said 813.
 TEST_F(GrammarWindowsSession, AnEditTypedDuringALongCheckIsHandledAtOnceAndTheFindingsAreOfTheEditedText) {
   const std::string Make = "python3 " VELDOR_SOURCE_DIR "/bench/scale/families.py 64 " + Dir.string() +
                            " wide_repetition_sets > /dev/null";
   ASSERT_EQ(std::system(Make.c_str()), 0) << "python3 cannot write the grammar";
   const std::string Name = "wide_repetition_sets.GRM";
-  Start();
+  Start("VELDOR_QUICK_WAIT=0 " + Veldor);
   Session->Keys("F3");
   ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
   Session->Type(Name);
@@ -965,7 +964,6 @@ TEST_F(GrammarWindowsSession, AnEditTypedDuringALongCheckIsHandledAtOnceAndTheFi
   ASSERT_TRUE(Session->WaitFor((Dir / Name).string())) << Session->Screen();
   Session->Keys("C-Home Down");
   ASSERT_TRUE(Session->WaitFor(" 2:1 ")) << Session->Screen();
-  // Alt+F9 and the rule in one write: the keys wait for the workbench, never the reverse.
   Session->Keys("M-F9 z z Space = Space Q Space . Enter");
   bool Checking = false, Answered = false;
   for (int Polls = 0; Polls < 1500 && !Answered; ++Polls) {
@@ -977,14 +975,11 @@ TEST_F(GrammarWindowsSession, AnEditTypedDuringALongCheckIsHandledAtOnceAndTheFi
   }
   ASSERT_TRUE(Answered) << "the findings came\n" << Session->Screen();
   const std::string Screen = Session->SteadyScreen();
+  EXPECT_TRUE(Checking) << "the check said it was going";
   EXPECT_NE(Screen.find("\xE2\x95\x91zz = Q ."), std::string::npos) << "the rule in the editor\n" << Screen;
   EXPECT_NE(Screen.find(" 3:1 "), std::string::npos) << "the cursor below it\n" << Screen;
-  if (Checking) {
-    EXPECT_NE(Screen.find("symbol number 814 of TSymbole"), std::string::npos) << "the edited text's\n" << Screen;
-    EXPECT_EQ(Screen.find("symbol number 813"), std::string::npos) << "no stale finding\n" << Screen;
-  } else {
-    EXPECT_NE(Screen.find("symbol number 813 of TSymbole"), std::string::npos) << "the text checked\n" << Screen;
-  }
+  EXPECT_NE(Screen.find("symbol number 814 of TSymbole"), std::string::npos) << "the edited text's\n" << Screen;
+  EXPECT_EQ(Screen.find("symbol number 813"), std::string::npos) << "no stale finding\n" << Screen;
   QuitWithoutSaving();
 }
 
