@@ -14,6 +14,10 @@
 #include "analysis/stop_token.h"
 
 struct TCheckInput {
+  TCheckInput(const TGrammarModel& AModel, const TGrammarSets& ASets, const TGeneratedCode& ACode,
+              const TGeneratedChoices& AChoices, TStopToken AStop = {})
+      : Model(AModel), Sets(ASets), Code(ACode), Choices(AChoices), Stop(AStop) {}
+
   const TGrammarModel& Model;          // the text, its tables and the generation's outcome
   const TGrammarSets& Sets;            // the shape and its sets
   const TGeneratedCode& Code;          // what the writers write; empty after a parse error
