@@ -58,6 +58,10 @@ bool TSentenceProof::Prepare() {
     return false;
   }
   SymbolOf = SymbolsOfTerminals(In.Sets.Shape, Grammar->Tokens());
+  const TTryPlan& Plan = *Grammar->PlanOf();
+  RunWork = Plan.Steps.size();
+  for (const std::vector<int>& Set : Plan.Sets) RunWork += Set.size();
+  for (const TTryCase& Case : Plan.Cases) RunWork += Case.Labels.size();
   return true;
 }
 
