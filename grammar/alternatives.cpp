@@ -2,6 +2,7 @@
 // alternatives, options and repetitions, and the errors of leading-terminal searches.
 #include "grammar/alternatives.h"
 
+#include <exception>
 #include <new>
 
 #include "grammar/generation_state.h"
@@ -177,8 +178,11 @@ public:
     W.SetTextOf = nullptr;
     W.SetReplays.clear();
   }
-  // The names gathered go into the set.
-  ~TSetWriter() override { Keep(); }
+  // The names gathered go into the set; not while memory failed on the way (the run ends
+  // there, and a failure in a destructor then would end the program).
+  ~TSetWriter() override {
+    if (std::uncaught_exceptions() == 0) Keep();
+  }
   TSetWriter(const TSetWriter&) = delete;
   TSetWriter& operator=(const TSetWriter&) = delete;
 
