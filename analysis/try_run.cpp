@@ -206,6 +206,7 @@ private:
   }
 
   int Step(int Pc) {
+    ++R.Steps;
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
     StepPc = Pc;
     switch (S.Op) {

@@ -112,6 +112,7 @@ struct TTryResult {
   bool TraceCut = false;
   TTryError Error;                     // all but Accepted
   uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
+  size_t Steps = 0;                    // steps of the plan taken, the expected symbols' tries included
   // With TTryOptions::EndState: the parser's state right after the LisSymbole that met the
   // end of the input (the step it goes on with, then the step each open call returns to);
   // the run from there depends on nothing else. Empty when the run stopped before.

@@ -7,7 +7,12 @@ A copy of the source tree is built once in WORK; each mutant is written into the
 rebuilt there (ccache keeps the rest), and the tests run (every test, or those of the
 ctest label in $LABEL, such as unit); the line is put back after.
 
-Usage: [LABEL=unit] mutate.py SOURCE_DIR WORK COUNT SEED [FILE_GLOB...]
+SHARD=K/N judges only the mutants whose place in the shuffled list is K modulo N (K from 0),
+COUNT of them, so that N runs in separate WORK directories share one draw between them.
+TEST_JOBS and BUILD_JOBS set ctest's and the build's -j (4 each by default).
+
+Usage: [LABEL=unit] [SHARD=K/N] [TEST_JOBS=J] [BUILD_JOBS=J]
+       mutate.py SOURCE_DIR WORK COUNT SEED [FILE_GLOB...]
 Prints one line per mutant (noticed, survived, or does not build) and the score."""
 import glob
 import os
@@ -87,6 +92,15 @@ def inside_string(code, at):
     return code[:at].count('"') % 2 == 1
 
 
+def shard():
+    """(K, N) from $SHARD (K/N), or (0, 1) when it is unset."""
+    text = os.environ.get("SHARD", "0/1")
+    m = re.fullmatch(r"(\d+)/(\d+)", text)
+    if not m or int(m.group(2)) == 0 or int(m.group(1)) >= int(m.group(2)):
+        sys.exit("SHARD must be K/N with 0 <= K < N, not %r" % text)
+    return int(m.group(1)), int(m.group(2))
+
+
 def run(cmd, cwd, timeout):
     try:
         return subprocess.run(cmd, cwd=cwd, capture_output=True, timeout=timeout).returncode
@@ -97,15 +111,19 @@ def run(cmd, cwd, timeout):
 def main():
     source, work, count, seed = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
     patterns = sys.argv[5:] or DEFAULT_FILES
+    part, parts = shard()
+    build_jobs = os.environ.get("BUILD_JOBS", "4")
+    make = ["cmake", "--build", "build", "-j", build_jobs]
     copy = os.path.join(work, "src")
     build = os.path.join(copy, "build")
     if not os.path.isdir(copy):
         shutil.copytree(source, copy, ignore=shutil.ignore_patterns("build*", ".git"))
-    tests = ["ctest", "--test-dir", "build", "-j", "4", "--timeout", "120"]
+    tests = ["ctest", "--test-dir", "build", "-j", os.environ.get("TEST_JOBS", "4"),
+             "--timeout", "120"]
     if os.environ.get("LABEL"):
         tests += ["-L", os.environ["LABEL"]]
     if run(["cmake", "--preset", "default"], copy, 600) != 0 or \
-            run(["cmake", "--build", "build", "-j", "4"], copy, 3600) != 0:
+            run(make, copy, 3600) != 0:
         print("the unmutated copy does not build")
         return 2
     if run(tests, copy, 1800) != 0:
@@ -114,8 +132,9 @@ def main():
     mutants = candidates(copy, patterns)
     rng = random.Random(seed)
     rng.shuffle(mutants)
+    mutants = list(enumerate(mutants))[part::parts]
     noticed = survived = stillborn = 0
-    for rel, number, name, mutated in mutants:
+    for place, (rel, number, name, mutated) in mutants:
         if noticed + survived >= count:
             break
         path = os.path.join(copy, rel)
@@ -127,7 +146,7 @@ def main():
         with open(path, "w", encoding="latin-1") as f:
             f.write("\n".join(lines))
         try:
-            if run(["cmake", "--build", "build", "-j", "4"], copy, 1200) != 0:
+            if run(make, copy, 1200) != 0:
                 stillborn += 1
                 verdict = "does not build"
             elif run(tests + ["--stop-on-failure"], copy, 1800) != 0:
@@ -139,10 +158,10 @@ def main():
         finally:
             with open(path, "w", encoding="latin-1") as f:
                 f.write(original)
-        print("%-8s %s:%d %s: %s  =>  %s" % (verdict.split()[0], rel, number + 1, name,
-                                            before.strip(), mutated.strip() or "(dropped)"),
-              flush=True)
-    run(["cmake", "--build", "build", "-j", "4"], copy, 1200)
+        print("#%-4d %-8s %s:%d %s: %s  =>  %s" % (place, verdict.split()[0], rel, number + 1,
+                                                   name, before.strip(),
+                                                   mutated.strip() or "(dropped)"), flush=True)
+    run(make, copy, 1200)
     total = noticed + survived
     print("%d mutants: %d noticed, %d survived (%.1f%% noticed); %d did not build" % (
         total, noticed, survived, 100.0 * noticed / max(total, 1), stillborn))

@@ -251,12 +251,17 @@ TEST(CheckEdges, TheFileNameAsPascalReadsTheHeading) {
 // Long file names against fpc 3.2's labels, each case measured there: labels are cut at
 // 255 characters, so four nested rules meet at a name of 234 characters and not at 233;
 // a name of 249 fails in a program whatever the grammar, in a unit with case statements (the
-// check refuses it in every unit); a rule name of 20 letters stays apart.
+// check refuses it in every unit); a rule name of 20 letters stays apart; labels are in
+// capitals, so two names that differ only in case within the cut meet there too.
 TEST(CheckEdges, LongFileNamesAsFreePascalsLabelsTakeThem) {
   const std::string Nested = Lines({"s = a | B | C .", "a = b | B | C .", "b = c | B | C .",
                                     "c = d | B | C .", "d = E | F | G ."});
   const std::string Twenty = Lines({"s = bbbbbbbbbbbbbbbbbbbb .", "bbbbbbbbbbbbbbbbbbbb = B ."});
   const std::string Cases3 = Lines({"s = a | B | C .", "a = E | F | G ."});
+  const std::string InCase = Lines({"s = axxxxxxxxxxxxp | aXxxxxxxxxxxxq .", "axxxxxxxxxxxxp = B .",
+                                    "aXxxxxxxxxxxxq = C ."});
+  const std::string InLetter = Lines({"s = axxxxxxxxxxxxp | ayxxxxxxxxxxxq .", "axxxxxxxxxxxxp = B .",
+                                      "ayxxxxxxxxxxxq = C ."});
   const struct {
     size_t Length;
     const std::string& Text;
@@ -265,7 +270,8 @@ TEST(CheckEdges, LongFileNamesAsFreePascalsLabelsTakeThem) {
   } Cases[] = {
       {233, Nested, 0, false}, {234, Nested, 0, true},  {248, Twenty, 0, false},
       {249, Twenty, 0, true},  {222, Twenty, 0, false}, {230, Twenty, 0, false},
-      {248, Cases3, 1, false}, {249, Cases3, 1, true},
+      {248, Cases3, 1, false}, {249, Cases3, 1, true},  {230, InCase, 0, true},
+      {230, InLetter, 0, false},
   };
   for (const auto& C : Cases) {
     const std::vector<TDiagnostic> Findings =

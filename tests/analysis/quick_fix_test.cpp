@@ -59,6 +59,10 @@ const TFixCase FixCases[] = {
     {TFindingKind::LeftRecursion, TFixKind::DirectLeftRecursion,
      "e = e A | e B | C | D | Etail .\r\netaila = C .\r\n",
      "e = efirst { etailb } .\r\nefirst = C | D | Etail .\r\netailb = A | B .\r\netaila = C .\r\n"},
+    // a rule after tabs: a tab goes on to the next column of 8, from column 9 too
+    {TFindingKind::LeftRecursion, TFixKind::DirectLeftRecursion,
+     "x = y . \ty = y A | B .\r\n",
+     "x = y . \ty = B { A } .\r\n"},
     {TFindingKind::LeftRecursion, TFixKind::IndirectLeftRecursion,
      "a = b X | Y .\r\nb = a Z | W .\r\n",
      "a = afirst { Z X } .\r\nafirst = W X | Y .\r\nb = a Z | W .\r\n"},
@@ -93,6 +97,11 @@ const TFixCase FixCases[] = {
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "s = x y . x = A B | A C . y = D .\r\n",
      "s = x y . x = A xrest .\r\nxrest = B | C . y = D .\r\n"},
+    // a beginning common to some alternatives is factored as it is, another reached
+    // through a call is left alone
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "x = A B | A C | y D .\r\ny = E .\r\n",
+     "x = A xrest | y D .\r\nxrest = B | C .\r\ny = E .\r\n"},
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "x = A | A B | D .\r\n",
      "x = A [ B ] | D .\r\n"},
@@ -125,6 +134,11 @@ const TFixCase FixCases[] = {
     {TFindingKind::UnreachableRule, TFixKind::RemoveRule,
      "s = A .\r\n\r\nlost = B .\r\n\r\n",
      "s = A .\r\n\r\n\r\n"},
+    // a lone CR at the end of the text ends the line as CR LF does: the removed rule's line
+    // goes with it
+    {TFindingKind::UnreachableRule, TFixKind::RemoveRule,
+     "s = A .\r\nlost = B .\r",
+     "s = A .\r\n"},
     {TFindingKind::RuleDefinedTwice, TFixKind::RemoveRule,
      "s = t .\r\nt = A .\r\nt = B .\r\n",
      "s = t .\r\nt = A .\r\n"},

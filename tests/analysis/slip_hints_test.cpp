@@ -28,6 +28,11 @@ TEST(SlipHints, EachNoteStandsWhereItsSlipIsAndNowhereElse) {
       // A name of one letter before its digits: the letter is right before the digit.
       {"s = 'A' b1 .\r\n", "T.GRM:1:10: note: names hold no digits"},
       {"s = 'A' bc1 .\r\n", "T.GRM:1:11: note: names hold no digits"},
+      // the first and the last letter of each case
+      {"s = 'A' a1 .\r\n", "T.GRM:1:10: note: names hold no digits"},
+      {"s = 'A' z1 .\r\n", "T.GRM:1:10: note: names hold no digits"},
+      {"s = 'A' xA1 .\r\n", "T.GRM:1:11: note: names hold no digits"},
+      {"s = 'A' xZ1 .\r\n", "T.GRM:1:11: note: names hold no digits"},
       {"s = 'A' . | 'C' .\r\n", "T.GRM:1:9: note: this \".\" ends rule `s` before the |"},
       // The "." before the error is the quoted punctuation '.', and no bar or bracket
       // came between it and the rule before: no rule ended too early.

@@ -84,6 +84,37 @@ TEST(TryTokens, ReadsTheGrammarsSymbols) {
   }
 }
 
+// The input ends where its text does, whatever the memory after it holds: each text here
+// is read without its last character.
+TEST(TryTokens, ReadNothingPastTheEndOfTheInput) {
+  const struct {
+    std::string_view Whole;
+    const char* Symbols;
+    const char* Error;
+    uint32_t End;                      // the column of the end of input
+  } Cases[] = {
+      {"x 'open'", "SymbIDENT x 1:1", "string not closed at 1:3", 3},
+      {"x { open }", "SymbIDENT x 1:1", "comment not closed at 1:3", 3},
+      {"x (* open *)", "SymbIDENT x 1:1", "comment not closed at 1:3", 3},
+      {"x ab", "SymbIDENT x 1:1 | SymbIDENT a 1:3", "", 4},
+      {"x 12", "SymbIDENT x 1:1 | SymbNUMBER 1 1:3", "", 4},
+      {"x :=", "SymbIDENT x 1:1 | SymbDeuxPoints : 1:3", "", 4},
+  };
+  TGrammarModel Model;
+  ASSERT_TRUE(BuildModel("T.GRM", Grammar, 0, false, Model));
+  const TTokenTable Table(Model, {});
+  for (const auto& C : Cases) {
+    TTokenized T;
+    Tokenize(Table, C.Whole.substr(0, C.Whole.size() - 1), T);
+    EXPECT_EQ(Symbols(Table, T), C.Symbols) << C.Whole;
+    EXPECT_EQ(Error(T), C.Error) << C.Whole;
+    EXPECT_EQ(T.End.Line, 1u) << C.Whole;
+    EXPECT_EQ(T.End.Col, C.End) << C.Whole;
+    EXPECT_EQ(T.EndOffset, C.End - 1) << C.Whole;
+    for (const TInputSymbol& S : T.Symbols) EXPECT_EQ(S.Length, S.Text.size()) << C.Whole;
+  }
+}
+
 // A symbol's text fills a Pascal string of 255 characters at most: a word, a number and a
 // string of 255 are read, one of 256 is the error at its first character.
 TEST(TryTokens, ASymbolHoldsAtMost255Characters) {

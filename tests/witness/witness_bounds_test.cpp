@@ -1,10 +1,16 @@
 // The bounds of the examples' proofs, with fixtures at each bound and just past it: a
 // sentence of MaxSentence terminals is claimed, one more is not; a parser of MaxPlanWork
 // tests and set members is run, one more is not, and the claim says that no example was
-// tried; shortest strings that need more passes than the examples make are still found.
+// tried; runs stop once their steps reach the bound on work, a sentence run before costs
+// none; shortest strings that need more passes than the examples make are still found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analysis/generated_choice.h"
+#include "analysis/generated_code.h"
 #include "analysis/grammar_checks.h"
+#include "analysis/grammar_sets.h"
 #include "analysis/sentence_proof.h"
 #include "analysis/witness.h"
 
@@ -65,16 +71,112 @@ TEST(WitnessBounds, AParserPastMaxPlanWorkIsNotRun) {
             "check's runs of the parser was reached)");
 }
 
+// What a check reads of a grammar, made as the check makes it.
+struct TChecked {
+  explicit TChecked(const std::string& Text) {
+    EXPECT_TRUE(BuildModel("T.GRM", Text, 0, false, Model));
+    ComputeSets(Model.FirstRule(), Sets);
+    EXPECT_TRUE(DescribeCode(Model, Code));
+    Choices = std::make_unique<TGeneratedChoices>(Sets, Code);
+  }
+  TCheckInput Input() const { return {Model, Sets, Code, *Choices}; }
+  // Terminal numbers of the shape, by the names the grammar writes.
+  std::vector<int> Terminals(std::initializer_list<std::string_view> Names) const {
+    const std::vector<std::string_view>& All = Sets.Shape.TerminalNames;
+    std::vector<int> Out;
+    for (std::string_view Name : Names) {
+      Out.push_back(static_cast<int>(std::find(All.begin(), All.end(), Name) - All.begin()));
+    }
+    return Out;
+  }
+  TGrammarModel Model;
+  TGrammarSets Sets;
+  TGeneratedCode Code;
+  std::unique_ptr<TGeneratedChoices> Choices;
+};
+
+TEST(WitnessBounds, RunsStopWhereTheirStepsReachTheBoundAndARepeatCostsNone) {
+  const TChecked G(Padded(3));
+  const TCheckInput In = G.Input();
+  const std::vector<int> Rejected = G.Terminals({"A", "C", "P", "P", "P"});
+  const std::vector<int> Accepted = G.Terminals({"A", "B", "P", "P", "P"});
+  const std::vector<int> Short = G.Terminals({"A"});
+
+  TSentenceProof Free(In);
+  EXPECT_TRUE(Free.Rejects(Rejected));
+  const size_t One = Free.Work();
+  ASSERT_GT(One, 0u);
+  EXPECT_TRUE(Free.Rejects(Rejected));
+  EXPECT_EQ(Free.Work(), One);           // the verdict kept, no second run
+  EXPECT_FALSE(Free.Rejects(Accepted));
+  EXPECT_GT(Free.Work(), One);
+  EXPECT_TRUE(Free.Rejects(Short));
+
+  // Bounded at the first run's steps: it is made, and no run after it.
+  TSentenceProof AtBound(In, One);
+  EXPECT_TRUE(AtBound.CanTry());
+  EXPECT_TRUE(AtBound.Rejects(Rejected));
+  EXPECT_FALSE(AtBound.CanTry());
+  EXPECT_FALSE(AtBound.Rejects(Short));
+  EXPECT_FALSE(AtBound.Rejects(Rejected));
+  EXPECT_EQ(AtBound.Work(), One);
+
+  // One step more: a second run is made.
+  TSentenceProof PastBound(In, One + 1);
+  EXPECT_TRUE(PastBound.Rejects(Rejected));
+  EXPECT_TRUE(PastBound.CanTry());
+  EXPECT_TRUE(PastBound.Rejects(Short));
+  EXPECT_FALSE(PastBound.CanTry());
+}
+
+// A name of letters only (names hold no digits): First then a, b, ..., z, aa, ab, ...
+std::string Lettered(char First, size_t I) {
+  std::string N(1, First);
+  for (; I >= 26; I = I / 26 - 1) N += static_cast<char>('a' + I % 26);
+  return N + static_cast<char>('a' + I);
+}
+
+// 1,000 clashes on A, each in a rule of its own met after w, nine rounds of 1,000 loops
+// that the run passes one by one: some 18,000 steps a run, past MaxProofWork in all
+// halfway down the clashes. The first claims are proven, the last says none was tried.
+std::string LongRuns() {
+  std::string Text = "s = 'D0' w " + Lettered('x', 0);
+  for (size_t I = 1; I < 1000; ++I) Text += " | 'D" + std::to_string(I) + "' w " + Lettered('x', I);
+  Text += " .\r\nw = t";
+  for (int I = 0; I < 8; ++I) Text += " 'M' t";
+  Text += " .\r\nt =";
+  for (int I = 0; I < 1000; ++I) Text += " {'K" + std::to_string(I) + "'}";
+  Text += " .\r\n";
+  for (size_t I = 0; I < 1000; ++I) Text += Lettered('x', I) + " = 'A' 'B' | 'A' 'C' .\r\n";
+  return Text;
+}
+
+TEST(WitnessBounds, RunsPastMaxProofWorkAreNotMade) {
+  TGrammarModel Model;
+  std::vector<TDiagnostic> Findings;
+  ASSERT_TRUE(BuildModel("T.GRM", LongRuns(), 0, false, Model));
+  ASSERT_TRUE(CheckGrammar(Model, Findings));
+  std::vector<std::string> Claims;
+  for (const TDiagnostic& D : Findings) {
+    for (const std::string& Line : D.Details) {
+      if (Line.starts_with("on A the generated parser")) Claims.push_back(Line);
+    }
+  }
+  ASSERT_EQ(Claims.size(), 1000u);
+  EXPECT_EQ(Claims.front(),
+            "on A the generated parser takes alternative 1, so the sentence D0 M M M M M M M M "
+            "A C (by alternative 2) is rejected");
+  EXPECT_EQ(Claims.back(),
+            "on A the generated parser takes alternative 1 (no example tried: the bound on the "
+            "check's runs of the parser was reached)");
+}
+
 // s = rN c . with r0 = 'K' . and each rI = r(I-1) 'X' ., defined in that order: the
 // passes over the rules, last first, learn one more rule's shortest string each, so N
 // rules need N + 1 of them; past 16 a work list finishes. Either way the example walks
 // the whole chain.
 std::string LengthChain(size_t Rules) {
-  auto Name = [](size_t I) {  // names hold no digits: ra, rb, ..., rz, raa, rab, ...
-    std::string N = "r";
-    for (; I >= 26; I = I / 26 - 1) N += static_cast<char>('a' + I % 26);
-    return N + static_cast<char>('a' + I);
-  };
+  auto Name = [](size_t I) { return Lettered('r', I); };
   std::string Text = "s = " + Name(Rules - 1) + " c .\r\n" + Name(0) + " = 'K' .\r\n";
   for (size_t I = 1; I < Rules; ++I) Text += Name(I) + " = " + Name(I - 1) + " 'X' .\r\n";
   return Text + "c = 'A' 'B' | 'A' 'C' .\r\n";
