@@ -7,10 +7,12 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "analysis/assembler_labels.h"
 #include "analysis/finding_bound.h"
 #include "analysis/pascal_names.h"
+#include "analysis/terminal_set.h"
 #include "dos/fsplit.h"
 #include "grammar/node_table.h"
 #include "grammar/symbol_tables.h"
@@ -402,6 +404,11 @@ private:
     int Ordinal;
   };
 
+  struct TPartFaults {
+    std::vector<TSetFault> Faults;
+    TTerminalSet Keys;                 // the numbers of the keys its members name
+  };
+
   // A set member's enumerator as Pascal sees it, found once by name.
   struct TMember {
     std::string Name;                  // the enumerator
@@ -426,24 +433,47 @@ private:
 
   // The faults of a set, found once for all the loops that share it.
   const std::vector<TSetFault>& SetFaults(const TLoopSet& Set) {
-    auto [It, New] = FaultsOfSet.try_emplace(Set.Identity());
-    if (!New) return It->second;
-    ++SetStamp;
+    const TLoopParts& Parts = *Set.AllParts();
+    while (FaultsOfPart.size() <= Set.Part()) {
+      FaultsOfPart.push_back(PartFaults(Parts, static_cast<uint32_t>(FaultsOfPart.size())));
+    }
+    return FaultsOfPart[Set.Part()].Faults;
+  }
+
+  // A loop part's faults as if it stood alone, from those of the parts within it where
+  // these name no key named before them; else their members are judged one by one.
+  TPartFaults PartFaults(const TLoopParts& Parts, uint32_t Part) {
+    TPartFaults Own;
     bool Large = false;
-    for (const TGrammarNode* T : Set) {
+    auto Judge = [&](const TGrammarNode* T) {
       const TMember& M = MemberOf(T);
       if (M.Ordinal > MaxSetOrdinal && !Large) {
         Large = true;
-        It->second.push_back({T, M.Name, M.Ordinal});
+        Own.Faults.push_back({T, M.Name, M.Ordinal});
       }
-      if (KeySeen.size() <= static_cast<size_t>(M.Key)) KeySeen.resize(KeyNumbers.size(), 0);
-      if (KeySeen[static_cast<size_t>(M.Key)] == SetStamp) {
-        It->second.push_back({T, M.Name, -1});
+      if (Own.Keys.Has(M.Key)) {
+        Own.Faults.push_back({T, M.Name, -1});
       } else {
-        KeySeen[static_cast<size_t>(M.Key)] = SetStamp;
+        Own.Keys.Add(M.Key);
       }
+    };
+    for (const TLoopItem& Item : Parts[Part].Items) {
+      if (Item.Terminal != nullptr) {
+        Judge(Item.Terminal);
+        continue;
+      }
+      const TPartFaults& Inner = FaultsOfPart[Item.Part];
+      if (Inner.Keys.Intersects(Own.Keys)) {
+        Parts.EveryTerminal(Item.Part, [](uint32_t) { return true; }, Judge);
+        continue;
+      }
+      for (const TSetFault& F : Inner.Faults) {
+        if (F.Ordinal >= 0 && std::exchange(Large, true)) continue;  // only the first past 255
+        Own.Faults.push_back(F);
+      }
+      Own.Keys.AddAll(Inner.Keys);
     }
-    return It->second;
+    return Own;
   }
 
   void CheckLoopSet(const TGeneratedDecision& D) {
@@ -508,13 +538,11 @@ private:
   std::unordered_map<const TGrammarNode*, int> ProcedureOf;  // by rule node
   std::unordered_map<std::string_view, const TGrammarNode*> TerminalNodes;  // first of each
   std::unordered_map<std::string_view, std::string> EnumeratorOfTerminal;  // by name, as tested
-  std::unordered_map<const TLoopSet::TTerminals*, std::vector<TSetFault>> FaultsOfSet;  // by shared set
+  std::vector<TPartFaults> FaultsOfPart;  // by loop part, found in the order made
   std::unordered_map<std::string_view, TMember> Members;  // by terminal name
   TNodeTable<const TMember*> MemberOfNode;                 // MemberOf, by node
   TFindingBound TwiceBound{TFindingKind::DuplicateCaseLabel, "case labels named twice"};
   std::unordered_map<std::string, int> KeyNumbers;  // PascalKey -> its number
-  std::vector<uint32_t> KeySeen;       // by key number: the last set that named it
-  uint32_t SetStamp = 0;               // the set SetFaults is judging
 };
 
 // Per list: the list whose alternatives hold it, -1 for a rule body.

@@ -44,9 +44,21 @@ private:
 
   std::string ListText(int L) const { return ::ListText(Shape, L); }
 
-  // The terminals that predict way W of list L and no other way; in an option or a
-  // repetition, what follows it is as good a way out as an alternative that reads nothing.
-  TTerminalSet OwnPredict(int L, size_t W) {
+  // The terminals that predict way W of list L and no other way, but Lead, the one the
+  // code tests; in an option or a repetition, what follows it is as good a way out as an
+  // alternative that reads nothing. Most ways predict only their lead: the sets of the
+  // others are looked at, and the result built, only for a way that predicts more.
+  TTerminalSet Untested(int L, size_t W, int Lead) {
+    const TTerminalSet Predict = Sets.Predict(L, W);
+    TTerminalSet Tested;
+    if (Lead >= 0) Tested.Add(Lead);
+    if (!HoldsOutside(Predict, Tested) || !HoldsOutside(Predict, Tested, SharedOf(L))) return {};
+    return Without(Without(Predict, Shared), Tested);
+  }
+
+  // What the ways of list L predict with another, and, in an option or a repetition,
+  // what follows it; kept for the list's next way.
+  const TTerminalSet& SharedOf(int L) {
     if (SharedList != L) {
       Shared = Sets.SharedPredict(L);
       if (Shape.Lists[static_cast<size_t>(L)].Kind != TListKind::RuleBody) {
@@ -54,16 +66,12 @@ private:
       }
       SharedList = L;
     }
-    return Without(Sets.Predict(L, W), Shared);
+    return Shared;
   }
 
   void CheckWay(const TGeneratedDecision& D, int L, size_t W) {
     if (D.Leads[W] == nullptr) return;
-    const int Lead = TerminalOf(D.Leads[W]);
-    TTerminalSet Missed = OwnPredict(L, W);
-    TTerminalSet Tested;
-    if (Lead >= 0) Tested.Add(Lead);
-    Missed = Without(Missed, Tested);
+    const TTerminalSet Missed = Untested(L, W, TerminalOf(D.Leads[W]));
     if (Missed.Empty()) return;
     const TGrammarNode* First = Shape.Lists[static_cast<size_t>(L)].Ways[W].Elements[0].Node;
     if (!Bound.Admit(Out, First->Where)) return;
@@ -84,8 +92,9 @@ private:
   void CheckLoop(const TGeneratedDecision& D, int L) {
     const TTerminalSet& Loop = Choices.LoopTerminals(D);
     const TGrammarNode* At = Shape.Lists[static_cast<size_t>(L)].At;
-    const TTerminalSet NotEntered = Without(Sets.Lists[static_cast<size_t>(L)].First, Loop);
-    if (!NotEntered.Empty() && Bound.Admit(Out, At->Where)) {
+    const TTerminalSet& First = Sets.Lists[static_cast<size_t>(L)].First;
+    if (HoldsOutside(First, Loop) && Bound.Admit(Out, At->Where)) {
+      const TTerminalSet NotEntered = Without(First, Loop);
       TDiagnostic& Diag = AddFinding(
           Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
           ListText(L) + " can begin with " + Names(NotEntered) + ", but the generated loop "
@@ -101,8 +110,8 @@ private:
     for (const TGrammarNode* Lead : D.Leads) {
       if (Lead != nullptr && TerminalOf(Lead) >= 0) Taken.Add(TerminalOf(Lead));
     }
+    if (!HoldsOutside(Loop, Taken) || !Bound.Admit(Out, At->Where)) return;
     const TTerminalSet Spins = Without(Loop, Taken);
-    if (Spins.Empty() || !Bound.Admit(Out, At->Where)) return;
     TDiagnostic& Diag = AddFinding(
         Out, TFindingKind::DecisionMismatch, TSeverity::Warning, At->Where,
         "on " + Names(Spins) + " the generated loop of " + ListText(L) +
@@ -132,6 +141,16 @@ private:
 
   static TTerminalSet Without(const TTerminalSet& Set, const TTerminalSet& Gone) {
     return Set.Without(Gone);
+  }
+
+  // Whether Set holds a terminal that neither Gone nor AlsoGone holds, without making
+  // the set of those terminals.
+  static bool HoldsOutside(const TTerminalSet& Set, const TTerminalSet& Gone,
+                           const TTerminalSet& AlsoGone = TTerminalSet()) {
+    for (size_t I = 0; I < Set.Words(); ++I) {
+      if ((Set.Word(I) & ~Gone.Word(I) & ~AlsoGone.Word(I)) != 0) return true;
+    }
+    return false;
   }
 
   const TGrammarSets& Sets;

@@ -16,37 +16,24 @@
 #include <unordered_set>
 
 #include "analysis/grammar_shape.h"
+#include "analysis/sample_input.h"
+#include "analysis/try_plan.h"
 #include "grammar/symbol_tables.h"
 
 namespace {
 
 constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stays below overflow
 constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
-constexpr size_t MaxRuns = 20000;        // inputs tried in one search
+constexpr size_t MaxInputs = 200000;     // inputs tried in one search
+constexpr size_t MaxTexts = 40000;       // texts of inputs written and judged: twice 20,000 inputs
+constexpr size_t MaxRunWork = 150000;    // symbols run and moves made by the runs of its states
+// Past those, the runs go on while the inputs made, had each input taken further made all
+// its longer ones, stay below this: no search stops before one that ran every input would.
+constexpr size_t MaxEveryInput = 20000;
 constexpr size_t MaxSymbols = 64;        // the longest input tried
 constexpr uint32_t MaxIdleChoices = 6;   // choices in a row, other than the shortest, writing nothing
 
 uint32_t Plus(uint32_t A, uint32_t B) { return std::min(Infinite, A + B); }
-
-// How a symbol is written in an example.
-std::string SampleText(const TTokenTable& Table, int Symbol) {
-  const TGrammarSymbol& S = Table.Symbols()[static_cast<size_t>(Symbol)];
-  if (S.IsPonctuation) return S.Text;
-  switch (S.Class) {
-    case TTokenClass::Literal:
-      return S.Text;
-    case TTokenClass::Number:
-      return "1";
-    case TTokenClass::String:
-      return "'x'";
-    case TTokenClass::Identifier:
-      break;
-  }
-  for (const char* Name : {"x", "y", "z", "a", "b", "n", "v"}) {
-    if (Table.FindLiteral(Name) < 0) return Name;
-  }
-  return "x_1";  // no key word is spelt with a digit and "_"
-}
 
 // ---- the grammar's least lengths ------------------------------------------------------------
 
@@ -314,24 +301,6 @@ std::string TextOf(const TTokenTable& Table, const std::vector<int>& Sentence) {
   return Text;
 }
 
-TTokenized SymbolsOf(const TTokenTable& Table, const std::vector<int>& Input) {
-  TTokenized T;
-  uint32_t Col = 1;
-  for (int Symbol : Input) {
-    TInputSymbol S;
-    S.Symbol = Symbol;
-    S.Text = SampleText(Table, Symbol);
-    S.Where = {1, Col};
-    S.Offset = Col - 1;
-    S.Length = static_cast<uint32_t>(S.Text.size());
-    Col += S.Length + 1;
-    T.Symbols.push_back(std::move(S));
-  }
-  T.End = {1, Col};
-  T.EndOffset = Col - 1;
-  return T;
-}
-
 // Whether the written code's sequences may end before the grammar's: a terminal spelt as
 // the text that ends a rule body, an option or a repetition (" ", "]", "}") ends the
 // alternative it stands in there. Elsewhere each run the parser accepts follows a
@@ -373,14 +342,130 @@ void JudgeShortest(const TTryGrammar& Grammar, const TLengths& Lengths, const TE
   Found.RejectedAt = Run.Error.Decision;
 }
 
-// An input of the search: run it, or (Expand) make the longer inputs it leads to. One
-// made by an expansion comes with its run's verdict, had there from the shorter one's state.
-struct TPending {
-  std::vector<int> Input;
-  bool Expand = false;
-  bool Known = false;                  // Run holds its run's verdict
-  TTryChild Run;
+// ---- the parser's states ---------------------------------------------------------------------
+
+// The parser's state at the end of an input (TTryResult::EndState) carried over the steps
+// that lead, whatever the next symbol, to its first test: jumps, the choice of an
+// alternative, the entry of a loop and the end of a procedure. Inputs whose states meet
+// there go on alike: after each key word of a rule of thousands the code leaves the rule
+// for the same test. No later step looks back at what these steps did: the procedures left
+// and the loops entered began or turned before the last read.
+std::vector<int> Settled(const TTryPlan& Plan, std::vector<int> State) {
+  if (State.empty()) return State;
+  int Pc = State[0];
+  for (size_t Taken = 0; Taken < Plan.Steps.size(); ++Taken) {
+    const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
+    if (S.Op == TTryOp::Jump) {
+      Pc = S.Target;
+    } else if (S.Op == TTryOp::Choose || S.Op == TTryOp::LoopEnter) {
+      ++Pc;
+    } else if (S.Op == TTryOp::Return && State.size() > 1) {
+      Pc = State.back();
+      State.pop_back();
+    } else {
+      break;
+    }
+  }
+  State[0] = Pc;
+  return State;
+}
+
+// One symbol more from a state: the symbol, the verdict of the input it ends, and the
+// state it leaves the parser in (-1: none).
+struct TMove {
+  int Symbol;
+  TTryOutcome Outcome;
+  int State;
 };
+
+// The parser's states the search met, by number: how many of its inputs arrived at each
+// and, once one was taken further, the moves from it, made by one run with its children.
+class TParserStates {
+public:
+  // With Settle, states are taken as Settled gives them; otherwise as the run gives them.
+  TParserStates(const TTryGrammar& AGrammar, bool ASettle) : Grammar(AGrammar), Settle(ASettle) {}
+
+  // The number of the state; -1 for none (the run stopped before its end).
+  int Number(std::vector<int> State) {
+    if (State.empty()) return -1;
+    if (Settle) State = Settled(*Grammar.PlanOf(), std::move(State));
+    int Stack = 0;                     // the returns, numbered as a chain from the bottom
+    for (size_t I = 1; I < State.size(); ++I) {
+      Stack = Stacks.try_emplace(Pair(Stack, State[I]), static_cast<int>(Stacks.size()) + 1).first->second;
+    }
+    auto [It, New] = Index.try_emplace(Pair(Stack, State[0]), static_cast<int>(States.size()));
+    if (New) States.emplace_back();
+    return It->second;
+  }
+  int& Arrivals(int State) { return States[static_cast<size_t>(State)].Arrivals; }
+  bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expanded; }
+  size_t MovesMade(int State) const { return States[static_cast<size_t>(State)].Made; }
+
+  // The moves from State, had from the run on Input, one of the inputs that reach it, the
+  // first time it is asked; that run adds the symbols it runs and the moves it makes to
+  // Work. Nullptr only when memory failed.
+  std::vector<TMove>* Moves(int State, const std::vector<int>& Input, size_t& Work) {
+    TInfo& Info = States[static_cast<size_t>(State)];
+    if (Info.Expanded) return &Info.Moves;
+    Work += Input.size() + 1;
+    TTryOptions Options{false, false};
+    Options.Children = true;
+    TTryResult Result;
+    if (!TryRunSymbols(Grammar, InputOfSymbols(Grammar.Tokens(), Input), Options, Result)) return nullptr;
+    std::vector<TMove> Made;
+    Made.reserve(Result.Error.Expected.size());
+    Work += Result.Error.Expected.size();
+    for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
+      TTryChild& Child = Result.Children[I];
+      Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(std::move(Child.EndState))});
+    }
+    TInfo& Now = States[static_cast<size_t>(State)];  // Number may have moved the states
+    Now.Moves = std::move(Made);
+    Now.Made = Now.Moves.size();
+    Now.Expanded = true;
+    return &Now.Moves;
+  }
+
+private:
+  struct TInfo {
+    int Arrivals = 0;                  // inputs of the search that reached it
+    bool Expanded = false;             // Moves made
+    size_t Made = 0;                   // moves made, before any was dropped
+    std::vector<TMove> Moves;          // in the order of the parser's expected symbols
+  };
+  static uint64_t Pair(int A, int B) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(A)) << 32 | static_cast<uint32_t>(B);
+  }
+
+  const TTryGrammar& Grammar;
+  const bool Settle;
+  std::unordered_map<uint64_t, int> Stacks;  // by the stack below and a return: its number
+  std::unordered_map<uint64_t, int> Index;   // by stack and step: the state's number
+  std::vector<TInfo> States;
+};
+
+// ---- the search -----------------------------------------------------------------------------
+
+// The inputs of the search as a tree: each is a shorter one and one symbol more.
+struct TInput {
+  int Before;                          // the input without its last symbol, or -1
+  int Symbol;
+  uint32_t Length;
+};
+
+// An input in the search's queue, to be taken further.
+struct TPending {
+  int Input;
+  int State;                           // the parser's state at its end
+};
+
+std::vector<int> SymbolsOf(const std::vector<TInput>& Inputs, int Input) {
+  std::vector<int> Symbols(Inputs[static_cast<size_t>(Input)].Length);
+  for (int I = Input; I >= 0 && Inputs[static_cast<size_t>(I)].Length > 0; I = Inputs[static_cast<size_t>(I)].Before) {
+    Symbols[Inputs[static_cast<size_t>(I)].Length - 1] = Inputs[static_cast<size_t>(I)].Symbol;
+  }
+  return Symbols;
+}
 
 // Whether the text of an accepted input reads back as its symbols (then the run on it is
 // the same); otherwise the text itself is run.
@@ -400,14 +485,159 @@ bool TextAccepted(const TTryGrammar& Grammar, const std::string& Text, const std
   return true;
 }
 
+// Whether the sample text of every symbol reads back as that symbol. Then an input is kept
+// when the parser accepts it (and, where the code may cut a sequence short, when the
+// grammar derives it): inputs that reach one state give their sentences alike, and states
+// that go on alike may be taken as one (Settled). Where two symbols are written alike (two
+// identifier classes), the text of an input may be that of another, and only equal states
+// are taken as one.
+bool EachReadsBack(const TTokenTable& Table) {
+  TTokenized Read;
+  for (size_t Symbol = 0; Symbol < Table.Symbols().size(); ++Symbol) {
+    Tokenize(Table, SampleText(Table, static_cast<int>(Symbol)), Read);
+    if (Read.Failed || Read.Symbols.size() != 1 || Read.Symbols[0].Symbol != static_cast<int>(Symbol)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The search of SearchExamples: its queue, its inputs, the states they reached.
+class TExampleSearcher {
+public:
+  TExampleSearcher(const TTryGrammar& AGrammar, int ACount, const TLengths& ALengths, const TElement& AFirst,
+                   TExampleSearch& AFound)
+      : Grammar(AGrammar), Count(ACount), Lengths(ALengths), First(AFirst), Found(AFound),
+        Cut(CodeCutsSequences(ALengths.Shape)), ReadBack(EachReadsBack(AGrammar.Tokens())),
+        States(AGrammar, !Cut && ReadBack) {}
+
+  // False only when memory failed.
+  bool Run() {
+    if (!Start()) return false;
+    while (!Queue.empty() && !Done()) {
+      const TPending P = Queue.front();
+      Queue.pop_front();
+      if (!Expand(P)) return false;
+    }
+    Found.Tried = Inputs.size();
+    return true;
+  }
+
+private:
+  bool Done() const { return Spent || static_cast<int>(Found.Sentences.size()) >= Count; }
+
+  // The empty input, run from the start.
+  bool Start() {
+    TTryResult Result;
+    if (!TryRunSymbols(Grammar, InputOfSymbols(Grammar.Tokens(), {}), {false, false, false, true}, Result)) {
+      return false;
+    }
+    if (Result.Outcome == TTryOutcome::SyntaxError && Result.Error.Found != 0) return true;
+    const int State = States.Number(std::move(Result.EndState));
+    if (State >= 0) ++States.Arrivals(State);
+    Inputs.push_back({-1, -1, 0});
+    return Judge(0, State, Result.Outcome);
+  }
+
+  // An accepted input is kept when its text reads back alike and the grammar derives it;
+  // it and an input the parser would read on from are taken further.
+  bool Judge(int Input, int State, TTryOutcome Outcome) {
+    if (Outcome == TTryOutcome::Accepted) {
+      const std::vector<int> Symbols = SymbolsOf(Inputs, Input);
+      const std::string Text = TextOf(Grammar.Tokens(), Symbols);
+      ++Texts;
+      bool Accepted = false;
+      if (!TextAccepted(Grammar, Text, Symbols, Accepted)) return false;
+      if (Accepted && Seen.insert(Text).second && (!Cut || Derives(Lengths, First, Symbols))) {
+        Found.Sentences.push_back(Text);
+      }
+    } else if (Outcome != TTryOutcome::SyntaxError) {
+      return true;
+    }
+    if (Inputs[static_cast<size_t>(Input)].Length >= MaxSymbols) {
+      Found.GaveUp = true;
+      return true;
+    }
+    if (State >= 0) Queue.push_back({Input, State});
+    return true;
+  }
+
+  // The inputs one symbol longer, each judged by the verdict its state's move gives, in
+  // the order of the moves, until the search is done. Inputs that reach one state go on
+  // alike, so only the first Count of them, the shortest, are made: each of the Count
+  // shortest sentences goes through one of those. A move to a state that has its Count
+  // is dropped from the state's moves for good.
+  bool Expand(const TPending& P) {
+    if (!States.Expanded(P.State) && Work >= MaxRunWork && EveryInput >= MaxEveryInput) {
+      Stop();                            // no room for another run
+      return true;
+    }
+    std::vector<TMove>* Moves = States.Moves(P.State, SymbolsOf(Inputs, P.Input), Work);
+    if (Moves == nullptr) return false;
+    EveryInput += States.MovesMade(P.State);
+    const uint32_t Length = Inputs[static_cast<size_t>(P.Input)].Length + 1;
+    size_t Kept = 0;
+    size_t I = 0;
+    for (; I < Moves->size(); ++I) {
+      const TMove M = (*Moves)[I];
+      if (M.State >= 0 && States.Arrivals(M.State) >= Count) continue;
+      if (Done()) break;
+      if (Inputs.size() >= MaxInputs || Texts >= MaxTexts) {
+        Stop();
+        break;
+      }
+      (*Moves)[Kept++] = M;
+      if (!ReadBack && !FirstOfItsText(P.Input, M)) continue;
+      if (M.State >= 0) ++States.Arrivals(M.State);
+      Inputs.push_back({P.Input, M.Symbol, Length});
+      if (!Judge(static_cast<int>(Inputs.size()) - 1, M.State, M.Outcome)) return false;
+    }
+    for (; I < Moves->size(); ++I) (*Moves)[Kept++] = (*Moves)[I];
+    Moves->resize(Kept);
+    return true;
+  }
+
+  // Where two symbols are written alike, whether the input Before and M's symbol is the
+  // first of its text to reach M's state: a later one goes on as the first does, to the
+  // same texts, so it takes no room among the state's Count.
+  bool FirstOfItsText(int Before, const TMove& M) {
+    std::vector<int> Symbols = SymbolsOf(Inputs, Before);
+    Symbols.push_back(M.Symbol);
+    ++Texts;
+    return TextsAt.insert(std::to_string(M.State) + ':' + TextOf(Grammar.Tokens(), Symbols)).second;
+  }
+
+  // The search reached one of its bounds: it ends here.
+  void Stop() {
+    Found.GaveUp = true;
+    Spent = true;
+  }
+
+  const TTryGrammar& Grammar;
+  const int Count;
+  const TLengths& Lengths;
+  const TElement& First;
+  TExampleSearch& Found;
+  const bool Cut;                      // acceptance alone proves no derivation
+  const bool ReadBack;                 // EachReadsBack: no two inputs have one text
+  TParserStates States;
+  std::vector<TInput> Inputs;
+  std::deque<TPending> Queue;
+  std::set<std::string> Seen;
+  std::unordered_set<std::string> TextsAt;  // without ReadBack: by state and text, inputs made
+  size_t Work = 0;                     // of the runs of the states: symbols run, moves made
+  size_t EveryInput = 1;               // inputs made had every move of every state taken been
+  size_t Texts = 0;                    // texts of inputs written
+  bool Spent = false;                  // a bound was reached
+};
+
 }  // namespace
 
 // A breadth-first search over inputs led by the run itself: a run that stops at the end of
 // its input names the symbols with which it would read on, and each makes one longer input
-// to try, once the inputs as long as it have all been run. Inputs that leave the parser in
-// the same state go on alike, so only the first Count of them, the shortest, are taken
-// further: each of the Count shortest sentences goes through one of those. What the parser
-// accepts is kept when the grammar derives it too.
+// to try, once the inputs as long as it have all been run. The inputs' verdicts come from
+// the parser's states they reach, each state run once. What the parser accepts is kept
+// when the grammar derives it too.
 bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found) noexcept {
   Found = TExampleSearch{};
   try {
@@ -415,68 +645,12 @@ bool SearchExamples(const TTryGrammar& Grammar, int Count, TExampleSearch& Found
     if (!Grammar.Generated() || Count <= 0) return true;
     TGrammarShape Shape;
     BuildShape(Model.FirstRule(), Shape);
-    const TTokenTable& Table = Grammar.Tokens();
-    const std::vector<int> Symbols = TerminalSymbols(Model, Table, Shape);
+    const std::vector<int> Symbols = TerminalSymbols(Model, Grammar.Tokens(), Shape);
     const TLengths Lengths(Shape, Symbols);
     if (Lengths.Rule[0] >= Infinite) return true;
     Found.HasSentence = true;
     const TElement First{TElementKind::Reference, Shape.Rules[0].Node, 0};
-    const bool Cut = CodeCutsSequences(Shape);  // acceptance alone proves no derivation
-    std::deque<TPending> Pending(1);
-    std::set<std::string> Seen;
-    std::map<std::vector<int>, int> Arrivals;  // by the parser's state at the end: inputs met
-    size_t Made = 1;
-    TTryResult Result;
-    while (!Pending.empty() && static_cast<int>(Found.Sentences.size()) < Count) {
-      TPending P = std::move(Pending.front());
-      Pending.pop_front();
-      if (P.Expand) {
-        if (Made >= MaxRuns) {            // no room for what it leads to: not run
-          Found.GaveUp = true;
-          continue;
-        }
-        TTryOptions Options{false, false};
-        Options.Children = true;
-        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), Options, Result)) return false;
-        for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
-          if (Made >= MaxRuns) {
-            Found.GaveUp = true;
-            break;
-          }
-          ++Made;
-          Pending.push_back({P.Input, false, true, std::move(Result.Children[I])});
-          Pending.back().Input.push_back(Result.Error.Expected[I]);
-        }
-        continue;
-      }
-      const std::string Text = TextOf(Table, P.Input);
-      bool AtEnd = true;  // a run had from a shorter one's state stops past the end only
-      if (!P.Known) {
-        if (!TryRunSymbols(Grammar, SymbolsOf(Table, P.Input), {false, false, false, true}, Result)) {
-          return false;
-        }
-        P.Run.Outcome = Result.Outcome;
-        P.Run.EndState = std::move(Result.EndState);
-        AtEnd = Result.Error.Found == static_cast<int>(P.Input.size());
-      }
-      if (!P.Run.EndState.empty() && ++Arrivals[P.Run.EndState] > Count) continue;
-      if (P.Run.Outcome == TTryOutcome::Accepted) {
-        bool Accepted = false;  // the text must read back as these symbols
-        if (!TextAccepted(Grammar, Text, P.Input, Accepted)) return false;
-        if (Accepted && Seen.insert(Text).second &&
-            (!Cut || Derives(Lengths, First, P.Input))) {
-          Found.Sentences.push_back(Text);
-        }
-      } else if (P.Run.Outcome != TTryOutcome::SyntaxError || !AtEnd) {
-        continue;
-      }
-      if (P.Input.size() >= MaxSymbols) {
-        Found.GaveUp = true;
-        continue;
-      }
-      Pending.push_back({std::move(P.Input), true, false, {}});
-    }
-    Found.Tried = Made;
+    if (!TExampleSearcher(Grammar, Count, Lengths, First, Found).Run()) return false;
     if (Found.Sentences.empty()) JudgeShortest(Grammar, Lengths, First, Found);
     return true;
   } catch (const std::bad_alloc&) {

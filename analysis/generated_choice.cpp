@@ -16,11 +16,26 @@ TGeneratedChoices::TGeneratedChoices(const TGrammarSets& ASets, const TGenerated
     for (size_t W = 0; W < D.Leads.size(); ++W) {
       if (D.Leads[W] != nullptr) Own.WayOf.emplace(TerminalOf(D.Leads[W]), W);
     }
-    if (!D.Loop || Loops.contains(D.LoopSet.Identity())) continue;
-    TTerminalSet& Set = Loops[D.LoopSet.Identity()];
-    for (const TGrammarNode* T : D.LoopSet) {
-      if (const int N = TerminalOf(T); N >= 0) Set.Add(N);
+    if (!D.Loop || D.LoopSet.AllParts() == nullptr) continue;
+    SettleParts(*D.LoopSet.AllParts(), D.LoopSet.Part());
+    Indexed[D.LoopSet.Part()] = true;
+  }
+}
+
+// The terminal sets of the loop parts up to Last, each from its terminals and the sets of
+// the parts within, by words.
+void TGeneratedChoices::SettleParts(const TLoopParts& Parts, uint32_t Last) {
+  if (Indexed.size() < Parts.size()) Indexed.resize(Parts.size(), false);
+  while (PartTerminals.size() <= Last) {
+    TTerminalSet Set;
+    for (const TLoopItem& Item : Parts[static_cast<uint32_t>(PartTerminals.size())].Items) {
+      if (Item.Terminal == nullptr) {
+        Set.AddAll(PartTerminals[Item.Part]);
+      } else if (const int N = TerminalOf(Item.Terminal); N >= 0) {
+        Set.Add(N);
+      }
     }
+    PartTerminals.push_back(std::move(Set));
   }
 }
 
@@ -36,8 +51,8 @@ int TGeneratedChoices::TerminalOf(const TGrammarNode* Node) const {
 
 const TTerminalSet& TGeneratedChoices::LoopTerminals(const TGeneratedDecision& D) const {
   static const TTerminalSet None;
-  auto It = Loops.find(D.LoopSet.Identity());
-  return It == Loops.end() ? None : It->second;
+  const uint32_t Part = D.LoopSet.Part();
+  return D.LoopSet.AllParts() != nullptr && Part < Indexed.size() && Indexed[Part] ? PartTerminals[Part] : None;
 }
 
 bool TGeneratedChoices::InLoopSet(const TGeneratedDecision& D, int Terminal) const {

@@ -35,8 +35,11 @@ private:
     std::unordered_map<int, size_t> WayOf;  // terminal -> the first alternative testing it
   };
 
+  void SettleParts(const TLoopParts& Parts, uint32_t Last);
+
   const TGrammarShape& Shape;
   std::vector<TIndexed> ByList;        // by list number; Code nullptr: none written
-  std::unordered_map<const TLoopSet::TTerminals*, TTerminalSet> Loops;  // by shared set
+  std::vector<TTerminalSet> PartTerminals;  // by loop part, settled in the order made
+  std::vector<bool> Indexed;           // by loop part: the set of a decision indexed
   mutable TNodeTable<int> NumberOf;    // TerminalOf, by node once asked for
 };

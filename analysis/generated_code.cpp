@@ -14,11 +14,50 @@
 
 namespace {
 
+// Collects a loop set's walk as a part: its terminals, and each kept walk replayed in it
+// as the part made of that walk, once for all the sets that replay it.
+class TPartCollector final : public TRepeatVisitor {
+public:
+  TPartCollector(const TLeadFinder& ALeads, TLoopParts& AParts, std::vector<uint32_t>& APartOfWalk)
+      : Leads(ALeads), Parts(AParts), PartOfWalk(APartOfWalk) {}
+  bool Terminal(const TGrammarNode* Terminal) override {
+    Items.push_back({Terminal, 0});
+    return true;
+  }
+  void MissingRule(const TGrammarNode*) override {}
+  bool TakesWalk(uint32_t Walk) override {
+    // A kept walk holds only walks kept before it: making the parts in that order makes
+    // those within each first.
+    while (PartOfWalk.size() <= Walk) {
+      std::vector<TLoopItem> Steps;
+      for (const TLeadFinder::TWalkEvent& E : Leads.KeptSteps(static_cast<uint32_t>(PartOfWalk.size()))) {
+        if (E.Node == nullptr) {
+          Steps.push_back({nullptr, PartOfWalk[E.Walk]});
+        } else if (!E.Missing) {
+          Steps.push_back({E.Node, 0});
+        }
+      }
+      PartOfWalk.push_back(Parts.Add(std::move(Steps)));
+    }
+    Items.push_back({nullptr, PartOfWalk[Walk]});
+    return true;
+  }
+
+  std::vector<TLoopItem> Items;        // the set's own part
+
+private:
+  const TLeadFinder& Leads;
+  TLoopParts& Parts;
+  std::vector<uint32_t>& PartOfWalk;   // by kept walk: the part made of it
+};
+
 class TCodeReader {
 public:
   TCodeReader(const TGrammarModel& AModel, TGeneratedCode& ACode)
       : Model(AModel), Code(ACode), Leads(*AModel.Tree),
-        Ponctuation(*AModel.Source->PonctuationList) {}
+        Ponctuation(*AModel.Source->PonctuationList) {
+    Code.LoopParts = Parts;
+  }
 
   void Read() {
     TGrammarNode* First = Model.Tree->First;
@@ -113,13 +152,21 @@ private:
     }
     auto [It, New] = LoopSets.try_emplace(std::move(Key));
     if (!New) return It->second;
-    TLoopSet::TTerminals Terminals = std::move(Leads.RepeatSet(First).Terminals);
-    Terminals.shrink_to_fit();  // kept for every loop of this list: a large grammar has many
-    It->second = TLoopSet(std::make_shared<const TLoopSet::TTerminals>(std::move(Terminals)));
+    TPartCollector Collector(Leads, *Parts, PartOfWalk);
+    Leads.WalkRepeatSet(First, Collector);
+    const uint32_t Part = Parts->Add(std::move(Collector.Items));
+    It->second = TLoopSet(Parts, Part);
     if (Model.Outcome == TModelOutcome::Generated) {
-      for (const TGrammarNode* T : It->second) {
+      // A part walked here before has its names tested already.
+      auto Enter = [this](uint32_t Inner) {
+        if (PartTested.size() <= Inner) PartTested.resize(Parts->size(), false);
+        if (PartTested[Inner]) return false;
+        PartTested[Inner] = true;
+        return true;
+      };
+      Parts->EveryTerminal(Part, Enter, [this, At](const TGrammarNode* T) {
         if (!Tested.contains(T->Name)) AddTest(T, At);
-      }
+      });
     }
     return It->second;
   }
@@ -190,6 +237,9 @@ private:
   std::unordered_set<const TGrammarNode*> Written;  // rules written or being written
   std::vector<int> Nested;             // by procedure: how many are nested in it so far
   std::unordered_map<std::string, TLoopSet> LoopSets;  // by the kinds and names of a list
+  std::shared_ptr<TLoopParts> Parts = std::make_shared<TLoopParts>();  // of every loop set
+  std::vector<uint32_t> PartOfWalk;    // by walk the finder kept: the part made of it
+  std::vector<bool> PartTested;        // by part: its terminals' tests put down
   TGroupClosers Closers;               // the groups' closers, once found
   std::unordered_set<std::string_view> Tested;  // names of the terminals of Code.Tests
   int Current = 0;                     // the procedure whose body is being read

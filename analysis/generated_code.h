@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/grammar_model.h"
+#include "analysis/loop_set.h"
 
 struct TGeneratedProcedure {
   const TGrammarNode* Rule = nullptr;  // the rule it is written for
@@ -37,28 +38,6 @@ struct TGeneratedText {
   const TGrammarNode* At = nullptr;    // the symbol it comes from
   std::string Text;                    // its text, or its punctuation's name
   bool Literal = false;                // inside a string literal; otherwise in a comment
-};
-
-// The terminals of a loop's while line, as written. Loops whose alternatives begin with
-// the same kinds and names walk the same set: they share one.
-class TLoopSet {
-public:
-  using TTerminals = std::vector<const TGrammarNode*>;
-  TLoopSet() = default;
-  explicit TLoopSet(std::shared_ptr<const TTerminals> ATerminals) : Terminals(std::move(ATerminals)) {}
-  TTerminals::const_iterator begin() const { return All().begin(); }
-  TTerminals::const_iterator end() const { return All().end(); }
-  size_t size() const { return All().size(); }
-  bool empty() const { return All().empty(); }
-  // The same for every loop that shares the set; nullptr for no set.
-  const TTerminals* Identity() const { return Terminals.get(); }
-
-private:
-  const TTerminals& All() const {
-    static const TTerminals None;
-    return Terminals ? *Terminals : None;
-  }
-  std::shared_ptr<const TTerminals> Terminals;
 };
 
 enum class TGeneratedForm : uint8_t {
@@ -89,6 +68,7 @@ struct TGeneratedCode {
   std::vector<TGeneratedDecision> Decisions;
   std::vector<const TGrammarNode*> Cuts;  // terminals that end their alternative's code: a
                                        // ' ' in a rule body, ']' in an option, '}' in a loop
+  std::shared_ptr<const TLoopParts> LoopParts;  // the parts of every LoopSet
 };
 
 // The code of a model that generated. False only when memory failed.

@@ -26,6 +26,13 @@ bool Before(const TDiagnostic& A, const TDiagnostic& B) {
   return Key(A.Where) < Key(B.Where);
 }
 
+// Text as Printable shows it; most texts hold no control character and stay as they are.
+void ShowOnOneLine(std::string& Text) {
+  if (std::any_of(Text.begin(), Text.end(), [](char C) { return static_cast<unsigned char>(C) < 32; })) {
+    Text = Printable(Text);
+  }
+}
+
 }  // namespace
 
 bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noexcept {
@@ -51,8 +58,8 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
     }
     // Grammar texts may hold control characters: each line is shown on one line.
     for (TDiagnostic& D : Out) {
-      D.Message = Printable(D.Message);
-      for (std::string& Line : D.Details) Line = Printable(Line);
+      ShowOnOneLine(D.Message);
+      for (std::string& Line : D.Details) ShowOnOneLine(Line);
     }
     std::stable_sort(Out.begin(), Out.end(), Before);
     return true;

@@ -2,45 +2,26 @@
 // LisSymbole would hand them over.
 #include "analysis/sentence_proof.h"
 
-#include <map>
 #include <new>
-
-#include "analysis/try_plan.h"
+#include <unordered_map>
+#include <utility>
 
 #include "grammar/symbol_tables.h"
 
 std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTable& Table) {
-  std::map<std::pair<bool, std::string_view>, int> ByText;  // punctuation?, text -> first symbol
+  // By text, key words and punctuation apart: the first symbol of each.
+  std::unordered_map<std::string_view, int> ByText[2];
   const std::vector<TGrammarSymbol>& Symbols = Table.Symbols();
   for (size_t I = 0; I < Symbols.size(); ++I) {
-    ByText.emplace(std::pair<bool, std::string_view>(Symbols[I].IsPonctuation, Symbols[I].Text),
-                   static_cast<int>(I));
+    ByText[Symbols[I].IsPonctuation ? 1 : 0].emplace(Symbols[I].Text, static_cast<int>(I));
   }
   std::vector<int> SymbolOf(Shape.TerminalNames.size(), -1);
   for (size_t T = 1; T < Shape.TerminalNames.size(); ++T) {
     const std::string_view Name = Shape.TerminalNames[T];
-    auto It = ByText.find({!Name.empty() && IsPonctChar(Name[0]), Name});
-    if (It != ByText.end()) SymbolOf[T] = It->second;
+    const auto& Of = ByText[!Name.empty() && IsPonctChar(Name[0]) ? 1 : 0];
+    if (const auto It = Of.find(Name); It != Of.end()) SymbolOf[T] = It->second;
   }
   return SymbolOf;
-}
-
-TTokenized InputOfSymbols(const TTokenTable& Table, const std::vector<int>& Symbols) {
-  TTokenized Input;
-  uint32_t Col = 1;
-  for (int Symbol : Symbols) {
-    TInputSymbol S;
-    S.Symbol = Symbol;
-    S.Text = Table.Symbols()[static_cast<size_t>(Symbol)].Text;
-    S.Where = {1, Col};
-    S.Offset = Col - 1;
-    S.Length = static_cast<uint32_t>(S.Text.size());
-    Col += S.Length + 1;
-    Input.Symbols.push_back(std::move(S));
-  }
-  Input.End = {1, Col};
-  Input.EndOffset = Col - 1;
-  return Input;
 }
 
 bool TSentenceProof::Prepare() {
@@ -58,10 +39,6 @@ bool TSentenceProof::Prepare() {
     return false;
   }
   SymbolOf = SymbolsOfTerminals(In.Sets.Shape, Grammar->Tokens());
-  const TTryPlan& Plan = *Grammar->PlanOf();
-  RunWork = Plan.Steps.size();
-  for (const std::vector<int>& Set : Plan.Sets) RunWork += Set.size();
-  for (const TTryCase& Case : Plan.Cases) RunWork += Case.Labels.size();
   return true;
 }
 
@@ -72,23 +49,28 @@ bool TSentenceProof::CanTry() noexcept {
     Grammar.reset();
   }
   if (OverBound) return false;
-  return Grammar == nullptr || Work + RunWork <= MaxProofWork;
+  return Grammar == nullptr || Spent < MaxWork;
 }
 
 bool TSentenceProof::Rejects(const std::vector<int>& Sentence) noexcept {
   try {
     if (!CanTry() || Grammar == nullptr) return false;
-    Work += RunWork;
     std::vector<int> Symbols;
     for (int T : Sentence) {
       const int Symbol = T > 0 && static_cast<size_t>(T) < SymbolOf.size() ? SymbolOf[static_cast<size_t>(T)] : -1;
       if (Symbol < 0) return false;
       Symbols.push_back(Symbol);
     }
+    if (const auto Known = Verdicts.find(Symbols); Known != Verdicts.end()) return Known->second;
     TTokenized Input = InputOfSymbols(Grammar->Tokens(), Symbols);
     TTryResult Result;
-    return TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result) &&
-           Result.Outcome == TTryOutcome::SyntaxError;
+    if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result, &Calls)) {
+      return false;
+    }
+    Spent += Result.Steps;
+    const bool Rejected = Result.Outcome == TTryOutcome::SyntaxError;
+    Verdicts.emplace(std::move(Symbols), Rejected);
+    return Rejected;
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -37,11 +37,14 @@ struct TUndo {
 
 class TMachine {
 public:
-  TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult)
+  TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult,
+           TTryCallMemo* ACalls)
       : Plan(*AGrammar.PlanOf()), Options(AOptions), R(AResult),
         Count(static_cast<int>(AResult.Input.Symbols.size())),
         ActiveAt(Plan.Rules.size(), Never),
-        Symbols(AGrammar.Tokens().Symbols().size()) {}
+        Symbols(AGrammar.Tokens().Symbols().size()),
+        Calls(Options.Tree || Options.Trace || Options.Expected || Options.EndState ? nullptr
+                                                                                    : ACalls) {}
 
   void Run() {
     int Pc = 0;
@@ -206,6 +209,7 @@ private:
   }
 
   int Step(int Pc) {
+    ++R.Steps;
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
     StepPc = Pc;
     switch (S.Op) {
@@ -333,6 +337,13 @@ private:
     const TGrammarNode* Where = S.Node != nullptr ? S.Node : RuleNode;
     if (ActiveAt[Rule] == R.Reads) return Stop(TTryOutcome::EndlessRecursion, Where);
     if (Frames.size() >= MaxTryCalls) return Stop(TTryOutcome::TooDeep, Where);
+    if (Calls != nullptr) {
+      // Known to come back without reading: its way calls no rule active since the last
+      // read (that rule would have called it again there), and holds fewer calls than
+      // rules, so it ends as it did.
+      if (Calls->Returns(S.Arg, Sym) && Frames.size() + Plan.Rules.size() < MaxTryCalls) return Pc + 1;
+      Opened.push_back({S.Arg, Sym, R.Reads});
+    }
     int Node = -1;
     if (Options.Tree && !Probing && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode N;
@@ -355,6 +366,11 @@ private:
   int Return() {
     const TFrame F = Frames.back();
     Frames.pop_back();
+    if (Calls != nullptr) {
+      const TOpened Call = Opened.back();
+      Opened.pop_back();
+      if (Call.Reads == R.Reads) Calls->Keep(Call.Rule, Call.Symbol);
+    }
     Log({TUndoKind::FramePopped, 0, 0, F});
     Log({TUndoKind::ActiveSet, F.Rule, ActiveAt[static_cast<size_t>(F.Rule)]});
     ActiveAt[static_cast<size_t>(F.Rule)] = F.OuterActiveAt;
@@ -396,6 +412,13 @@ private:
   std::vector<uint64_t> Visited;       // the child's steps passed with only older calls open
   std::unordered_map<uint64_t, TTryOutcome> Verdicts;  // by step and calls: the verdict
   std::unordered_map<uint64_t, int> Stacks;            // by stack below and return: number
+  TTryCallMemo* const Calls;           // calls known to come back without reading, or nullptr
+  struct TOpened {
+    int Rule;
+    int Symbol;                        // current at the call
+    uint32_t Reads;                    // reads made before it
+  };
+  std::vector<TOpened> Opened;         // with Calls: the calls open, as Frames
 };
 
 }  // namespace
@@ -418,7 +441,7 @@ std::unique_ptr<TTryGrammar> MakeTryGrammar(const TGrammarModel& Model,
 }
 
 bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
-                   TTryResult& Result) noexcept {
+                   TTryResult& Result, TTryCallMemo* Calls) noexcept {
   try {
     Result = TTryResult{};
     Result.Input = std::move(Input);
@@ -430,7 +453,7 @@ bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptio
         if (Options.Tree) Result.Tree.reserve(Options.MaxRecorded);
         if (Options.Trace) Result.Trace.reserve(Options.MaxRecorded);
       }
-      TMachine(Grammar, Options, Result).Run();
+      TMachine(Grammar, Options, Result, Calls).Run();
     }
     Result.Error.Message = TryErrorMessage(Grammar, Result);
     return true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/grammar_model.h"
@@ -112,6 +113,7 @@ struct TTryResult {
   bool TraceCut = false;
   TTryError Error;                     // all but Accepted
   uint32_t Reads = 0;                  // LisSymbole calls made, up to the error included
+  size_t Steps = 0;                    // steps of the plan taken, the expected symbols' tries included
   // With TTryOptions::EndState: the parser's state right after the LisSymbole that met the
   // end of the input (the step it goes on with, then the step each open call returns to);
   // the run from there depends on nothing else. Empty when the run stopped before.
@@ -132,13 +134,32 @@ struct TTryOptions {
 // Nested rule calls a run keeps; one more ends it (TooDeep).
 inline constexpr size_t MaxTryCalls = 100000;
 
+// The calls that return without reading, learnt by the runs of one prepared grammar and
+// kept from run to run by a caller that makes many (the checks' proofs). The way a rule's
+// procedure goes from its start depends only on the symbol current there until it reads
+// one, so a call of that rule with that symbol that once came back without reading comes
+// back so again and is passed over. Only runs that record nothing use it (no tree,
+// trace, expected symbols or end state).
+class TTryCallMemo {
+public:
+  bool Returns(int Rule, int Symbol) const { return Known.contains(Key(Rule, Symbol)); }
+  void Keep(int Rule, int Symbol) { Known.insert(Key(Rule, Symbol)); }
+
+private:
+  static uint64_t Key(int Rule, int Symbol) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(Rule)) << 32 | static_cast<uint32_t>(Symbol);
+  }
+  std::unordered_set<uint64_t> Known;  // by rule and current symbol
+};
+
 // Reads Input into symbols and runs the grammar's parser on them. False only when memory
 // failed.
 bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,
             TTryResult& Result) noexcept;
-// The same on symbols already read.
+// The same on symbols already read; with Calls, the calls known to come back without
+// reading are passed over, and those that do are learnt.
 bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
-                   TTryResult& Result) noexcept;
+                   TTryResult& Result, TTryCallMemo* Calls = nullptr) noexcept;
 
 // What the run met at its end: the symbol's text quoted, or "end of input".
 std::string FoundText(const TTryResult& Result);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct TGrammarModel;
@@ -72,9 +73,15 @@ public:
 
 private:
   std::vector<TGrammarSymbol> All;
-  std::map<std::string, int, std::less<>> Literals;     // upper-case key word -> first index
-  std::map<std::string, int, std::less<>> Enumerators;  // upper-case enumerator -> first index
-  std::map<std::string, int, std::less<>> Ponctuation;  // punctuation text -> first index
+  // Hashed, looked up by a view: a run looks up every word of its input.
+  struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
+  };
+  using TTextIndex = std::unordered_map<std::string, int, TTextHash, std::equal_to<>>;
+  TTextIndex Literals;                 // upper-case key word -> first index
+  TTextIndex Enumerators;              // upper-case enumerator -> first index
+  TTextIndex Ponctuation;              // punctuation text -> first index
   size_t LongestPonctuation = 0;       // bytes of the longest punctuation text
   int FirstClass[4] = {-1, -1, -1, -1};  // by TTokenClass: its first key word, or -1
   bool BraceComment = true;

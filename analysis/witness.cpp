@@ -108,19 +108,45 @@ void TWitness::FindShortest() {
 }
 
 void TWitness::IndexSequences() {
+  struct TCounts {
+    const TSequenceShape* Sequence;
+    size_t Solid = 0;
+    size_t Endless = 0;
+  };
+  std::vector<TCounts> Counts;
+  std::vector<size_t> Solid, Endless;  // of the alternative at hand
   for (const TListShape& List : Shape.Lists) {
+    FirstWay.push_back(Counts.size());
     for (const TSequenceShape& S : List.Ways) {
-      TSequenceIndex& Index = Sequences[&S];
       size_t N = 0;
+      Solid.clear();
+      Endless.clear();
       for (size_t I = 0; I < S.Elements.size(); ++I) {
-        Index.Before.push_back(N);
+        Indexed.push_back(N);
         const size_t Length = ElementLength(S.Elements[I]);
-        if (Length != 0 && Length != Infinite) Index.Solid.push_back(I);
-        if (Length == Infinite) Index.Endless.push_back(I);
+        if (Length != 0 && Length != Infinite) Solid.push_back(I);
+        if (Length == Infinite) Endless.push_back(I);
         N = Plus(N, Length);
       }
-      Index.Before.push_back(N);
+      Indexed.push_back(N);
+      Indexed.insert(Indexed.end(), Solid.begin(), Solid.end());
+      Indexed.insert(Indexed.end(), Endless.begin(), Endless.end());
+      Counts.push_back({&S, Solid.size(), Endless.size()});
     }
+  }
+  // Indexed is whole: the spans into it stay valid.
+  Sequences.resize(Counts.size());
+  const std::span<const size_t> All(Indexed);
+  size_t At = 0;
+  for (size_t I = 0; I < Counts.size(); ++I) {
+    const TCounts& C = Counts[I];
+    TSequenceIndex& Index = Sequences[I];
+    Index.Before = All.subspan(At, C.Sequence->Elements.size() + 1);
+    At += Index.Before.size();
+    Index.Solid = All.subspan(At, C.Solid);
+    At += C.Solid;
+    Index.Endless = All.subspan(At, C.Endless);
+    At += C.Endless;
   }
 }
 
@@ -141,6 +167,7 @@ void TWitness::FindPrefixes() {
       }
     }
   }
+  FindOnward();
   ReachLength.assign(Shape.Rules.size(), Infinite);
   ReachVia.assign(Shape.Rules.size(), TPlace{});
   if (Shape.Rules.empty()) return;
@@ -148,8 +175,7 @@ void TWitness::FindPrefixes() {
   auto Within = [&](TPlace P) {
     size_t N = 0;
     while (P.List >= 0) {
-      const TListShape& List = Shape.Lists[static_cast<size_t>(P.List)];
-      N = Plus(N, Sequences.at(&List.Ways[P.Way]).Before[P.Index]);
+      N = Plus(N, IndexOf(P).Before[P.Index]);
       P = ListPlace[static_cast<size_t>(P.List)];
     }
     return N;
@@ -173,6 +199,37 @@ void TWitness::FindPrefixes() {
   }
 }
 
+// A place where a group stands last in an alternative of an option or a rule body adds
+// nothing to an end that begins with a given terminal: the walk out passes it. Onward
+// holds for each list the first place out from it that is not such, each chain of them
+// followed once.
+void TWitness::FindOnward() {
+  auto Passed = [&](TPlace P) {
+    const TListShape& List = Shape.Lists[static_cast<size_t>(P.List)];
+    return List.Kind != TListKind::Repetition && P.Index + 1 == List.Ways[P.Way].Elements.size();
+  };
+  Onward.assign(Shape.Lists.size(), TPlace{});
+  std::vector<bool> Known(Shape.Lists.size(), false);
+  std::vector<int> Chain;
+  for (size_t L = 0; L < Shape.Lists.size(); ++L) {
+    int At = static_cast<int>(L);
+    for (; !Known[static_cast<size_t>(At)]; At = ListPlace[static_cast<size_t>(At)].List) {
+      const TPlace P = ListPlace[static_cast<size_t>(At)];
+      if (P.List < 0 || !Passed(P)) {
+        Onward[static_cast<size_t>(At)] = P;
+        Known[static_cast<size_t>(At)] = true;
+        break;
+      }
+      Chain.push_back(At);
+    }
+    for (int C : Chain) {
+      Onward[static_cast<size_t>(C)] = Onward[static_cast<size_t>(At)];
+      Known[static_cast<size_t>(C)] = true;
+    }
+    Chain.clear();
+  }
+}
+
 void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const {
   if (Out.size() > MaxSentence) return;
   if (E.Kind == TElementKind::Terminal) {
@@ -185,19 +242,17 @@ void TWitness::AddShortest(const TElement& E, std::vector<int>& Out, int Depth) 
     Cut = true;                        // no string, or too deep to write out
     return;
   }
-  const TSequenceShape& S =
-      Shape.Lists[static_cast<size_t>(Shape.Rules[static_cast<size_t>(E.Index)].Body)]
-          .Ways[static_cast<size_t>(Way)];
-  AddSequence(S, 0, S.Elements.size(), Out, Depth + 1);
+  const TPlace Start{Shape.Rules[static_cast<size_t>(E.Index)].Body, static_cast<size_t>(Way), 0};
+  AddSequence(Start, SequenceOf(Start).Elements.size(), Out, Depth + 1);
 }
 
-void TWitness::AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
-                           int Depth) const {
-  const TSequenceIndex& Index = Sequences.at(&S);
-  const auto Endless = std::lower_bound(Index.Endless.begin(), Index.Endless.end(), From);
+void TWitness::AddSequence(TPlace From, size_t To, std::vector<int>& Out, int Depth) const {
+  const TSequenceShape& S = SequenceOf(From);
+  const TSequenceIndex& Index = IndexOf(From);
+  const auto Endless = std::lower_bound(Index.Endless.begin(), Index.Endless.end(), From.Index);
   if (Endless != Index.Endless.end() && *Endless < To) Cut = true;  // no string to write there
-  const std::vector<size_t>& Solid = Index.Solid;
-  for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From);
+  const std::span<const size_t> Solid = Index.Solid;
+  for (auto I = std::lower_bound(Solid.begin(), Solid.end(), From.Index);
        I != Solid.end() && *I < To && Out.size() <= MaxSentence; ++I) {
     AddShortest(S.Elements[*I], Out, Depth);
   }
@@ -209,8 +264,7 @@ void TWitness::AddWithin(TPlace Place, std::vector<int>& Out) const {
   std::vector<TPlace> Inside;
   for (TPlace P = Place; P.List >= 0; P = ListPlace[static_cast<size_t>(P.List)]) Inside.push_back(P);
   for (size_t I = Inside.size(); I-- > 0 && Out.size() <= MaxSentence;) {
-    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(Inside[I].List)].Ways[Inside[I].Way];
-    AddSequence(S, 0, Inside[I].Index, Out, 0);
+    AddSequence({Inside[I].List, Inside[I].Way, 0}, Inside[I].Index, Out, 0);
   }
 }
 
@@ -254,8 +308,7 @@ const std::vector<int>& TWitness::RulePrefix(int Rule) const {
 // alternative, innermost first.
 void TWitness::AddAfter(TPlace Place, std::vector<int>& Out) const {
   for (TPlace P = Place; P.List >= 0 && Out.size() <= MaxSentence; P = ListPlace[static_cast<size_t>(P.List)]) {
-    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
-    AddSequence(S, P.Index + 1, S.Elements.size(), Out, 0);
+    AddSequence({P.List, P.Way, P.Index + 1}, SequenceOf(P).Elements.size(), Out, 0);
   }
 }
 
@@ -302,8 +355,7 @@ std::vector<int> TWitness::PrefixTo(int List) const {
       ListPrefixes[L] = ListPrefixes[static_cast<size_t>(Place.List)];
       Cut = ListPrefixCut[static_cast<size_t>(Place.List)];
       if (ListPrefixes[L].size() <= MaxSentence) {
-        AddSequence(Shape.Lists[static_cast<size_t>(Place.List)].Ways[Place.Way], 0, Place.Index,
-                    ListPrefixes[L], 0);
+        AddSequence({Place.List, Place.Way, 0}, Place.Index, ListPrefixes[L], 0);
       }
     }
     ListPrefixCut[L] = Cut;
@@ -335,7 +387,7 @@ bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<
   for (size_t W = 0; W < L.Ways.size() && !Found; ++W) {
     if (!Sets.Lists[static_cast<size_t>(List)].WayFirst[W].Has(Terminal)) continue;
     const size_t Mark = Out.size();
-    Found = AddBeginning(L.Ways[W], 0, Terminal, Out, Open, Depth + 1);
+    Found = AddBeginning({List, W, 0}, Terminal, Out, Open, Depth + 1);
     if (!Found) Out.resize(Mark);
   }
   if (E.Kind == TElementKind::Reference) {
@@ -347,13 +399,14 @@ bool TWitness::AddElementBeginning(const TElement& E, int Terminal, std::vector<
 
 // The elements that can match nothing before the first that begins with Terminal, that
 // one's beginning, then the shortest strings of the rest.
-bool TWitness::AddBeginning(const TSequenceShape& S, size_t From, int Terminal,
-                            std::vector<int>& Out, std::vector<bool>& Open, int Depth) const {
-  for (size_t I = From; I < S.Elements.size(); ++I) {
+bool TWitness::AddBeginning(TPlace From, int Terminal, std::vector<int>& Out,
+                            std::vector<bool>& Open, int Depth) const {
+  const TSequenceShape& S = SequenceOf(From);
+  for (size_t I = From.Index; I < S.Elements.size(); ++I) {
     const TElement& E = S.Elements[I];
     if (Sets.ElementBegins(E, Terminal)) {
       if (!AddElementBeginning(E, Terminal, Out, Open, Depth)) return false;
-      AddSequence(S, I + 1, S.Elements.size(), Out, Depth);
+      AddSequence({From.List, From.Way, I + 1}, S.Elements.size(), Out, Depth);
       return true;
     }
     if (!Sets.ElementDeletable(E)) return false;
@@ -366,8 +419,7 @@ bool TWitness::AddWayBeginning(int List, size_t Way, int Terminal, std::vector<i
   Steps = 0;
   ++Search;
   const size_t Mark = Out.size();
-  const TSequenceShape& S = Shape.Lists[static_cast<size_t>(List)].Ways[Way];
-  if (AddBeginning(S, 0, Terminal, Out, Open, 0)) return true;
+  if (AddBeginning({List, Way, 0}, Terminal, Out, Open, 0)) return true;
   Out.resize(Mark);
   return false;
 }
@@ -377,26 +429,32 @@ bool TWitness::AddEndBeginning(int List, int Terminal, std::vector<int>& Out) co
   Steps = 0;
   ++Search;
   int Rule = Shape.Lists[static_cast<size_t>(List)].Rule;
-  TPlace P = ListPlace[static_cast<size_t>(List)];
+  TPlace P = Onward[static_cast<size_t>(List)];
   while (true) {
     if (P.List < 0) {                  // out of a rule body: on at its call on the route
       if (Rule == 0 || ReachLength[static_cast<size_t>(Rule)] == Infinite) return Terminal == EndTerminal;
       P = ReachVia[static_cast<size_t>(Rule)];
       Rule = Shape.Lists[static_cast<size_t>(P.List)].Rule;
     }
-    const TSequenceShape& S = Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+    const TSequenceShape& S = SequenceOf(P);
     const size_t Mark = Out.size();
-    if (Terminal != EndTerminal && AddBeginning(S, P.Index + 1, Terminal, Out, Open, 0)) {
+    if (Terminal != EndTerminal && AddBeginning({P.List, P.Way, P.Index + 1}, Terminal, Out, Open, 0)) {
       const std::vector<int> End = SuffixAfter(P.List);
       if (Out.size() <= MaxSentence) Out.insert(Out.end(), End.begin(), End.end());
       return true;
     }
     Out.resize(Mark);
-    TTerminalSet Rest;
-    if (!Sets.AddSequenceFirst(S, P.Index + 1, Rest)) return false;  // the rest must read
+    if (!Deletable(S, P.Index + 1)) return false;  // the rest must read
     if (Terminal != EndTerminal && AddNextRound(P.List, Terminal, Out, Open)) return true;
-    P = ListPlace[static_cast<size_t>(P.List)];
+    P = Onward[static_cast<size_t>(P.List)];
   }
+}
+
+bool TWitness::Deletable(const TSequenceShape& S, size_t From) const {
+  for (size_t I = From; I < S.Elements.size(); ++I) {
+    if (!Sets.ElementDeletable(S.Elements[I])) return false;
+  }
+  return true;
 }
 
 // After a round of repetition List: another round that begins with Terminal, then the
@@ -407,7 +465,7 @@ bool TWitness::AddNextRound(int List, int Terminal, std::vector<int>& Out, std::
   for (size_t W = 0; W < L.Ways.size(); ++W) {
     if (!Sets.Lists[static_cast<size_t>(List)].WayFirst[W].Has(Terminal)) continue;
     const size_t Mark = Out.size();
-    if (AddBeginning(L.Ways[W], 0, Terminal, Out, Open, 0)) {
+    if (AddBeginning({List, W, 0}, Terminal, Out, Open, 0)) {
       const std::vector<int> End = SuffixAfter(List);
       if (Out.size() <= MaxSentence) Out.insert(Out.end(), End.begin(), End.end());
       return true;

@@ -5,8 +5,8 @@
 // MaxSentence terminals, and a message shows at most MaxWitness of a prefix.
 #pragma once
 
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/grammar_sets.h"
@@ -21,6 +21,8 @@ inline constexpr size_t MaxWitnessSteps = 4096;
 class TWitness {
 public:
   explicit TWitness(const TGrammarSets& ASets);
+  TWitness(const TWitness&) = delete;  // its indexes point into its own numbers
+  TWitness& operator=(const TWitness&) = delete;
 
   // A shortest input that leads the parser from the start to just before list List (the
   // decision of an option, a repetition or a list of alternatives).
@@ -58,26 +60,38 @@ private:
   };
   // Per alternative, built once the rules' shortest lengths are known, so that an example
   // spends no time on elements that add no terminal to it.
+  // Its numbers are kept in Indexed, those of every alternative one after another.
   struct TSequenceIndex {
-    std::vector<size_t> Before;        // by element: length of the shortest string before it
-    std::vector<size_t> Solid;         // the elements whose shortest string is not empty
-    std::vector<size_t> Endless;       // the elements with no string at all
+    std::span<const size_t> Before;    // by element: length of the shortest string before
+                                       // it; then that of the whole alternative
+    std::span<const size_t> Solid;     // the elements whose shortest string is not empty
+    std::span<const size_t> Endless;   // the elements with no string at all
   };
+  // The alternative a place stands in, and its index.
+  const TSequenceShape& SequenceOf(TPlace P) const {
+    return Shape.Lists[static_cast<size_t>(P.List)].Ways[P.Way];
+  }
+  const TSequenceIndex& IndexOf(TPlace P) const {
+    return Sequences[FirstWay[static_cast<size_t>(P.List)] + P.Way];
+  }
   void FindShortest();
   void IndexSequences();
   void FindPrefixes();
+  void FindOnward();
   void AddShortest(const TElement& E, std::vector<int>& Out, int Depth) const;
-  void AddSequence(const TSequenceShape& S, size_t From, size_t To, std::vector<int>& Out,
-                   int Depth) const;
+  // The shortest strings of the elements of an alternative from From up to To.
+  void AddSequence(TPlace From, size_t To, std::vector<int>& Out, int Depth) const;
   void AddWithin(TPlace Place, std::vector<int>& Out) const;
   const std::vector<int>& RulePrefix(int Rule) const;
   const std::vector<int>& RuleSuffix(int Rule) const;
   void AddAfter(TPlace Place, std::vector<int>& Out) const;
   bool AddNextRound(int List, int Terminal, std::vector<int>& Out, std::vector<bool>& Open) const;
-  bool AddBeginning(const TSequenceShape& S, size_t From, int Terminal, std::vector<int>& Out,
-                    std::vector<bool>& Open, int Depth) const;
+  bool AddBeginning(TPlace From, int Terminal, std::vector<int>& Out, std::vector<bool>& Open,
+                    int Depth) const;
   bool AddElementBeginning(const TElement& E, int Terminal, std::vector<int>& Out,
                            std::vector<bool>& Open, int Depth) const;
+  // Whether the elements of S from From on can all match nothing.
+  bool Deletable(const TSequenceShape& S, size_t From) const;
   size_t ElementLength(const TElement& E) const;
   size_t SequenceLength(const TSequenceShape& S, size_t From, size_t To) const;
 
@@ -85,8 +99,12 @@ private:
   const TGrammarShape& Shape;
   std::vector<size_t> RuleLength;      // by rule: length of its shortest string (SIZE_MAX: none)
   std::vector<int> RuleWay;            // by rule: the alternative that gives it
-  std::unordered_map<const TSequenceShape*, TSequenceIndex> Sequences;
+  std::vector<TSequenceIndex> Sequences;  // by list, then alternative
+  std::vector<size_t> FirstWay;        // by list: the index of its first alternative
+  std::vector<size_t> Indexed;
   std::vector<TPlace> ListPlace;       // by list: where its group stands (none for a rule body)
+  std::vector<TPlace> Onward;          // by list: the first place out from it where an end
+                                       // can begin (FindOnward)
   std::vector<size_t> ReachLength;     // by rule: length of the shortest input reaching it
   std::vector<TPlace> ReachVia;        // by rule: the reference taken to reach it
   // By rule: a piece of example along the route from the first rule, once known.

@@ -2,6 +2,7 @@
 // alternatives, options and repetitions, and the errors of leading-terminal searches.
 #include "grammar/alternatives.h"
 
+#include <exception>
 #include <new>
 
 #include "grammar/generation_state.h"
@@ -167,12 +168,21 @@ bool IsUndefinedPonctuation(const TCodeWriter& W, std::string_view Text) {
 
 // Writes a repetition set's names as the walk meets them, with the errors they set: an
 // error standing ends the list at the terminal just written, and only names written
-// before any error stands are counted.
+// before any error stands are counted. A kept walk replayed in the set is written from its
+// text where it was replayed before from the same state without setting an error, and the
+// stored set views that text instead of holding a copy.
 class TSetWriter final : public TRepeatVisitor {
 public:
-  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) { W.SetText.Clear(); }
-  // The names gathered go into the set's text.
-  ~TSetWriter() override { Set.Text.assign(W.SetText.Bytes(0, W.SetText.Size())); }
+  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) {
+    W.SetText.Clear();
+    W.SetTextOf = nullptr;
+    W.SetReplays.clear();
+  }
+  // The names gathered go into the set; not while memory failed on the way (the run ends
+  // there, and a failure in a destructor then would end the program).
+  ~TSetWriter() override {
+    if (std::uncaught_exceptions() == 0) Keep();
+  }
   TSetWriter(const TSetWriter&) = delete;
   TSetWriter& operator=(const TSetWriter&) = delete;
 
@@ -194,12 +204,110 @@ public:
   }
   // Terminal's answer depends on whether an error stands.
   uint32_t State() const override { return GenError ? 2 : 1; }
+  bool TakesWalk(uint32_t Walk) override {
+    const std::size_t State = GenError ? 1 : 0;
+    std::vector<uint32_t>& Known = W.WalkTextOf[State];
+    if (Known.size() <= Walk) Known.resize(Walk + 1, 0);
+    if (Known[Walk] == SetsError) return false;
+    const std::size_t Begin = W.SetText.Size();
+    if (Known[Walk] == 0) {
+      RecordWalk(Walk, State, Begin);
+    } else {
+      const TCodeWriter::TWalkText& Kept = W.WalkTexts[Known[Walk] - 1];
+      if (!W.SetText.Append(Unled(Kept.Text, Begin))) throw std::bad_alloc();
+      Set.Count += Kept.Count;
+    }
+    if (W.WalkTextOf[State][Walk] == SetsError) return true;
+    Replayed.push_back({Begin, W.SetText.Size(), &W.WalkTexts[W.WalkTextOf[State][Walk] - 1].Text});
+    return true;
+  }
   const TGrammarNode* ErrorAt = nullptr;  // the node of the last error the walk set
 
 private:
+  static constexpr uint32_t SetsError = UINT32_MAX;
+  // Bytes of the texts of replayed walks under which a stored set copies them.
+  static constexpr std::size_t MinViewedText = 256;
+
+  // A kept walk's text as written at Begin of the set: the first names no comma.
+  static std::string_view Unled(std::string_view Text, std::size_t Begin) {
+    return Begin == 0 && !Text.empty() ? Text.substr(1) : Text;
+  }
+
+  // The first replay of a walk from a state: its calls one by one, as the finder would
+  // make them, and its text kept when it set no error.
+  void RecordWalk(uint32_t Walk, std::size_t State, std::size_t Begin) {
+    const int Before = Set.Count;
+    const uint64_t Changes = GenErrorChanges;
+    ReplaySteps(Walk);
+    if (GenErrorChanges != Changes) {
+      W.WalkTextOf[State][Walk] = SetsError;
+      return;
+    }
+    const std::string_view Written = W.SetText.Bytes(Begin, W.SetText.Size());
+    W.WalkTexts.push_back({(Begin == 0 && !Written.empty() ? "," : "") + std::string(Written),
+                           Set.Count - Before});
+    W.WalkTextOf[State][Walk] = static_cast<uint32_t>(W.WalkTexts.size());
+    // The walks replayed within it are in its text.
+    while (!Replayed.empty() && Replayed.back().Begin >= Begin) Replayed.pop_back();
+  }
+
+  void ReplaySteps(uint32_t Walk) {
+    for (const TLeadFinder::TWalkEvent& Step : W.Leads.KeptSteps(Walk)) {
+      if (Step.Node == nullptr) {
+        if (!TakesWalk(Step.Walk)) ReplaySteps(Step.Walk);
+      } else if (Step.Missing) {
+        MissingRule(Step.Node);
+      } else {
+        Terminal(Step.Node);  // answers as when kept: its list's end is in the log
+      }
+    }
+  }
+
+  // The set's own names into Own; with walks replayed from their texts, the pieces of
+  // the text in order, unless those texts are short enough to copy. Own is reserved whole
+  // first, so that the pieces' views stay put.
+  void Keep() {
+    const std::string_view All = W.SetText.Bytes(0, W.SetText.Size());
+    W.SetTextOf = &Set;
+    std::size_t OwnSize = All.size();
+    for (const TCodeWriter::TReplayedText& R : Replayed) OwnSize -= R.End - R.Begin;
+    if (All.size() - OwnSize < MinViewedText) {
+      Set.Own.assign(All);
+      return;
+    }
+    Set.Own.reserve(OwnSize);
+    Set.Pieces.reserve(2 * Replayed.size() + 1);
+    std::size_t At = 0;
+    auto OwnRun = [&](std::size_t End) {
+      if (End == At) return;
+      Set.Pieces.push_back(std::string_view(Set.Own.data() + Set.Own.size(), End - At));
+      Set.Own.append(All.substr(At, End - At));
+    };
+    for (const TCodeWriter::TReplayedText& R : Replayed) {
+      OwnRun(R.Begin);
+      Set.Pieces.push_back(Unled(*R.Text, R.Begin));
+      At = R.End;
+    }
+    OwnRun(All.size());
+  }
+
   TCodeWriter& W;
   TFirstSymbols& Set;
+  std::vector<TCodeWriter::TReplayedText>& Replayed = W.SetReplays;
 };
+
+// A set's text, its pieces put together in the writer's set buffer unless it holds them.
+std::string_view TextOf(TCodeWriter& W, const TFirstSymbols& Set) {
+  if (Set.Pieces.empty()) return Set.Own;
+  if (W.SetTextOf != &Set) {
+    W.SetText.Clear();
+    for (std::string_view Piece : Set.Pieces) {
+      if (!W.SetText.Append(Piece)) throw std::bad_alloc();
+    }
+    W.SetTextOf = &Set;
+  }
+  return W.SetText.Bytes(0, W.SetText.Size());
+}
 
 // Index of Item among the list's alternatives, or -1 when it lies inside a rule.
 int ItemIndex(const TGrammarNode* Node, const TGrammarNode* Item) {
@@ -270,7 +378,7 @@ void EmitBracketGroup(TCodeWriter& W, const TGrammarNode* Open) {
   if (Open->Name[0] == '{') {
     const TFirstSymbols& Set = CollectFirstSymbols(W, G);
     bool One = Set.Count == 1;
-    WriteCodeLine(W, "while TypeSymbole", One ? "=" : " in [", Set.Text, One ? "" : "]", " do");
+    WriteCodeLine(W, "while TypeSymbole", One ? "=" : " in [", TextOf(W, Set), One ? "" : "]", " do");
     WriteCodeLine(W, "begin");
     W.Context->Level += 2;
     EmitGroup(W, G, '}', 2);

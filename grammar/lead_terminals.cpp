@@ -23,16 +23,17 @@ bool WalkLog(const std::vector<TEntry>& Log, TLeadFinder::TSlices& Open, std::si
              std::size_t End, TInner&& Inner, TVisit&& Visit) {
   Open.assign(1, {Begin, End});
   while (!Open.empty()) {
-    auto& [Next, Last] = Open.back();
-    if (Next == Last) {
-      Open.pop_back();
-      continue;
-    }
-    const TEntry Entry = Log[Next++];
-    if (const std::optional<std::pair<std::size_t, std::size_t>> Slice = Inner(Entry)) {
-      Open.push_back(*Slice);
-    } else if (!Visit(Entry)) {
-      return false;
+    auto [Next, Last] = Open.back();
+    Open.pop_back();
+    // A slice's plain entries in a loop of their own, its bounds kept at hand.
+    for (; Next != Last; ++Next) {
+      const TEntry Entry = Log[Next];
+      if (const std::optional<std::pair<std::size_t, std::size_t>> Slice = Inner(Entry)) {
+        Open.push_back({Next + 1, Last});
+        Open.push_back(*Slice);
+        break;
+      }
+      if (!Visit(Entry)) return false;
     }
   }
   return true;
@@ -191,10 +192,13 @@ void TLeadFinder::MeetBase() {
 // them, and logs them as one entry.
 void TLeadFinder::MeetReplayed(uint32_t Index) {
   const TRuleWalk& Walk = RuleWalks[Index];
-  EveryName(Walk.NameBegin + 1, Walk.NameEnd, [this](uint32_t Id) {
-    MetAt[Id] = ++Clock;
+  uint64_t Now = Clock;  // a local clock: a store into MetAt could otherwise be Clock's
+  uint64_t* const Met = MetAt.data();
+  EveryName(Walk.NameBegin + 1, Walk.NameEnd, [Met, &Now](uint32_t Id) {
+    Met[Id] = ++Now;
     return true;
   });
+  Clock = Now;
   Names.push_back(ReplayedNames | Index);
 }
 
@@ -280,8 +284,13 @@ bool TLeadFinder::Replayed(const TGrammarNode* Rule, TRepeatVisitor& Visitor) {
     MeetReplayed(*Kept - 1);
   }
   Events.push_back({nullptr, *Kept - 1, false});
-  Replay(Walk, Visitor);
+  if (!Visitor.TakesWalk(*Kept - 1)) Replay(Walk, Visitor);
   return true;
+}
+
+std::span<const TLeadFinder::TWalkEvent> TLeadFinder::KeptSteps(uint32_t Walk) const {
+  const TRuleWalk& Kept = RuleWalks[Walk];
+  return std::span(Events).subspan(Kept.EventBegin, Kept.EventEnd - Kept.EventBegin);
 }
 
 // Makes the calls of Walk again, in order, those of the kept walks replayed within it too.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory_resource>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,9 @@ public:
   // What the answers of Terminal depend on besides the calls before: the walk of a rule
   // from the same state, meeting the same calls, answers alike, so it may be replayed.
   virtual uint32_t State() const { return 0; }
+  // A kept walk replayed here (TLeadFinder::KeptSteps gives its steps): true when the
+  // visitor takes it as one, false to be told its calls one by one.
+  virtual bool TakesWalk(uint32_t /*Walk*/) { return false; }
 };
 
 // The searches over one tree; what a rule leads to is found once and kept. The tree must
@@ -68,6 +72,17 @@ public:
   // Slices [first, second) of a log of the walks kept.
   using TSlices = std::vector<std::pair<std::size_t, std::size_t>>;
 
+  // A call to the visitor, as a replay makes it again, or, with no node, the replay of a
+  // kept walk within this one: its calls are not logged twice.
+  struct TWalkEvent {
+    const TGrammarNode* Node;
+    uint32_t Walk;                     // without a node: the index of the kept walk replayed
+    bool Missing;                      // MissingRule, else Terminal
+  };
+  // The steps of the kept walk a visitor took as one (TRepeatVisitor::TakesWalk), in
+  // order; the walks it names were kept before it, so their indices are smaller.
+  std::span<const TWalkEvent> KeptSteps(uint32_t Walk) const;
+
 private:
   // A rule's part of a walk that met no name met before it: what it told the visitor and
   // the names it met (the rule's first), slices of the logs below.
@@ -86,14 +101,6 @@ private:
     uint64_t EarliestMet;              // the earliest name met again within it
     std::size_t EventBegin, NameBegin; // where its part of the logs begins
   };
-  // A call to the visitor, as a replay makes it again, or, with no node, the replay of a
-  // kept walk within this one: its calls are not logged twice.
-  struct TWalkEvent {
-    const TGrammarNode* Node;
-    uint32_t Walk;                     // without a node: the index in RuleWalks replayed
-    bool Missing;                      // MissingRule, else Terminal
-  };
-
   void Remember(const TLead& Found, const TGrammarNode* CycleRule);
   void OpenRule(const TGrammarNode* Rule, uint32_t State);
   void CloseList();

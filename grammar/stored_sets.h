@@ -8,21 +8,28 @@
 #include <deque>
 #include <memory_resource>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grammar/grammar_node.h"
 
-// The first symbols of a bracket group, as the while line of a repetition tests them.
+// The first symbols of a bracket group, as the while line of a repetition tests them:
+// "Symb" names separated by commas. The names of kept walks replayed in the set are not
+// copied into it: a piece stands for them, viewing the text the writer keeps once for
+// each such walk.
 struct TFirstSymbols {
-  std::pmr::string Text;               // "Symb" names separated by commas
-  int Count = 0;                       // names in Text
+  std::pmr::string Own;                // the names the walk wrote itself, in order
+  std::pmr::vector<std::string_view> Pieces;  // the text in order, in Own and in the
+                                       // writer's walk texts; none: Own is the text
+  int Count = 0;                       // names in the text
 };
 
 // A first-symbol set as a walk built it, with the last error the walk set.
 struct TStoredSet {
   TStoredSet(std::pmr::memory_resource* Memory, const TGrammarNode* AList, bool AError,
              uint64_t AHash)
-      : List(AList), Error(AError), Hash(AHash), Set{std::pmr::string(Memory)} {}
+      : List(AList), Error(AError), Hash(AHash),
+        Set{std::pmr::string(Memory), std::pmr::vector<std::string_view>(Memory)} {}
 
   const TGrammarNode* List;            // the list it was walked for, whose kinds and names
   bool Error;                          // and whether an error stood then are its key

@@ -279,10 +279,10 @@ bool TTrySession::Run(const std::string& Input, TTryReport& Report) const noexce
   }
 }
 
-std::vector<TTryLine> TTrySession::Examples(int Count, std::string& NoneWhy,
+std::vector<TTryLine> TTrySession::Examples(int Count, std::string& Why,
                                             TSourcePos& NoneAt) const noexcept {
   std::vector<TTryLine> Lines;
-  NoneWhy.clear();
+  Why.clear();
   NoneAt = {};
   if (!Generated()) return Lines;
   try {
@@ -290,7 +290,7 @@ std::vector<TTryLine> TTrySession::Examples(int Count, std::string& NoneWhy,
     if (!SearchExamples(*Grammar, Count, Found)) return Lines;
     for (std::string& Sentence : Found.Sentences)
       Lines.push_back(TTryLine{std::move(Sentence), {}, 0, {}});
-    NoneWhy = NoExampleText(*Grammar, Found);
+    Why = Lines.empty() ? NoExampleText(*Grammar, Found) : BoundedSearchText(Found, Count);
     if (Found.RejectedAt != nullptr) NoneAt = Found.RejectedAt->Where;
   } catch (const std::bad_alloc&) {
     Lines.clear();

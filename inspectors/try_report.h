@@ -72,8 +72,9 @@ public:
   // Runs the grammar on Input. False only when memory failed.
   bool Run(const std::string& Input, TTryReport& Report) const noexcept;
   // The first Count shortest sentences, as lines; empty for a grammar error. When none is
-  // found, NoneWhy says why and NoneAt is the decision that refused the shortest, if any.
-  std::vector<TTryLine> Examples(int Count, std::string& NoneWhy, TSourcePos& NoneAt) const noexcept;
+  // found, Why says why and NoneAt is the decision that refused the shortest, if any; when
+  // fewer than Count are found because the search reached its bound, Why says so.
+  std::vector<TTryLine> Examples(int Count, std::string& Why, TSourcePos& NoneAt) const noexcept;
 
   // The key words of the grammar with the class each has, in TSymbole's order.
   std::vector<std::pair<std::string, TTokenClass>> KeyWordClasses() const;

@@ -238,7 +238,10 @@ void TTryWindow::Run() {
   if (Grammar == nullptr) return;
   const double Start = ThreadCpuMs();
   std::string Name = Grammar->GrammarTitle(), Text = Grammar->GrammarText().Contents();
-  if (!Session.Holds(Name, Text, Classes)) Examples.clear();
+  if (!Session.Holds(Name, Text, Classes)) {
+    Examples.clear();
+    NoticeLines = 0;
+  }
   bool Done = Session.SetGrammar(Name, Text, Classes) && Session.Run(Input->Text(), Report);
   LastRunMs = ThreadCpuMs() - Start;
   RunsByItself = LastRunMs <= QuickRunMs;
@@ -318,31 +321,50 @@ void TTryWindow::ShowPage(TTryPage Page) {
 // ---- examples -------------------------------------------------------------------------------
 
 // The page: the line that puts them all in the input, the sentences, and "more ..." when
-// there may be others.
+// there may be others; or a notice of why there are none, or of why there are fewer than
+// asked for (the search reached its bound), wrapped, after the sentences.
 void TTryWindow::MoreExamples() {
   size_t Shown = ExampleSentences().size();
   int Wanted = static_cast<int>(Shown) + (Shown == 0 ? ExamplesAtFirst : ExamplesMore);
   std::string Why;
   TSourcePos At;
   Examples = Session.Examples(Wanted, Why, At);
+  NoticeLines = 0;
   if (Examples.empty()) {
     if (!Session.Generated()) Why = "The grammar does not generate.";
     if (Why.empty()) Why = "No sentence found.";
-    Why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Why[0])));
-    for (TextLine& Line : WrapText(Why + (Why.back() == '.' ? "" : "."), NoticeWidth))
-      Examples.push_back({std::move(Line.Text), {}, 0, At});
+    AddNotice(Why, At);
     return;
   }
   const bool More = Examples.size() == static_cast<size_t>(Wanted);
   Examples.insert(Examples.begin(), {FillText, {}, 0, {}});
   if (More) Examples.push_back({MoreText, {}, 0, {}});
+  if (!Why.empty()) AddNotice(Why, {});
+}
+
+// The notice's lines at the end of the page, begun with a capital and ended with a stop.
+void TTryWindow::AddNotice(std::string Why, TSourcePos At) {
+  Why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Why[0])));
+  for (TextLine& Line : WrapText(Why + (Why.back() == '.' ? "" : "."), NoticeWidth)) {
+    Examples.push_back({std::move(Line.Text), {}, 0, At});
+    ++NoticeLines;
+  }
+}
+
+bool TTryWindow::IsNotice(const TTryLine& Line) const {
+  for (size_t I = Examples.size() - NoticeLines; I < Examples.size(); ++I) {
+    if (&Examples[I] == &Line) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> TTryWindow::ExampleSentences() const {
   std::vector<std::string> Sentences;
   if (!Session.Generated() || Examples.empty() || Examples.front().Text != FillText) return Sentences;
-  for (const TTryLine& Line : Examples)
-    if (Line.Text != FillText && Line.Text != MoreText) Sentences.push_back(Line.Text);
+  for (size_t I = 0; I + NoticeLines < Examples.size(); ++I) {
+    const std::string& Text = Examples[I].Text;
+    if (Text != FillText && Text != MoreText) Sentences.push_back(Text);
+  }
   return Sentences;
 }
 
@@ -353,7 +375,7 @@ void TTryWindow::UseExample(const TTryLine& Line) {
     LineView->ShowLines(&Examples, Focus);
     return;
   }
-  if (ExampleSentences().empty()) return;  // a notice, no sentence
+  if (ExampleSentences().empty() || IsNotice(Line)) return;  // a notice, no sentence
   if (Line.Text == FillText) {
     std::string Text;
     for (const std::string& Sentence : ExampleSentences()) Text += (Text.empty() ? "" : "\r\n") + Sentence;

@@ -55,6 +55,7 @@ public:
   TTryLineList* LineView = nullptr;    // the other pages; a subview
   TTryReport Report;                   // the last run
   std::vector<TTryLine> Examples;      // the Examples page: fill line, shortest first, more
+  size_t NoticeLines = 0;              // the last of Examples: a notice, no sentence
   std::vector<TTryLine> ProgramPage;   // the Program page: the compiled program's last run
   TTokenClassChoices Classes;          // the token classes chosen for this grammar
   std::string TryPath;                 // NAME.TRY of the grammar's name; empty while untitled
@@ -75,6 +76,8 @@ private:
   void ChooseClasses();
   void UseExample(const TTryLine& Line);
   void MoreExamples();
+  void AddNotice(std::string Why, TSourcePos At);
+  bool IsNotice(const TTryLine& Line) const;  // a line of Examples' notice
   void RunCompiledProgram();
   std::vector<std::string> ExampleSentences() const;  // those the Examples page lists
   bool HandleKey(TEvent& Event);

@@ -2,8 +2,11 @@
 // built once, outside the timing), a model built and checked together, as the Check
 // grammar command and veldorc --check do, and 64 KB grammars made to be hard for the
 // checks: long chains of rules, a rule of thousands of alternatives, one long cycle of
-// left recursion that never completes, thousands of undefined names, deep groups.
+// left recursion that never completes, thousands of undefined names, deep groups; and
+// built and checked, loops whose sets all hold one wide rule, at 8 to 64 KB.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "analysis/grammar_checks.h"
 #include "bench/grammar/bench_grammars.h"
@@ -94,6 +97,20 @@ std::string TwoWayChain() {
   return Text + "r" + Letters(I) + " = 'A' .\r\n";
 }
 
+// Loops over distinct rules aX = 'XX' | b, one for each 80 bytes, where b takes the rest
+// in alternatives: every loop's set holds all of b's terminals.
+std::string WideRepetitionSets(std::size_t Bytes) {
+  const std::size_t Loops = std::max<std::size_t>(4, Bytes / 80);
+  std::string Text = "s =", Defined;
+  for (std::size_t I = 0; I < Loops; ++I) {
+    Text += " { a" + Letters(I) + " }";
+    Defined += "a" + Letters(I) + " = 'X" + Letters(I) + "' | b .\r\n";
+  }
+  Text += " .\r\n" + Defined + "b = 'YA'";
+  return Text + Rules(Bytes - Text.size() - 8, [](std::size_t I) { return " | 'Y" + Letters(I + 1) + "'"; }) +
+         " .\r\n";
+}
+
 // The checks of a model built once.
 void CheckText(benchmark::State& State, const std::string& Text) {
   TGrammarModel Model;
@@ -133,8 +150,8 @@ std::string Grammar(const benchmark::State& State, TGrammarKind Kind) {
 
 void Check(benchmark::State& State, TGrammarKind Kind) { CheckText(State, Grammar(State, Kind)); }
 
-void BuildAndCheck(benchmark::State& State, TGrammarKind Kind) {
-  const std::string Text = Grammar(State, Kind);
+// Built and checked, as veldorc --check does.
+void BuildAndCheckText(benchmark::State& State, const std::string& Text) {
   std::vector<TDiagnostic> Findings;
   for (auto _ : State) {
     TGrammarModel Model;
@@ -143,6 +160,15 @@ void BuildAndCheck(benchmark::State& State, TGrammarKind Kind) {
     benchmark::DoNotOptimize(Findings.data());
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+  State.counters["findings"] = static_cast<double>(Findings.size());
+}
+
+void BuildAndCheck(benchmark::State& State, TGrammarKind Kind) { BuildAndCheckText(State, Grammar(State, Kind)); }
+
+// The loop sets are walked by the writers and by the checks.
+void BuildAndCheckWideRepetitionSets(benchmark::State& State) {
+  const auto Bytes = static_cast<std::size_t>(State.range(0)) * 1024;
+  BuildAndCheckText(State, WideRepetitionSets(std::min<std::size_t>(Bytes, 65000)));
 }
 
 void CheckMixed(benchmark::State& State) { Check(State, TGrammarKind::Mixed); }
@@ -156,5 +182,6 @@ BENCHMARK(CheckWide)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPascal)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildAndCheckMixed)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildAndCheckPascal)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndCheckWideRepetitionSets)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/diagnostic.h"
+#include "analysis/grammar_checks.h"
 #include "tests/analysis/veldorc_process.h"
 
 namespace {
@@ -56,6 +58,29 @@ TEST_F(CheckMode, PrintsEachFindingWithItsPlaceAndDetails) {
             "T.GRM:3:1: warning: rule `u` is never reached from the first rule `s`; no procedure "
             "is written for it\n"
             "  call it from a rule that is reached, or delete it\n");
+}
+
+// Findings that fill several of the blocks veldorc writes at once: every one comes out,
+// whole and in order, as FormatDiagnostic gives the findings of the check.
+TEST_F(CheckMode, PrintsEveryFindingPastItsWriteBlocks) {
+  std::string Text = "s = 'A' .\r\n";
+  for (int I = 0; I < 1500; ++I) {
+    std::string Name = "u";
+    for (int N = I; N > 0; N /= 26) Name += static_cast<char>('a' + N % 26);
+    Text += Name + " = 'C' .\r\n";
+  }
+  Write("T.GRM", Text);
+  const TRun R = Run({"--check", "T.GRM"});
+  TGrammarModel Model;
+  std::vector<TDiagnostic> Findings;
+  ASSERT_TRUE(BuildModel("T.GRM", Text, 0, false, Model));
+  ASSERT_TRUE(CheckGrammar(Model, Findings));
+  std::string Expected;
+  for (const TDiagnostic& D : Findings) Expected += FormatDiagnostic("T.GRM", D);
+  EXPECT_GT(Expected.size(), 2u * 64 * 1024);
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_TRUE(R.Err == Expected) << R.Err.size() << " bytes printed, " << Expected.size()
+                                 << " expected";
 }
 
 TEST_F(CheckMode, RefusesWhatGenerationRefuses) {

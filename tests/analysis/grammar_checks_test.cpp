@@ -1,8 +1,11 @@
 // CheckGrammar's edges: a model that read nothing, texts without rules, the order of the
-// findings when checks report at one place, and an example search that must give up.
+// findings when checks report at one place, an example search that must give up, and
+// control characters in the grammar's names.
 #include "analysis/grammar_checks.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,3 +72,27 @@ TEST(GrammarChecks, TheExampleSearchEndsOnAChainOfTwoWayRules) {
 }
 
 }  // namespace
+
+// A control character in the grammar (a tab in a key word, a character 31) is shown as ^
+// and its letter in every message and detail, each of which stays one line; the texts
+// around it are kept as they are.
+TEST(GrammarChecks, ControlCharactersAreShownInEveryLine) {
+  const std::vector<TDiagnostic> Findings = Check("s = 'A\tB' | 'A\tB' | 'C\x1f' .\r\nt = 'D' .\r\n");
+  bool Shown = false;
+  for (const TDiagnostic& D : Findings) {
+    std::vector<std::string> Lines = D.Details;
+    Lines.push_back(D.Message);
+    for (const std::string& Line : Lines) {
+      for (char C : Line) EXPECT_GE(static_cast<unsigned char>(C), 32u) << Line;
+      Shown = Shown || Line.find("A^IB") != std::string::npos || Line.find("C^_") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(Shown);
+  ASSERT_FALSE(Findings.empty());
+  EXPECT_NE(std::find_if(Findings.begin(), Findings.end(),
+                         [](const TDiagnostic& D) {
+                           return D.Message == "rule `t` is never reached from the first rule `s`; "
+                                               "no procedure is written for it";
+                         }),
+            Findings.end());
+}

@@ -459,6 +459,42 @@ TEST_F(WorkbenchSession, TheSyntaxDiagramComesBackWholeAfterTheTerminalShrinks) 
   Quit();
 }
 
+// The Examples page of a grammar whose second sentence is longer than any input the search
+// makes, and of a grammar of thousands of key words read at every step: the first says
+// under its one sentence that the search reached its bound, in veldorc's words; the second
+// lists the five sentences and offers more, with no such note.
+TEST_F(WorkbenchSession, TheExamplesPageSaysWhenTheSearchReachedItsBound) {
+  std::string Long = "s = 'B' |";
+  for (int I = 0; I < 65; ++I) Long += " 'A'";
+  std::ofstream(Dir / "LONG.GRM") << Long << " .\n";
+  std::string Words = "s = b { b } E .\nb = 'K0'";
+  for (int I = 1; I < 3000; ++I) Words += " | 'K" + std::to_string(I) + "'";
+  std::ofstream(Dir / "WIDE.GRM") << Words << " .\n";
+  Start(Veldor + " LONG.GRM");
+  ASSERT_TRUE(Session->WaitFor((Dir / "LONG.GRM").string())) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [LONG]")) << Session->Screen();
+  Session->Keys("M-m");
+  Session->Keys("F5");                 // zoomed: the whole page in sight
+  ASSERT_TRUE(Session->WaitFor("1 of the 5 sentences asked for found before the search")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("reached its bound (66 inputs of up to 64 symbols tried);")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("there may be more.")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("more ..."), std::string::npos) << Session->Screen();
+  Session->Keys("F3");
+  ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
+  Session->Type("WIDE.GRM");
+  Session->Keys("Enter");
+  ASSERT_TRUE(Session->WaitFor((Dir / "WIDE.GRM").string())) << Session->Screen();
+  Session->Keys("C-F9");
+  ASSERT_TRUE(Session->WaitFor("Try [WIDE]")) << Session->Screen();
+  Session->Keys("M-m");
+  Session->Keys("F5");
+  ASSERT_TRUE(Session->WaitFor("K4 E")) << Session->Screen();
+  EXPECT_TRUE(Session->WaitFor("more ...")) << Session->Screen();
+  EXPECT_EQ(Session->Screen().find("reached its bound"), std::string::npos) << Session->Screen();
+  Quit();
+}
+
 // The windows of a grammar (Messages, First/Follow, Try) through a terminal shrunk past
 // their least size and grown back: each is whole and where it was.
 TEST_F(WorkbenchSession, TheGrammarsWindowsComeBackWholeAfterTheTerminalShrinks) {

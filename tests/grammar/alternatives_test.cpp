@@ -269,6 +269,69 @@ TEST(Alternatives, SetsPastTheirSixteenthNameListEachNameOnce) {
                                              "  while TypeSymbole in [SymbTAA,SymbQ] do"}));
 }
 
+// Kept walks replayed in later sets are written from the text of their first replay from
+// the same state: each while line is the one of its loop written alone, with or without
+// an error standing before it (which ends each list at its first terminal). big and top
+// (which holds big) are kept. many's walk meets the '-' of one of its rules, whose
+// procedure sets that error before the first rule's body: each replay of it sets it again
+// (it is not written from a text), so the last error is that '-', after the '+' before
+// the last loop.
+TEST(Alternatives, KeptWalksWrittenFromTheirTextsAsWhenWalkedAlone) {
+  std::string Big = "big =";
+  for (int I = 0; I < 40; ++I) Big += (I ? " | 'T" : " 'T") + std::to_string(I) + "'";
+  Big += " .\ntop = 'Z' | big | 'Y' .\n";
+  std::string Many = "many =", Called;
+  for (int I = 0; I < 40; ++I) {
+    const std::string Name = "r" + std::string(1, static_cast<char>('a' + I % 26)) +
+                             std::string(1, static_cast<char>('a' + I / 26));
+    Many += (I ? " | " : " ") + Name;
+    Called += Name + (I == 20 ? " = '-'" : " = 'U" + std::to_string(I) + "'") + " | 'x' .\n";
+  }
+  Many += " .\n" + Called;
+  struct TKeptCase {
+    std::string Rules;
+    std::vector<std::string> Loops;    // before the error of '+' in the first rule
+    std::vector<std::string> AfterError;
+    TSourcePos LastError;              // where the run's last error is; {0, 0}: not checked
+  };
+  const TKeptCase Cases[] = {
+      {Big,
+       {"{ big }", "{ big | 'Q' }", "{ 'Q' | big }", "{ top }", "{ 'R' | top }", "{ top | big }",
+        "{ big | top }", "{ top }"},
+       {"{ big }", "{ 'Q' | big }", "{ top }", "{ top | 'R' }", "{ big }"},
+       {}},
+      {Big + Many, {}, {"{ many }", "{ many | 'R' }", "'+' { many | 'Q' }"}, {25, 7}},
+  };
+  for (const TKeptCase& Case : Cases) {
+    TSourcePos LastError;
+    auto WhileLines = [&Case, &LastError](const std::string& Body) {
+      std::vector<std::string> Loops;
+      const TGenerated G = GenerateFrom(WithCrLf("s = " + Body + " 'END' .\n" + Case.Rules));
+      for (const std::string& Line : G.Lines) {
+        if (Line.find("while") != std::string::npos) Loops.push_back(Line);
+      }
+      LastError = G.Where;
+      return Loops;
+    };
+    std::string Body;
+    std::vector<std::string> Alone;
+    for (const std::string& L : Case.Loops) {
+      Body += L + " ";
+      for (std::string& Line : WhileLines(L)) Alone.push_back(std::move(Line));
+    }
+    Body += "'+' ";
+    for (const std::string& L : Case.AfterError) {
+      Body += L + " ";
+      for (std::string& Line : WhileLines("'+' " + L)) Alone.push_back(std::move(Line));
+    }
+    EXPECT_EQ(WhileLines(Body), Alone) << Case.Rules;
+    EXPECT_EQ(Alone.size(), Case.Loops.size() + Case.AfterError.size());
+    if (Case.LastError.Line != 0) {
+      EXPECT_EQ(LastError, Case.LastError) << Case.Rules << " at " << LastError.Line << ":" << LastError.Col;
+    }
+  }
+}
+
 // After the closing bracket of an option closed by "}" the option's sequence goes on with
 // what follows the option, and so does the enclosing sequence: each such option doubles
 // the rest. Forty of them stop at the output's bound, and promptly.

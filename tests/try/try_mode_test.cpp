@@ -112,20 +112,26 @@ TEST_F(TryMode, ExamplesOfAnyCount) {
   }
 }
 
-// A case of thousands of key words makes thousands of inputs at every step, and the search
-// reaches its bound of inputs with fewer sentences than asked for: it says so.
+// A case of thousands of key words read at every step: every sentence asked for, and no
+// note. An input of 64 symbols is the longest the search makes: a grammar whose second
+// sentence has 65 gets the first and a note that says the search reached its bound.
 TEST_F(TryMode, ExamplesCutByTheSearchsBoundAreSaidToBeSo) {
   std::string Words;
   for (int I = 0; I < 2500; ++I) Words += (I == 0 ? "'K" : " | 'K") + std::to_string(I) + "'";
   Write("WIDE.GRM", "s = b { b } 'E' .\nb = " + Words + " .\n");
-  const TChildRun Run = Veldorc({"--examples", "10", "WIDE.GRM"});
+  TChildRun Run = Veldorc({"--examples", "10", "WIDE.GRM"});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
-  EXPECT_TRUE(Run.Out.starts_with("K0 E\nK1 E\n")) << Run.Out;
-  const size_t Found = static_cast<size_t>(std::count(Run.Out.begin(), Run.Out.end(), '\n'));
-  ASSERT_LT(Found, 10u) << Run.Out;
-  EXPECT_EQ(Run.Err, "WIDE.GRM: note: " + std::to_string(Found) +
-                         " of the 10 sentences asked for found before the search reached its bound "
-                         "(20000 inputs of up to 64 symbols tried); there may be more\n");
+  EXPECT_EQ(Run.Out, "K0 E\nK1 E\nK2 E\nK3 E\nK4 E\nK5 E\nK6 E\nK7 E\nK8 E\nK9 E\n");
+  EXPECT_EQ(Run.Err, "");
+
+  std::string Long;
+  for (int I = 0; I < 65; ++I) Long += " 'A'";
+  Write("LONG.GRM", "s = 'B' |" + Long + " .\n");
+  Run = Veldorc({"--examples", "2", "LONG.GRM"});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "B\n");
+  EXPECT_EQ(Run.Err, "LONG.GRM: note: 1 of the 2 sentences asked for found before the search reached its bound "
+                     "(66 inputs of up to 64 symbols tried); there may be more\n");
 }
 
 // Only sentences of the grammar that the parser accepts; when it accepts none, the exit

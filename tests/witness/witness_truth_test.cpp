@@ -57,6 +57,11 @@ TEST(WitnessTruth, ClaimsOnlySentencesTheRunRejects) {
       {"s = t 'B' .\r\nt = 'A' | [ 'B' ] .\r\n", {"B"}, 0},
       // It comes with another round of the loop.
       {"s = 'A' { 'B' 'X' | 'C' [ 'B' ] } 'D' .\r\n", {"A C B X D"}, 0},
+      // It comes from further out, past groups that stand last in their alternatives:
+      // after the outermost, with another round of the loop around them, in the caller.
+      {"s = [ [ [ 'A' ] ] ] 'A' 'B' .\r\n", {"A B", "A B", "A B"}, 0},
+      {"s = 'X' { 'B' [ [ 'A' ] ] | 'A' 'C' } 'D' .\r\n", {"X B A C D", "X B A C D"}, 0},
+      {"s = t 'A' 'B' .\r\nt = 'C' [ [ 'A' ] ] .\r\n", {"C A B", "C A B"}, 0},
       // No sentence at all: the rules never complete.
       {"s = t .\r\nt = [ 'Y' ] t 'X' .\r\n", {}, 1},
   };

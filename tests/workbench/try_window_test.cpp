@@ -333,6 +333,41 @@ TEST_F(TryWindowTest, ExamplesSayWhyTheParserAcceptsNone) {
   Finish();
 }
 
+// A grammar whose second sentence is longer than any input the search makes: the page
+// lists the one found and says, below it, as veldorc --examples does, that the search
+// reached its bound; the notice is no sentence: Enter on it leaves the input alone, and
+// the first line puts in the one sentence only.
+TEST_F(TryWindowTest, ExamplesSayWhenTheSearchReachedItsBound) {
+  std::string Long;
+  for (int I = 0; I < 65; ++I) Long += " 'A'";
+  OpenTry("s = 'B' |" + Long + " .\r\n");
+  Type("A");
+  Key(kbAltM);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    ASSERT_GE(Try()->Examples.size(), 3u) << ScreenText();
+    EXPECT_EQ(Try()->Examples[1].Text, "B");
+    std::string Notice;
+    for (size_t I = 2; I < Try()->Examples.size(); ++I) {
+      Notice += (Notice.empty() ? "" : " ") + Try()->Examples[I].Text;
+    }
+    EXPECT_EQ(Notice, "1 of the 5 sentences asked for found before the search reached its bound (66 inputs "
+                      "of up to 64 symbols tried); there may be more.");
+    EXPECT_TRUE(Shows("1 of the 5 sentences asked for found before the search")) << ScreenText();
+  });
+  Key(kbTab);                          // to the list
+  Key(kbEnd);                          // the notice's last line
+  Key(kbEnter);
+  Check([&] { EXPECT_EQ(Try()->Input->Text(), "A"); });
+  Key(kbHome);                         // the line that puts them all in
+  Key(kbEnter);
+  Check([&] {
+    EXPECT_EQ(Try()->Input->Text(), "B");
+    EXPECT_EQ(Try()->Report.Verdict, TTryVerdict::Accepted) << ScreenText();
+  });
+  Finish();
+}
+
 // The page's first line puts every sentence it lists in the input, one a line; the run
 // then says that each line is a sentence by itself.
 TEST_F(TryWindowTest, ExamplesFillTheInputOneSentenceALine) {
