@@ -116,7 +116,9 @@ TEST(SentenceEnumerator, StopsJustPastItsCap) {
 
 TEST(SentenceSampler, DrawsSentencesOfTheLanguageOfTheLengthAsked) {
   for (const char* Text : {"e = e '+' t | t . t = t '*' f | f . f = N | '(' e ')' .",
-                           "s = s s s | A | [ B ] .", "s = { A | B s C } D ."}) {
+                           "s = s s s | A | [ B ] .", "s = { A | B s C } D .",
+                           // a chain that grows one step at a time, and mostly does
+                           "s = A s | A ."}) {
     TAlphabet Alphabet;
     TPlainGrammar G;
     BuildPlainGrammar(Model(Text), Alphabet, G);
