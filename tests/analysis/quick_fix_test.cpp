@@ -237,6 +237,10 @@ TEST(TextEdits, ApplyInAnyOrderAndDiffAsPatchReadsIt) {
   EXPECT_EQ(UnifiedDiff("G.GRM", "a\nb\nc\nd\ne\nf\ng\nh\ni\n", "a\nb\nc\nd\nE\nf\ng\nh\ni\nj"),
             "--- G.GRM\n+++ G.GRM\n@@ -2,8 +2,9 @@\n b\n c\n d\n-e\n+E\n f\n g\n h\n i\n+j\n"
             "\\ No newline at end of file\n");
+  // lines swapped: of the shortest scripts, the one that removes first
+  EXPECT_EQ(UnifiedDiff("G", "a\nb\n", "b\na\n"), "--- G\n+++ G\n@@ -1,2 +1,2 @@\n-a\n b\n+a\n");
+  EXPECT_EQ(UnifiedDiff("G", "a\nb\nc\n", "c\nb\na\n"),
+            "--- G\n+++ G\n@@ -1,3 +1,3 @@\n-a\n-b\n c\n+b\n+a\n");
   // two changes far apart: two hunks; a first line inserted: a hunk that starts at 0 of the old
   EXPECT_EQ(UnifiedDiff("G", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"),
             "--- G\n+++ G\n@@ -1,3 +1,4 @@\n+0\n 1\n 2\n 3\n@@ -7,4 +8,3 @@\n 7\n 8\n 9\n-10\n");
