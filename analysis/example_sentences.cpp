@@ -402,15 +402,14 @@ public:
     return Number;
   }
   int& Arrivals(int State) { return States[static_cast<size_t>(State)].Arrivals; }
-  bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expanded; }
-  size_t MovesMade(int State) const { return States[static_cast<size_t>(State)].Made; }
+  bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expansion >= 0; }
+  size_t MovesMade(int State) const { return Expansions[ExpansionOf(State)].Made; }
 
   // The moves from State, had from the run on Input, one of the inputs that reach it, the
   // first time it is asked; that run adds the symbols it runs and the moves it makes to
   // Work. Nullptr only when memory failed.
   std::vector<TMove>* Moves(int State, const std::vector<int>& Input, size_t& Work) {
-    TInfo& Info = States[static_cast<size_t>(State)];
-    if (Info.Expanded) return &Info.Moves;
+    if (Expanded(State)) return &Expansions[ExpansionOf(State)].Moves;
     Work += Input.size() + 1;
     TTryOptions Options{false, false};
     Options.Children = true;
@@ -424,20 +423,23 @@ public:
       const TTryChild& Child = Result.Children[I];
       Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(Child.Step, Child.Stack)});
     }
-    TInfo& Now = States[static_cast<size_t>(State)];  // Number may have moved the states
-    Now.Moves = std::move(Made);
-    Now.Made = Now.Moves.size();
-    Now.Expanded = true;
-    return &Now.Moves;
+    States[static_cast<size_t>(State)].Expansion = static_cast<int>(Expansions.size());
+    Expansions.push_back({Made.size(), std::move(Made)});
+    return &Expansions.back().Moves;
   }
 
 private:
   struct TInfo {
     int Arrivals = 0;                  // inputs of the search that reached it
-    bool Expanded = false;             // Moves made
-    size_t Made = 0;                   // moves made, before any was dropped
+    int Expansion = -1;                // its moves in Expansions, once made
+  };
+  struct TExpansion {
+    size_t Made;                       // moves made, before any was dropped
     std::vector<TMove> Moves;          // in the order of the parser's expected symbols
   };
+  size_t ExpansionOf(int State) const {
+    return static_cast<size_t>(States[static_cast<size_t>(State)].Expansion);
+  }
   static uint64_t Pair(int A, int B) {
     return static_cast<uint64_t>(static_cast<uint32_t>(A)) << 32 | static_cast<uint32_t>(B);
   }
@@ -447,6 +449,7 @@ private:
   TTryRunner Runner;                   // the runs of the states, their returns numbered
   TKeyTable<int> Index;                // by stack and step: the state's number
   std::vector<TInfo> States;
+  std::vector<TExpansion> Expansions;  // of the states taken further, in that order
 };
 
 // ---- the search -----------------------------------------------------------------------------

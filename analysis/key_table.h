@@ -55,10 +55,12 @@ private:
     std::vector<TValue> OldValues(OldKeys.size());
     OldKeys.swap(Keys);
     OldValues.swap(Values);
-    Count = 0;
-    bool New = false;
     for (size_t I = 0; I < OldKeys.size(); ++I) {
-      if (OldKeys[I] != NoKey) Insert(OldKeys[I], OldValues[I], New);
+      if (OldKeys[I] == NoKey) continue;
+      size_t At = Slot(OldKeys[I]);
+      while (Keys[At] != NoKey) At = (At + 1) & (Keys.size() - 1);
+      Keys[At] = OldKeys[I];
+      Values[At] = OldValues[I];
     }
   }
 
