@@ -145,6 +145,15 @@ TEST(ExampleSentences, TheSearchsBoundsAreSaid) {
   EXPECT_EQ(BoundedSearchText(Found, 100),
             std::to_string(Found.Sentences.size()) + " of the 100 sentences asked for found before the search "
             "reached its bound (" + std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
+
+  // symbols written alike: the texts judged reach their bound while the longer inputs are made
+  Found = Search("s = { a } 'E' .\r\na = NAME | IDENT | A | B | C .\r\n", 20000);
+  ASSERT_TRUE(Found.GaveUp);
+  ASSERT_GT(Found.Sentences.size(), 100u);
+  ASSERT_LT(Found.Sentences.size(), 20000u);
+  EXPECT_EQ(BoundedSearchText(Found, 20000),
+            std::to_string(Found.Sentences.size()) + " of the 20000 sentences asked for found before the search "
+            "reached its bound (" + std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
 }
 
 // Symbols written alike (two identifier classes both as x; a number as 1 beside the key
