@@ -11,6 +11,7 @@
 #include "vision/platform/ncurses_backend.h"
 #include "workbench/grammar_app.h"
 #include "workbench/installed_files.h"
+#include "workbench/quick_wait.h"
 #include "workbench/start_files.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     std::fputs("veldor: standard input and output must be a terminal\n", stderr);
     return 1;
   }
+  TakeQuickWaitFromEnvironment();
   {
     TGrammarApp App(std::move(Terminal));
     OpenStartFiles(Files);

@@ -377,6 +377,7 @@ private:
 
   void CheckDecisions() {
     for (const TGeneratedDecision& D : Code.Decisions) {
+      if (In.Stop.Stopped()) return;
       std::unordered_map<std::string, size_t> Labels;
       for (size_t I = 0; I < D.Labels.size(); ++I) {
         auto [It, New] = Labels.emplace(EnumeratorKey(D.Labels[I].Enumerator), I);

@@ -12,14 +12,14 @@ constexpr size_t MaxNamed = 6;         // terminals named in one message
 class TMismatchFinder {
 public:
   TMismatchFinder(const TCheckInput& AIn, std::vector<TDiagnostic>& AOut)
-      : Sets(AIn.Sets), Shape(AIn.Sets.Shape), Choices(AIn.Choices), Out(AOut) {}
+      : Sets(AIn.Sets), Shape(AIn.Sets.Shape), Choices(AIn.Choices), Out(AOut), Stop(AIn.Stop) {}
 
   // The bound on these findings; the cuts reported after the decisions share it.
   TFindingBound Bound{TFindingKind::DecisionMismatch,
                       "places where the generated code decides otherwise than the grammar"};
 
   void Run() {
-    for (size_t List = 0; List < Shape.Lists.size() && !Bound.Past(); ++List) {
+    for (size_t List = 0; List < Shape.Lists.size() && !Bound.Past() && !Stop.Stopped(); ++List) {
       const TGeneratedDecision* Code = Choices.Of(static_cast<int>(List));
       if (Code == nullptr) continue;
       const TGeneratedDecision& D = *Code;
@@ -157,6 +157,7 @@ private:
   const TGrammarShape& Shape;
   const TGeneratedChoices& Choices;
   std::vector<TDiagnostic>& Out;
+  const TStopToken Stop;
   int SharedList = -1;                 // the list whose SharedPredict is kept in Shared
   TTerminalSet Shared;
 };

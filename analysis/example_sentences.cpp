@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "analysis/grammar_shape.h"
+#include "analysis/key_table.h"
 #include "analysis/sample_input.h"
 #include "analysis/try_plan.h"
 #include "grammar/symbol_tables.h"
@@ -184,9 +185,10 @@ private:
   int Extend(int Before, int Symbol) {
     const uint32_t Length = Before < 0 ? 1 : Prefixes[static_cast<size_t>(Before)].Length + 1;
     if (Target != nullptr && (Length > Target->size() || (*Target)[Length - 1] != Symbol)) return -1;
-    auto [It, New] = PrefixIndex.try_emplace(Key(Before, Symbol), static_cast<int>(Prefixes.size()));
+    bool New = false;
+    const int Prefix = PrefixIndex.Insert(Key(Before, Symbol), static_cast<int>(Prefixes.size()), New);
     if (New) Prefixes.push_back({Symbol, Before, Length});
-    return It->second;
+    return Prefix;
   }
 
   int Cell(const TElement* E, int Next, int Mark) {
@@ -207,7 +209,9 @@ private:
     const size_t Idle = Target != nullptr ? Lengths.Shape.Lists.size() + 1 : MaxIdleChoices;
     if (S.Least >= Infinite || S.Idle > Idle) return;
     if (Target != nullptr && S.Least > Target->size()) return;
-    if (!Reached.insert(Key(S.Written, S.Rest)).second) return;
+    bool New = false;
+    Reached.Insert(Key(S.Written, S.Rest), 1, New);
+    if (!New) return;
     States.push_back(S);
     // Equal lengths last in, first out: a derivation is followed to its end before others.
     Open.emplace(std::make_pair(S.Least, ~static_cast<uint64_t>(States.size() - 1)), States.size() - 1);
@@ -268,8 +272,8 @@ private:
   std::vector<TCell> Cells;
   std::unordered_map<std::tuple<const TElement*, int, int>, int, TCellHash> CellIndex;
   std::vector<TPrefix> Prefixes;
-  std::unordered_map<uint64_t, int> PrefixIndex;        // by prefix before and symbol
-  std::unordered_set<uint64_t> Reached;                 // by prefix and cell: states made
+  TKeyTable<int> PrefixIndex;                           // by prefix before and symbol
+  TKeyTable<uint8_t> Reached;                           // by prefix and cell: states made
   using TKey = std::pair<uint32_t, uint64_t>;           // least length, newest first
   std::priority_queue<std::pair<TKey, size_t>, std::vector<std::pair<TKey, size_t>>,
                       std::greater<>> Open;
@@ -351,24 +355,21 @@ void JudgeShortest(const TTryGrammar& Grammar, const TLengths& Lengths, const TE
 // there go on alike: after each key word of a rule of thousands the code leaves the rule
 // for the same test. No later step looks back at what these steps did: the procedures left
 // and the loops entered began or turned before the last read.
-std::vector<int> Settled(const TTryPlan& Plan, std::vector<int> State) {
-  if (State.empty()) return State;
-  int Pc = State[0];
+// The state is the step Pc goes on with and the returns numbered Stack in Stacks.
+void Settle(const TTryPlan& Plan, const TTryStacks& Stacks, int& Pc, int& Stack) {
   for (size_t Taken = 0; Taken < Plan.Steps.size(); ++Taken) {
     const TTryStep& S = Plan.Steps[static_cast<size_t>(Pc)];
     if (S.Op == TTryOp::Jump) {
       Pc = S.Target;
     } else if (S.Op == TTryOp::Choose || S.Op == TTryOp::LoopEnter) {
       ++Pc;
-    } else if (S.Op == TTryOp::Return && State.size() > 1) {
-      Pc = State.back();
-      State.pop_back();
+    } else if (S.Op == TTryOp::Return && Stack != 0) {
+      Pc = Stacks.Top(Stack);
+      Stack = Stacks.Below(Stack);
     } else {
       break;
     }
   }
-  State[0] = Pc;
-  return State;
 }
 
 // One symbol more from a state: the symbol, the verdict of the input it ends, and the
@@ -383,66 +384,73 @@ struct TMove {
 // and, once one was taken further, the moves from it, made by one run with its children.
 class TParserStates {
 public:
-  // With Settle, states are taken as Settled gives them; otherwise as the run gives them.
-  TParserStates(const TTryGrammar& AGrammar, bool ASettle) : Grammar(AGrammar), Settle(ASettle) {}
+  // With Settle, states are taken as Settle gives them; otherwise as the run gives them.
+  TParserStates(const TTryGrammar& AGrammar, bool ASettle)
+      : Grammar(AGrammar), Settled(ASettle), Runner(AGrammar) {}
 
-  // The number of the state; -1 for none (the run stopped before its end).
-  int Number(std::vector<int> State) {
+  // The number of the state at the end of a run (TTryResult::EndState); -1 for none (the
+  // run stopped before its end).
+  int Number(const std::vector<int>& State) {
     if (State.empty()) return -1;
-    if (Settle) State = Settled(*Grammar.PlanOf(), std::move(State));
-    int Stack = 0;                     // the returns, numbered as a chain from the bottom
-    for (size_t I = 1; I < State.size(); ++I) {
-      Stack = Stacks.try_emplace(Pair(Stack, State[I]), static_cast<int>(Stacks.size()) + 1).first->second;
-    }
-    auto [It, New] = Index.try_emplace(Pair(Stack, State[0]), static_cast<int>(States.size()));
+    return Number(State[0], Runner.Stacks().Of(State, 1));
+  }
+  // The number of the state that goes on with step Pc and returns as Stack gives.
+  int Number(int Pc, int Stack) {
+    if (Settled) Settle(*Grammar.PlanOf(), Runner.Stacks(), Pc, Stack);
+    bool New = false;
+    const int Number = Index.Insert(Pair(Stack, Pc), static_cast<int>(States.size()), New);
     if (New) States.emplace_back();
-    return It->second;
+    return Number;
   }
   int& Arrivals(int State) { return States[static_cast<size_t>(State)].Arrivals; }
-  bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expanded; }
-  size_t MovesMade(int State) const { return States[static_cast<size_t>(State)].Made; }
+  bool Expanded(int State) const { return States[static_cast<size_t>(State)].Expansion >= 0; }
+  size_t MovesMade(int State) const { return Expansions[ExpansionOf(State)].Made; }
 
   // The moves from State, had from the run on Input, one of the inputs that reach it, the
   // first time it is asked; that run adds the symbols it runs and the moves it makes to
   // Work. Nullptr only when memory failed.
   std::vector<TMove>* Moves(int State, const std::vector<int>& Input, size_t& Work) {
-    TInfo& Info = States[static_cast<size_t>(State)];
-    if (Info.Expanded) return &Info.Moves;
+    if (Expanded(State)) return &Expansions[ExpansionOf(State)].Moves;
     Work += Input.size() + 1;
     TTryOptions Options{false, false};
     Options.Children = true;
+    Options.Message = false;
     TTryResult Result;
-    if (!TryRunSymbols(Grammar, InputOfSymbols(Grammar.Tokens(), Input), Options, Result)) return nullptr;
+    if (!Runner.Run(InputOfSymbols(Grammar.Tokens(), Input), Options, Result)) return nullptr;
     std::vector<TMove> Made;
     Made.reserve(Result.Error.Expected.size());
     Work += Result.Error.Expected.size();
     for (size_t I = 0; I < Result.Error.Expected.size(); ++I) {
-      TTryChild& Child = Result.Children[I];
-      Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(std::move(Child.EndState))});
+      const TTryChild& Child = Result.Children[I];
+      Made.push_back({Result.Error.Expected[I], Child.Outcome, Number(Child.Step, Child.Stack)});
     }
-    TInfo& Now = States[static_cast<size_t>(State)];  // Number may have moved the states
-    Now.Moves = std::move(Made);
-    Now.Made = Now.Moves.size();
-    Now.Expanded = true;
-    return &Now.Moves;
+    States[static_cast<size_t>(State)].Expansion = static_cast<int>(Expansions.size());
+    Expansions.push_back({Made.size(), std::move(Made)});
+    return &Expansions.back().Moves;
   }
 
 private:
   struct TInfo {
     int Arrivals = 0;                  // inputs of the search that reached it
-    bool Expanded = false;             // Moves made
-    size_t Made = 0;                   // moves made, before any was dropped
+    int Expansion = -1;                // its moves in Expansions, once made
+  };
+  struct TExpansion {
+    size_t Made;                       // moves made, before any was dropped
     std::vector<TMove> Moves;          // in the order of the parser's expected symbols
   };
+  size_t ExpansionOf(int State) const {
+    return static_cast<size_t>(States[static_cast<size_t>(State)].Expansion);
+  }
   static uint64_t Pair(int A, int B) {
     return static_cast<uint64_t>(static_cast<uint32_t>(A)) << 32 | static_cast<uint32_t>(B);
   }
 
   const TTryGrammar& Grammar;
-  const bool Settle;
-  std::unordered_map<uint64_t, int> Stacks;  // by the stack below and a return: its number
-  std::unordered_map<uint64_t, int> Index;   // by stack and step: the state's number
+  const bool Settled;
+  TTryRunner Runner;                   // the runs of the states, their returns numbered
+  TKeyTable<int> Index;                // by stack and step: the state's number
   std::vector<TInfo> States;
+  std::vector<TExpansion> Expansions;  // of the states taken further, in that order
 };
 
 // ---- the search -----------------------------------------------------------------------------
@@ -533,7 +541,7 @@ private:
       return false;
     }
     if (Result.Outcome == TTryOutcome::SyntaxError && Result.Error.Found != 0) return true;
-    const int State = States.Number(std::move(Result.EndState));
+    const int State = States.Number(Result.EndState);
     if (State >= 0) ++States.Arrivals(State);
     Inputs.push_back({-1, -1, 0});
     return Judge(0, State, Result.Outcome);

@@ -11,12 +11,18 @@
 #include "analysis/grammar_model.h"
 #include "analysis/generated_choice.h"
 #include "analysis/grammar_sets.h"
+#include "analysis/stop_token.h"
 
 struct TCheckInput {
+  TCheckInput(const TGrammarModel& AModel, const TGrammarSets& ASets, const TGeneratedCode& ACode,
+              const TGeneratedChoices& AChoices, TStopToken AStop = {})
+      : Model(AModel), Sets(ASets), Code(ACode), Choices(AChoices), Stop(AStop) {}
+
   const TGrammarModel& Model;          // the text, its tables and the generation's outcome
   const TGrammarSets& Sets;            // the shape and its sets
   const TGeneratedCode& Code;          // what the writers write; empty after a parse error
   const TGeneratedChoices& Choices;    // what that code does at each decision
+  TStopToken Stop;                     // once set, a check's long loop ends early
 };
 
 // Text as a message shows it: a control character as ^ and its letter (^M^J a line end).

@@ -80,14 +80,19 @@ void MakeFirstFollow(const TGrammarSets& Sets, TFirstFollow& Out) {
 }  // namespace
 
 bool ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out) noexcept {
+  return ComputeFirstFollow(Model, Out, TStopToken()) == TAnalysisEnd::Done;
+}
+
+TAnalysisEnd ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out, TStopToken Stop) noexcept {
   try {
     TGrammarSets Sets;
     ComputeSets(Model.FirstRule(), Sets);
+    if (Stop.Stopped()) return TAnalysisEnd::Stopped;
     MakeFirstFollow(Sets, Out);
     Out.Tree = Model.Tree;
-    return true;
+    return TAnalysisEnd::Done;
   } catch (const std::bad_alloc&) {
     Out = TFirstFollow{};
-    return false;
+    return TAnalysisEnd::NoMemory;
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/grammar_model.h"
+#include "analysis/stop_token.h"
 #include "analysis/terminal_set.h"
 
 // Terminal 0 of every table: the end of the input, which follows the first rule.
@@ -60,3 +61,5 @@ struct TFirstFollow {
 // The sets of the model's tree; rules defined twice count by their first definition,
 // names that no rule defines derive nothing. False only when memory failed.
 bool ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out) noexcept;
+// The same, looking at Stop between its phases: Stopped once it is set, Out untouched.
+TAnalysisEnd ComputeFirstFollow(const TGrammarModel& Model, TFirstFollow& Out, TStopToken Stop) noexcept;

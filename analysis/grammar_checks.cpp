@@ -36,25 +36,38 @@ void ShowOnOneLine(std::string& Text) {
 }  // namespace
 
 bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noexcept {
+  return CheckGrammar(Model, Out, TStopToken()) == TAnalysisEnd::Done;
+}
+
+TAnalysisEnd CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out,
+                          TStopToken Stop) noexcept {
   Out.clear();
-  if (!Model.Source || !Model.Source->PonctuationList || !Model.Tree) return true;  // no text read
+  if (!Model.Source || !Model.Source->PonctuationList || !Model.Tree) return TAnalysisEnd::Done;  // no text read
+  // Each check in turn; Stop is looked at before each, and by the long loops within.
+  using TCheck = void (*)(const TCheckInput&, std::vector<TDiagnostic>&);
+  constexpr TCheck Checks[] = {CheckRuleNames,  CheckReachability, CheckLeftRecursion,
+                               CheckDeletable,  CheckConflicts,    CheckDecisionMismatch,
+                               CheckCompile};
   try {
     TGrammarSets Sets;
     ComputeSets(Model.FirstRule(), Sets);
+    if (Stop.Stopped()) return TAnalysisEnd::Stopped;
     TGeneratedCode Code;
-    if (Model.Outcome != TModelOutcome::TreeError && !DescribeCode(Model, Code)) return false;
+    if (Model.Outcome != TModelOutcome::TreeError && !DescribeCode(Model, Code)) return TAnalysisEnd::NoMemory;
+    if (Stop.Stopped()) return TAnalysisEnd::Stopped;
     const TGeneratedChoices Choices(Sets, Code);
-    const TCheckInput In{Model, Sets, Code, Choices};
+    const TCheckInput In{Model, Sets, Code, Choices, Stop};
     CheckGenerationError(In, Out);
     // After a parse error the tree holds only what came before it: no more to judge.
     if (Model.Outcome != TModelOutcome::TreeError) {
-      CheckRuleNames(In, Out);
-      CheckReachability(In, Out);
-      CheckLeftRecursion(In, Out);
-      CheckDeletable(In, Out);
-      CheckConflicts(In, Out);
-      CheckDecisionMismatch(In, Out);
-      CheckCompile(In, Out);
+      for (TCheck Check : Checks) {
+        if (Stop.Stopped()) break;
+        Check(In, Out);
+      }
+    }
+    if (Stop.Stopped()) {
+      Out.clear();
+      return TAnalysisEnd::Stopped;
     }
     // Grammar texts may hold control characters: each line is shown on one line.
     for (TDiagnostic& D : Out) {
@@ -62,10 +75,10 @@ bool CheckGrammar(const TGrammarModel& Model, std::vector<TDiagnostic>& Out) noe
       for (std::string& Line : D.Details) ShowOnOneLine(Line);
     }
     std::stable_sort(Out.begin(), Out.end(), Before);
-    return true;
+    return TAnalysisEnd::Done;
   } catch (const std::bad_alloc&) {
     Out.clear();
-    return false;
+    return TAnalysisEnd::NoMemory;
   }
 }
 

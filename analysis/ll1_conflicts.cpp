@@ -25,10 +25,10 @@ class TConflictFinder {
 public:
   TConflictFinder(const TCheckInput& In, std::vector<TDiagnostic>& AOut)
       : Sets(In.Sets), Shape(In.Sets.Shape), Choices(In.Choices), Examples(In.Sets), NoCode(In),
-        Out(AOut), Proof(In) {}
+        Out(AOut), Proof(In), Stop(In.Stop) {}
 
   void Run() {
-    for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past(); ++L) {
+    for (size_t L = 0; L < Shape.Lists.size() && !Bound.Past() && !Stop.Stopped(); ++L) {
       const TListShape& List = Shape.Lists[L];
       TTerminalSet Earlier;            // what the alternatives before the one at hand predict
       for (size_t W = 0; W < List.Ways.size(); ++W) {
@@ -222,6 +222,7 @@ private:
   std::vector<TDiagnostic>& Out;
   TFindingBound Bound{TFindingKind::AlternativesConflict, "LL(1) conflicts"};
   TSentenceProof Proof;
+  const TStopToken Stop;
   static constexpr const char* NoExample = " (no example found of a sentence that it then rejects)";
   static constexpr const char* NotTried = " (no example tried: the bound on the check's runs of "
                                           "the parser was reached)";

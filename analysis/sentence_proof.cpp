@@ -64,7 +64,7 @@ bool TSentenceProof::Rejects(const std::vector<int>& Sentence) noexcept {
     if (const auto Known = Verdicts.find(Symbols); Known != Verdicts.end()) return Known->second;
     TTokenized Input = InputOfSymbols(Grammar->Tokens(), Symbols);
     TTryResult Result;
-    if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result)) {
+    if (!TryRunSymbols(*Grammar, std::move(Input), TTryOptions{false, false, false}, Result, &Calls)) {
       return false;
     }
     Spent += Result.Steps;

@@ -1,7 +1,8 @@
 // TSentenceProof: whether the generated parser rejects an example sentence, by the try
 // run on its symbols. A check claims that an input is rejected only once this run has
 // rejected it. Many examples of one check are the same sentence (a conflict repeated down
-// a list of loops); each sentence is run once and its verdict kept. The runs of one check
+// a list of loops); each sentence is run once and its verdict kept. Others differ but
+// pass the same rules, which their runs learn once (TTryCallMemo). The runs of one check
 // are bounded by their work, the steps of the parser's plan they take: past MaxProofWork
 // in all no more are made; a plan past MaxPlanWork is not made at all.
 #pragma once
@@ -19,8 +20,9 @@
 std::vector<int> SymbolsOfTerminals(const TGrammarShape& Shape, const TTokenTable& Table);
 
 // The steps of the parser's plan that the runs of one check take in all, past which no
-// run is made.
-inline constexpr size_t MaxProofWork = 10000000;
+// run is made: some 15 ms of runs (the largest grammars of tests/ and of the benchmarks'
+// shapes take 334,000).
+inline constexpr size_t MaxProofWork = 2000000;
 // Past this many tests and loop-set members in the generated code, the parser's plan is
 // not even made: making it would cost more than the check itself.
 inline constexpr size_t MaxPlanWork = 200000;
@@ -52,4 +54,5 @@ private:
   std::vector<int> SymbolOf;           // by terminal number: its symbol in the table, or -1
   size_t Spent = 0;                    // steps of the runs made
   std::map<std::vector<int>, bool> Verdicts;  // by sentence run (table symbols): rejected
+  TTryCallMemo Calls;                  // what the runs learnt, for the next
 };

@@ -38,14 +38,31 @@ public:
       }
     }
     for (TTryCase& C : Plan.Cases) C.Lookup.Build(C.Labels, C.Targets);
-    for (const std::vector<int>& Set : Plan.Sets) {
-      Plan.SetLookups.emplace_back();
-      Plan.SetLookups.back().Build(Set, std::vector<int>(Set.size(), 0));
-    }
+    BuildSetLookups();
     FindSetTails();
   }
 
 private:
+  // Each set's lookup, made once for each list of members: loops over one wide rule have
+  // sets alike.
+  void BuildSetLookups() {
+    std::unordered_map<uint64_t, std::vector<size_t>> Index;  // hash -> sets with it
+    Plan.SetLookups.resize(Plan.Sets.size());
+    for (size_t S = 0; S < Plan.Sets.size(); ++S) {
+      const std::vector<int>& Set = Plan.Sets[S];
+      uint64_t H = Set.size();
+      for (int Member : Set) H = H * 0x100000001B3u + static_cast<uint64_t>(static_cast<uint32_t>(Member) + 1);
+      std::vector<size_t>& Alike = Index[H];
+      const auto Same = std::find_if(Alike.begin(), Alike.end(), [&](size_t E) { return Plan.Sets[E] == Set; });
+      if (Same != Alike.end()) {
+        Plan.SetLookups[S] = Plan.SetLookups[*Same];
+      } else {
+        Plan.SetLookups[S].BuildSet(Set);
+        Alike.push_back(S);
+      }
+    }
+  }
+
   // Loops over rules that share a wide rule write its terminals in each set, after a few of
   // their own: each set's members from the first of its first few places whose run of
   // members was met before get that run's number (made once for each run met).
@@ -128,6 +145,13 @@ private:
     const int Symbol = Table.FindEnumerator("Symb" + std::string(Name));
     Symbols.emplace(Name, Symbol);
     return Symbol;
+  }
+  // SymbolOf the terminal node's name, kept by node: the sets of loops over one wide rule
+  // name its terminals again and again.
+  int SymbolOfNode(const TGrammarNode* Terminal) {
+    const auto [It, New] = NodeSymbols.try_emplace(Terminal, -1);
+    if (New) It->second = SymbolOf(NameOf(Terminal));
+    return It->second;
   }
   struct TNameHash {
     using is_transparent = void;
@@ -248,7 +272,7 @@ private:
     const TGrammarNode* G = Open->Child;
     if (Open->Name[0] == '{') {
       std::vector<int> Set;
-      for (const TGrammarNode* T : Finder.RepeatSet(G).Terminals) Set.push_back(SymbolOf(NameOf(T)));
+      for (const TGrammarNode* T : Finder.RepeatSet(G).Terminals) Set.push_back(SymbolOfNode(T));
       Plan.Sets.push_back(std::move(Set));
       Emit({TTryOp::LoopEnter, -1, 0, 0, Open});
       const int Head = Emit({TTryOp::LoopTest, -1, 0, static_cast<int>(Plan.Sets.size()) - 1, Open});
@@ -291,6 +315,7 @@ private:
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
   std::unordered_map<std::string, int, TNameHash, std::equal_to<>> Symbols;  // SymbolOf, once found
   std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
+  std::unordered_map<const TGrammarNode*, int> NodeSymbols;  // SymbolOfNode, once found
 };
 
 }  // namespace
@@ -305,6 +330,19 @@ void TTryLookup::Build(const std::vector<int>& Labels, const std::vector<int>& T
   Entries.erase(std::unique(Entries.begin(), Entries.end(),
                             [](const auto& A, const auto& B) { return A.first == B.first; }),
                 Entries.end());
+}
+
+void TTryLookup::BuildSet(const std::vector<int>& Members) {
+  std::vector<int> Sorted;
+  Sorted.reserve(Members.size());
+  for (int Member : Members) {
+    if (Member >= 0) Sorted.push_back(Member);
+  }
+  std::sort(Sorted.begin(), Sorted.end());
+  Sorted.erase(std::unique(Sorted.begin(), Sorted.end()), Sorted.end());
+  Entries.clear();
+  Entries.reserve(Sorted.size());
+  for (int Member : Sorted) Entries.emplace_back(Member, 0);
 }
 
 int TTryLookup::Find(int Symbol) const {

@@ -47,6 +47,8 @@ public:
   // From the labels in their order and the step of each; the first label of a symbol wins,
   // as in the written code. Labels below 0 match nothing and are left out.
   void Build(const std::vector<int>& Labels, const std::vector<int>& Targets);
+  // The same for the members of a set, each to step 0.
+  void BuildSet(const std::vector<int>& Members);
   // The step of Symbol's label, or -1.
   int Find(int Symbol) const;
 

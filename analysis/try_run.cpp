@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <new>
-#include <unordered_map>
+#include <string>
 
 #include "analysis/try_plan.h"
 
@@ -35,13 +35,71 @@ struct TUndo {
   TFrame Frame{};                      // FramePopped: the frame
 };
 
+struct TNoted {
+  int Symbol;
+  int Pc;                              // the step of its first test
+  size_t Mark;                         // the changes made before that step
+};
+
+struct TOpened {
+  int Rule;
+  int Symbol;                          // current at the call
+  uint32_t Reads;                      // reads made before it
+};
+
+// What is known of the way of a rule called on a walk past the end where no call made on
+// the walk is open: it depends on nothing but the rule, since the end stays current.
+enum class TWalkCall : uint8_t {
+  Unknown,
+  Returns,                             // back without reading
+  Stops,                               // ends the run without reading, with the verdict kept
+};
+
+}  // namespace
+
+// The tables of a runner's runs, lent to each run in turn and given back as they were
+// (rules not active, nothing noted, the lists empty), and what the walks past the end learnt.
+struct TTryRunMemory {
+  explicit TTryRunMemory(const TTryPlan& Plan, size_t Symbols)
+      : ActiveAt(Plan.Rules.size(), Never), NotedStamp(Symbols, false),
+        TailNoted(static_cast<size_t>(Plan.TailCount), false), WalkCalls(Plan.Rules.size()),
+        WalkVerdicts(Plan.Rules.size()) {}
+
+  std::vector<uint32_t> ActiveAt;      // by rule: Never
+  std::vector<bool> NotedStamp;        // by table symbol: false
+  std::vector<bool> TailNoted;         // by run of set members: false
+  std::vector<TFrame> Frames;
+  std::vector<uint32_t> Loops;
+  std::vector<TUndo> Changes;
+  std::vector<TNoted> Noted;
+  std::vector<uint64_t> Visited;
+  std::vector<TOpened> Opened;
+  // By step and calls (all opened before the read of the end): the verdict of the way from
+  // there, the end current. A cache: emptied when it grows past MaxVerdicts.
+  TKeyTable<TTryOutcome> Verdicts;
+  std::vector<TWalkCall> WalkCalls;    // by rule: its way when called so on a walk
+  std::vector<TTryOutcome> WalkVerdicts;  // by rule: the verdict of a way that Stops
+};
+
+namespace {
+
+constexpr size_t MaxVerdicts = size_t{1} << 18;
+
 class TMachine {
 public:
-  TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult)
+  TMachine(const TTryGrammar& AGrammar, const TTryOptions& AOptions, TTryResult& AResult,
+           TTryCallMemo* ACalls, TTryRunMemory& AMemory, TTryStacks& AStacks)
       : Plan(*AGrammar.PlanOf()), Options(AOptions), R(AResult),
         Count(static_cast<int>(AResult.Input.Symbols.size())),
-        ActiveAt(Plan.Rules.size(), Never),
-        Symbols(AGrammar.Tokens().Symbols().size()) {}
+        Memory(AMemory), Stacks(AStacks), Verdicts(AMemory.Verdicts),
+        Calls(Options.Tree || Options.Trace || Options.Expected || Options.EndState ? nullptr
+                                                                                    : ACalls) {
+    Lend();
+    if (Verdicts.Size() > MaxVerdicts) Verdicts.Clear();
+  }
+  ~TMachine() { GiveBack(); }
+  TMachine(const TMachine&) = delete;
+  TMachine& operator=(const TMachine&) = delete;
 
   void Run() {
     int Pc = 0;
@@ -53,6 +111,33 @@ public:
   }
 
 private:
+  void Lend() {
+    ActiveAt.swap(Memory.ActiveAt);
+    NotedStamp.swap(Memory.NotedStamp);
+    TailNoted.swap(Memory.TailNoted);
+    Frames.swap(Memory.Frames);
+    Loops.swap(Memory.Loops);
+    Changes.swap(Memory.Changes);
+    Noted.swap(Memory.Noted);
+    Visited.swap(Memory.Visited);
+    Opened.swap(Memory.Opened);
+  }
+
+  // The tables as the next run takes them: a rule is active only while one of its calls is
+  // open, a symbol or run of set members noted only when in Noted or TailsNoted.
+  void GiveBack() {
+    for (const TFrame& F : Frames) ActiveAt[static_cast<size_t>(F.Rule)] = Never;
+    for (const TNoted& N : Noted) NotedStamp[static_cast<size_t>(N.Symbol)] = false;
+    for (int Tail : TailsNoted) TailNoted[static_cast<size_t>(Tail)] = false;
+    Frames.clear();
+    Loops.clear();
+    Changes.clear();
+    Noted.clear();
+    Visited.clear();
+    Opened.clear();
+    Lend();
+  }
+
   bool Matches(int Symbol) const { return Symbol >= 0 && Symbol == Sym; }
   // Whether a record of Size entries takes one more; Cut is set once it does not.
   bool Room(size_t Size, bool& Cut) const {
@@ -107,6 +192,7 @@ private:
     for (size_t I = 0; I < Tail.From; ++I) Note(Members[I]);
     if (TailNoted[static_cast<size_t>(Tail.Tail)]) return;
     TailNoted[static_cast<size_t>(Tail.Tail)] = true;
+    TailsNoted.push_back(Tail.Tail);
     for (size_t I = Tail.From; I < Members.size(); ++I) Note(Members[I]);
   }
 
@@ -116,8 +202,6 @@ private:
   // The end, which no test takes, goes the way of the symbol that none takes.
   void FindExpected() {
     const int Found = Sym;
-    NotedStamp.assign(Symbols, false);
-    TailNoted.assign(static_cast<size_t>(Plan.TailCount), false);
     Restore();
     Noting = true;
     ReachedFinish = false;
@@ -144,36 +228,77 @@ private:
   // The run of the input with the probe's symbol added, from the probe's LisSymbole at
   // ReadAt on: the end of the input is read there and the code goes on to its verdict. The
   // way from a step where every open call began before that read depends only on the step
-  // and those calls, so its verdict is kept for the next child that comes there.
+  // and those calls, so its verdict is kept for the next child that comes there, in this
+  // run or a later one of the runner.
   TTryChild WalkChild(int ReadAt) {
     TTryChild C;
-    C.EndState.push_back(ReadAt + 1);
-    for (const TFrame& F : Frames) C.EndState.push_back(F.Return);
+    C.Step = ReadAt + 1;
+    C.Stack = Frames.empty() ? 0 : Frames.back().Stack;
     const uint32_t Before = R.Reads;
     ++R.Reads;
     Sym = EndSymbol;
     Walking = true;
     WalkOutcome = TTryOutcome::GrammarError;
-    size_t Depth = Frames.size();
+    WalkDepth = Frames.size();
+    WatchedRule = -1;
     Visited.clear();
     int Pc = ReadAt + 1;
     while (Pc >= 0) {
-      if (Frames.size() <= Depth) {
-        Depth = Frames.size();
-        const uint64_t Key = WalkKey(Pc);
-        if (const auto It = Verdicts.find(Key); It != Verdicts.end()) {
-          WalkOutcome = It->second;
-          break;
-        }
-        Visited.push_back(Key);
+      if (Frames.size() <= WalkDepth) {
+        WalkDepth = Frames.size();
+        if (Kept(Pc)) break;
       }
       Pc = Step(Pc);
     }
-    for (uint64_t Key : Visited) Verdicts.emplace(Key, WalkOutcome);
+    if (WatchedRule >= 0 && R.Reads == WatchedReads) {
+      Memory.WalkCalls[static_cast<size_t>(WatchedRule)] = TWalkCall::Stops;
+      Memory.WalkVerdicts[static_cast<size_t>(WatchedRule)] = WalkOutcome;
+    }
+    bool New = false;
+    for (uint64_t Key : Visited) Verdicts.Insert(Key, WalkOutcome, New);
     Walking = false;
     R.Reads = Before;
     C.Outcome = WalkOutcome;
     return C;
+  }
+
+  // On a walk, a call made where no call of the walk is open: the way of the rule from
+  // there depends only on the rule (the end current, no rule active since the read), as
+  // long as it reads nothing and holds fewer calls than there are rules (it cannot recurse
+  // without reading). Passed over once known; otherwise watched, to be known. Gives the
+  // step to go on with, or 0 to make the call.
+  int WalkCall(int Rule, int Pc) {
+    if (Frames.size() > WalkDepth || Frames.size() + Plan.Rules.size() >= MaxTryCalls) return 0;
+    switch (Memory.WalkCalls[static_cast<size_t>(Rule)]) {
+      case TWalkCall::Returns:
+        return Pc + 1;
+      case TWalkCall::Stops:
+        WalkOutcome = Memory.WalkVerdicts[static_cast<size_t>(Rule)];
+        return -1;
+      case TWalkCall::Unknown:
+        break;
+    }
+    WatchedRule = Rule;
+    WatchedReads = R.Reads;
+    return 0;
+  }
+
+  // Whether the walk's verdict from step Pc is known (then it is WalkOutcome); if not, Pc
+  // is noted to be given the verdict. Only tests are kept: every way comes to one within a
+  // few steps.
+  bool Kept(int Pc) {
+    const TTryOp Op = Plan.Steps[static_cast<size_t>(Pc)].Op;
+    if (Op != TTryOp::Test && Op != TTryOp::TestOrSkip && Op != TTryOp::If && Op != TTryOp::Case &&
+        Op != TTryOp::LoopTest) {
+      return false;
+    }
+    const uint64_t Key = WalkKey(Pc);
+    if (const TTryOutcome* Known = Verdicts.Find(Key); Known != nullptr) {
+      WalkOutcome = *Known;
+      return true;
+    }
+    Visited.push_back(Key);
+    return false;
   }
 
   uint64_t WalkKey(int Pc) const {
@@ -182,12 +307,7 @@ private:
   }
 
   // The number of the calls' returns with one more return: equal stacks, equal numbers.
-  int StackWith(int Return) {
-    const int Below = Frames.empty() ? 0 : Frames.back().Stack;
-    const uint64_t Key = static_cast<uint64_t>(static_cast<uint32_t>(Below)) << 32 |
-                         static_cast<uint32_t>(Return);
-    return Stacks.try_emplace(Key, static_cast<int>(Stacks.size()) + 1).first->second;
-  }
+  int StackWith(int Return) { return Stacks.With(Frames.empty() ? 0 : Frames.back().Stack, Return); }
 
   // ---- the steps ------------------------------------------------------------------------
 
@@ -334,6 +454,16 @@ private:
     const TGrammarNode* Where = S.Node != nullptr ? S.Node : RuleNode;
     if (ActiveAt[Rule] == R.Reads) return Stop(TTryOutcome::EndlessRecursion, Where);
     if (Frames.size() >= MaxTryCalls) return Stop(TTryOutcome::TooDeep, Where);
+    if (Walking) {
+      if (const int Next = WalkCall(S.Arg, Pc); Next != 0) return Next;
+    }
+    if (Calls != nullptr) {
+      // Known to come back without reading: its way calls no rule active since the last
+      // read (that rule would have called it again there), and holds fewer calls than
+      // rules, so it ends as it did.
+      if (Calls->Returns(S.Arg, Sym) && Frames.size() + Plan.Rules.size() < MaxTryCalls) return Pc + 1;
+      Opened.push_back({S.Arg, Sym, R.Reads});
+    }
     int Node = -1;
     if (Options.Tree && !Probing && Room(R.Tree.size(), R.TreeCut)) {
       TParseNode N;
@@ -356,6 +486,15 @@ private:
   int Return() {
     const TFrame F = Frames.back();
     Frames.pop_back();
+    if (Walking && WatchedRule >= 0 && Frames.size() == WalkDepth) {
+      if (R.Reads == WatchedReads) Memory.WalkCalls[static_cast<size_t>(WatchedRule)] = TWalkCall::Returns;
+      WatchedRule = -1;
+    }
+    if (Calls != nullptr) {
+      const TOpened Call = Opened.back();
+      Opened.pop_back();
+      if (Call.Reads == R.Reads) Calls->Keep(Call.Rule, Call.Symbol);
+    }
     Log({TUndoKind::FramePopped, 0, 0, F});
     Log({TUndoKind::ActiveSet, F.Rule, ActiveAt[static_cast<size_t>(F.Rule)]});
     ActiveAt[static_cast<size_t>(F.Rule)] = F.OuterActiveAt;
@@ -370,8 +509,10 @@ private:
   const TTryOptions& Options;
   TTryResult& R;
   const int Count;                     // symbols of the input
+  TTryRunMemory& Memory;               // lends the tables below and keeps what walks learn
+  TTryStacks& Stacks;                  // numbers the calls' returns, with Children
+  TKeyTable<TTryOutcome>& Verdicts;    // Memory's, by step and calls
   std::vector<uint32_t> ActiveAt;      // by rule: read count when its innermost call began
-  const size_t Symbols;                // the table's symbols
   int Cur = -1;                        // index of the current symbol; Count at the end
   int Sym = NoSymbol;                  // the current table symbol; EndSymbol at the end
   std::vector<TFrame> Frames;
@@ -381,22 +522,21 @@ private:
   bool Probing = false;                // trying a symbol in place of the one found
   bool ProbeReads = false;             // the probe read it on
   bool Noting = false;                 // the probe notes the symbols tested
-  struct TNoted {
-    int Symbol;
-    int Pc;                            // the step of its first test
-    size_t Mark;                       // the changes made before that step
-  };
   std::vector<TNoted> Noted;           // those symbols, in the order first tested
   int StepPc = 0;                      // the step being taken
   bool ReachedFinish = false;          // the way of no symbol ends the main block
   std::vector<bool> NotedStamp;        // by table symbol: noted already
   std::vector<bool> TailNoted;         // by run of set members: noted already
+  std::vector<int> TailsNoted;         // those runs
   int ProbeReadPc = 0;                 // the LisSymbole a probe reached
   bool Walking = false;                // a child's way from the end of its input
   TTryOutcome WalkOutcome = TTryOutcome::GrammarError;
   std::vector<uint64_t> Visited;       // the child's steps passed with only older calls open
-  std::unordered_map<uint64_t, TTryOutcome> Verdicts;  // by step and calls: the verdict
-  std::unordered_map<uint64_t, int> Stacks;            // by stack below and return: number
+  size_t WalkDepth = 0;                // the fewest calls open on the walk so far
+  int WatchedRule = -1;                // the walk's call whose way is to be learnt, or -1
+  uint32_t WatchedReads = 0;           // the reads made before it
+  TTryCallMemo* const Calls;           // calls known to come back without reading, or nullptr
+  std::vector<TOpened> Opened;         // with Calls: the calls open, as Frames
 };
 
 }  // namespace
@@ -418,8 +558,12 @@ std::unique_ptr<TTryGrammar> MakeTryGrammar(const TGrammarModel& Model,
   }
 }
 
-bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
-                   TTryResult& Result) noexcept {
+TTryRunner::TTryRunner(const TTryGrammar& AGrammar) noexcept : Grammar(AGrammar) {}
+
+TTryRunner::~TTryRunner() = default;
+
+bool TTryRunner::Run(TTokenized Input, const TTryOptions& Options, TTryResult& Result,
+                     TTryCallMemo* Calls) noexcept {
   try {
     Result = TTryResult{};
     Result.Input = std::move(Input);
@@ -431,13 +575,22 @@ bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptio
         if (Options.Tree) Result.Tree.reserve(Options.MaxRecorded);
         if (Options.Trace) Result.Trace.reserve(Options.MaxRecorded);
       }
-      TMachine(Grammar, Options, Result).Run();
+      if (Memory == nullptr) {
+        Memory = std::make_unique<TTryRunMemory>(*Grammar.PlanOf(), Grammar.Tokens().Symbols().size());
+      }
+      TMachine(Grammar, Options, Result, Calls, *Memory, StackChains).Run();
     }
-    Result.Error.Message = TryErrorMessage(Grammar, Result);
+    if (Options.Message) Result.Error.Message = TryErrorMessage(Grammar, Result);
     return true;
   } catch (const std::bad_alloc&) {
+    Memory.reset();                    // its tables may be left as the run had them
     return false;
   }
+}
+
+bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
+                   TTryResult& Result, TTryCallMemo* Calls) noexcept {
+  return TTryRunner(Grammar).Run(std::move(Input), Options, Result, Calls);
 }
 
 bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,

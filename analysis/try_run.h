@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/grammar_model.h"
+#include "analysis/try_stacks.h"
 #include "analysis/try_tokens.h"
 
 class TTryPlan;
@@ -100,7 +102,9 @@ struct TTryError {
 // ends, had from the state where that symbol was tried instead of by a new run.
 struct TTryChild {
   TTryOutcome Outcome = TTryOutcome::GrammarError;  // with the current symbol the end
-  std::vector<int> EndState;           // as TTryResult::EndState of that run
+  int Step = 0;                        // TTryResult::EndState of that run: the step it goes
+  int Stack = 0;                       // on with, and its returns numbered in the runner's
+                                       // Stacks()
 };
 
 struct TTryResult {
@@ -128,18 +132,63 @@ struct TTryOptions {
   bool EndState = false;               // record TTryResult::EndState
   bool Children = false;               // with Expected: record TTryResult::Children
   size_t MaxRecorded = SIZE_MAX;       // tree nodes, and trace steps, recorded at most
+  bool Message = true;                 // write TTryError::Message
 };
 
 // Nested rule calls a run keeps; one more ends it (TooDeep).
 inline constexpr size_t MaxTryCalls = 100000;
 
+// The calls that return without reading, learnt by the runs of one prepared grammar and
+// kept from run to run by a caller that makes many (the checks' proofs). The way a rule's
+// procedure goes from its start depends only on the symbol current there until it reads
+// one, so a call of that rule with that symbol that once came back without reading comes
+// back so again and is passed over. Only runs that record nothing use it (no tree,
+// trace, expected symbols or end state).
+class TTryCallMemo {
+public:
+  bool Returns(int Rule, int Symbol) const { return Known.contains(Key(Rule, Symbol)); }
+  void Keep(int Rule, int Symbol) { Known.insert(Key(Rule, Symbol)); }
+
+private:
+  static uint64_t Key(int Rule, int Symbol) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(Rule)) << 32 | static_cast<uint32_t>(Symbol);
+  }
+  std::unordered_set<uint64_t> Known;  // by rule and current symbol
+};
+
+struct TTryRunMemory;
+
+// Runs of one prepared grammar made one after another, as the example search makes them:
+// the tables of a run are made once, and what the walks past the end of an input learn
+// (the verdict from a step and its open calls, the way of a rule called there) is kept for
+// the runs after, so that a child costs a few steps however much of the grammar lies
+// between it and its verdict.
+class TTryRunner {
+public:
+  explicit TTryRunner(const TTryGrammar& AGrammar) noexcept;
+  ~TTryRunner();
+  TTryRunner(const TTryRunner&) = delete;
+  TTryRunner& operator=(const TTryRunner&) = delete;
+
+  // As TryRunSymbols; the children's returns are numbered in Stacks().
+  bool Run(TTokenized Input, const TTryOptions& Options, TTryResult& Result,
+           TTryCallMemo* Calls = nullptr) noexcept;
+  TTryStacks& Stacks() { return StackChains; }
+
+private:
+  const TTryGrammar& Grammar;
+  TTryStacks StackChains;
+  std::unique_ptr<TTryRunMemory> Memory;  // made by the first run; dropped when memory failed
+};
+
 // Reads Input into symbols and runs the grammar's parser on them. False only when memory
 // failed.
 bool TryRun(const TTryGrammar& Grammar, std::string_view Input, const TTryOptions& Options,
             TTryResult& Result) noexcept;
-// The same on symbols already read.
+// The same on symbols already read; with Calls, the calls known to come back without
+// reading are passed over, and those that do are learnt. Children are made by a runner.
 bool TryRunSymbols(const TTryGrammar& Grammar, TTokenized Input, const TTryOptions& Options,
-                   TTryResult& Result) noexcept;
+                   TTryResult& Result, TTryCallMemo* Calls = nullptr) noexcept;
 
 // What the run met at its end: the symbol's text quoted, or "end of input".
 std::string FoundText(const TTryResult& Result);

@@ -2,6 +2,7 @@
 // alternatives, options and repetitions, and the errors of leading-terminal searches.
 #include "grammar/alternatives.h"
 
+#include <exception>
 #include <new>
 
 #include "grammar/generation_state.h"
@@ -172,9 +173,16 @@ bool IsUndefinedPonctuation(const TCodeWriter& W, std::string_view Text) {
 // stored set views that text instead of holding a copy.
 class TSetWriter final : public TRepeatVisitor {
 public:
-  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) { W.SetText.Clear(); }
-  // The names gathered go into the set.
-  ~TSetWriter() override { Keep(); }
+  TSetWriter(TCodeWriter& AW, TFirstSymbols& ASet) : W(AW), Set(ASet) {
+    W.SetText.Clear();
+    W.SetTextOf = nullptr;
+    W.SetReplays.clear();
+  }
+  // The names gathered go into the set; not while memory failed on the way (the run ends
+  // there, and a failure in a destructor then would end the program).
+  ~TSetWriter() override {
+    if (std::uncaught_exceptions() == 0) Keep();
+  }
   TSetWriter(const TSetWriter&) = delete;
   TSetWriter& operator=(const TSetWriter&) = delete;
 
@@ -217,6 +225,8 @@ public:
 
 private:
   static constexpr uint32_t SetsError = UINT32_MAX;
+  // Bytes of the texts of replayed walks under which a stored set copies them.
+  static constexpr std::size_t MinViewedText = 256;
 
   // A kept walk's text as written at Begin of the set: the first names no comma.
   static std::string_view Unled(std::string_view Text, std::size_t Begin) {
@@ -254,15 +264,17 @@ private:
   }
 
   // The set's own names into Own; with walks replayed from their texts, the pieces of
-  // the text in order. Own is reserved whole first, so that the pieces' views stay put.
+  // the text in order, unless those texts are short enough to copy. Own is reserved whole
+  // first, so that the pieces' views stay put.
   void Keep() {
     const std::string_view All = W.SetText.Bytes(0, W.SetText.Size());
-    if (Replayed.empty()) {
+    W.SetTextOf = &Set;
+    std::size_t OwnSize = All.size();
+    for (const TCodeWriter::TReplayedText& R : Replayed) OwnSize -= R.End - R.Begin;
+    if (All.size() - OwnSize < MinViewedText) {
       Set.Own.assign(All);
       return;
     }
-    std::size_t OwnSize = All.size();
-    for (const TReplayed& R : Replayed) OwnSize -= R.End - R.Begin;
     Set.Own.reserve(OwnSize);
     Set.Pieces.reserve(2 * Replayed.size() + 1);
     std::size_t At = 0;
@@ -271,7 +283,7 @@ private:
       Set.Pieces.push_back(std::string_view(Set.Own.data() + Set.Own.size(), End - At));
       Set.Own.append(All.substr(At, End - At));
     };
-    for (const TReplayed& R : Replayed) {
+    for (const TCodeWriter::TReplayedText& R : Replayed) {
       OwnRun(R.Begin);
       Set.Pieces.push_back(Unled(*R.Text, R.Begin));
       At = R.End;
@@ -279,23 +291,20 @@ private:
     OwnRun(All.size());
   }
 
-  // A kept walk written from its text: where in SetText, and that text.
-  struct TReplayed {
-    std::size_t Begin, End;
-    const std::string* Text;
-  };
-
   TCodeWriter& W;
   TFirstSymbols& Set;
-  std::vector<TReplayed> Replayed;     // in order
+  std::vector<TCodeWriter::TReplayedText>& Replayed = W.SetReplays;
 };
 
-// A set's text, its pieces put together in the writer's set buffer.
+// A set's text, its pieces put together in the writer's set buffer unless it holds them.
 std::string_view TextOf(TCodeWriter& W, const TFirstSymbols& Set) {
   if (Set.Pieces.empty()) return Set.Own;
-  W.SetText.Clear();
-  for (std::string_view Piece : Set.Pieces) {
-    if (!W.SetText.Append(Piece)) throw std::bad_alloc();
+  if (W.SetTextOf != &Set) {
+    W.SetText.Clear();
+    for (std::string_view Piece : Set.Pieces) {
+      if (!W.SetText.Append(Piece)) throw std::bad_alloc();
+    }
+    W.SetTextOf = &Set;
   }
   return W.SetText.Bytes(0, W.SetText.Size());
 }

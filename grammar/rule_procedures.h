@@ -54,6 +54,7 @@ struct TCodeWriter {
   TNodeTable<const TGrammarNode*> CloserOf;  // by opening bracket
   TStoredSets StoredSets;              // the sets CollectFirstSymbols walked, by list
   TByteBuffer SetText;                 // the names of the set being walked or written
+  const TFirstSymbols* SetTextOf = nullptr;  // the set whose whole text SetText holds
   // The names of a kept walk replayed from a state (no error standing, one standing) in
   // which it set no error, as ",Symb" pieces, and how many it counted: copied wherever it
   // is replayed from that state again.
@@ -64,6 +65,13 @@ struct TCodeWriter {
   std::deque<TWalkText> WalkTexts;     // a deque: the sets' pieces view its texts
   std::vector<uint32_t> WalkTextOf[2]; // by state, by kept walk: 1 + index in WalkTexts;
                                        // 0 not replayed yet; UINT32_MAX it sets an error
+  // The walks of the set being walked that were written from their texts, in order: where
+  // in SetText, and that text.
+  struct TReplayedText {
+    std::size_t Begin, End;
+    const std::string* Text;
+  };
+  std::vector<TReplayedText> SetReplays;
   // The last stray bracket of each run of them (EmitSequence), by its first node, for
   // groups closed by "]", by "}" and rule bodies.
   TNodeTable<const TGrammarNode*> StrayRunEnd[3];

@@ -23,6 +23,7 @@ uint32_t TBackgroundRun::QuickMs = 50;
 
 // Shared by the worker, which fills it, and the run, which may have forgotten it.
 struct TBackgroundRun::TShared {
+  std::atomic<bool> Stop{false};       // set once the answer is no longer wanted
   std::mutex Lock;
   std::condition_variable Finished;
   bool Done = false;
@@ -30,11 +31,13 @@ struct TBackgroundRun::TShared {
 };
 
 TBackgroundRun::~TBackgroundRun() {
+  if (Going) Going->Stop = true;
   if (Application != nullptr) Application->KillTimer(PollTimer);
 }
 
 void TBackgroundRun::Start(TRunWork Work) {
   if (Going) {
+    Going->Stop = true;                // its answer is dropped once it ends
     Waiting = std::move(Work);
     return;
   }
@@ -50,7 +53,8 @@ void TBackgroundRun::Start(TRunWork Work) {
 void TBackgroundRun::Launch(TRunWork Work) {
   Going = std::make_shared<TShared>();
   std::thread([Shared = Going, Work = std::move(Work)] {
-    TRunAnswer Answer = Work();
+    TRunAnswer Answer = Work(TStopToken(Shared->Stop));
+    if (Shared->Stop) Answer = nullptr;  // stopped: what it found is not wanted
     std::lock_guard<std::mutex> Hold(Shared->Lock);
     Shared->Answer = std::move(Answer);
     Shared->Done = true;
@@ -61,6 +65,7 @@ void TBackgroundRun::Launch(TRunWork Work) {
 }
 
 void TBackgroundRun::Cancel() {
+  if (Going) Going->Stop = true;
   Going.reset();
   Waiting = nullptr;
   Application->KillTimer(PollTimer);

@@ -1,7 +1,7 @@
 // TBackgroundRun: an analysis run on a worker thread over a copy of its input, its answer
 // handed back to the user interface's thread between events, so that no key waits on it.
-// A run asked for while one is going waits for it and replaces any other waiting one; the
-// answer of a run that has been replaced or cancelled is never shown.
+// A run asked for while one is going asks that one to stop, waits for it and replaces any
+// other waiting one; the answer of a run that has been replaced or cancelled is never shown.
 #pragma once
 
 #include <condition_variable>
@@ -10,25 +10,27 @@
 #include <memory>
 #include <mutex>
 
+#include "analysis/stop_token.h"
 #include "vision/app/timer_queue.h"
 #include "vision/views/view.h"
 
 // What a run hands back: called on the user interface's thread when it is shown.
 using TRunAnswer = std::function<void()>;
-// The work itself, on the worker thread: it reads only what it captured.
-using TRunWork = std::function<TRunAnswer()>;
+// The work itself, on the worker thread: it reads only what it captured, and looks at the
+// token now and then: once it is set, the answer is no longer wanted.
+using TRunWork = std::function<TRunAnswer(TStopToken)>;
 
 class TBackgroundRun {
 public:
   TBackgroundRun() = default;
-  ~TBackgroundRun();                   // a run still going is cancelled, never waited on
+  ~TBackgroundRun();                   // a run still going is stopped, never waited on
   TBackgroundRun(const TBackgroundRun&) = delete;
   TBackgroundRun& operator=(const TBackgroundRun&) = delete;
 
   // Runs Work. The user interface waits for it up to QuickMs, so that a quick answer is
   // shown at once; a slower one is shown by HandleEvent once it is there.
   void Start(TRunWork Work);
-  // Forgets the run going and the one waiting: neither answer is shown.
+  // Forgets the run going, asking it to stop, and the one waiting: neither answer is shown.
   void Cancel();
   // Whether a run is going or waiting whose answer is still to be shown.
   bool Busy() const;

@@ -152,12 +152,12 @@ void TFirstFollowList::NewLines(std::vector<TFirstFollowLine> ALines, TPlaceActi
 // ---- the sets of a text ---------------------------------------------------------------------
 
 std::shared_ptr<const TFirstFollowSets> ComputeSets(const std::string& Path, std::string Text,
-                                                    uint8_t Style) {
+                                                    uint8_t Style, TStopToken Stop) {
   try {
     auto Fresh = std::make_shared<TFirstFollowSets>();
     Fresh->Text = Text;
-    if (!BuildModel(Path, std::move(Text), Style, false, Fresh->Model) ||
-        !ComputeFirstFollow(Fresh->Model, Fresh->Sets))
+    if (!BuildModel(Path, std::move(Text), Style, false, Fresh->Model) || Stop.Stopped() ||
+        ComputeFirstFollow(Fresh->Model, Fresh->Sets, Stop) != TAnalysisEnd::Done)
       return nullptr;
     return Fresh;
   } catch (const std::bad_alloc&) {
@@ -215,8 +215,8 @@ void TFirstFollowWindow::HandleEvent(TEvent& Event) {
     Look();
   } else if (Event.Command == cmTimerExpired && PauseTimer != 0 && TimerOf(Event) == PauseTimer) {
     PauseTimer = 0;
-    Run.Start([Path = Path, Text = Seen, Style = OutputStyle, this] {
-      std::shared_ptr<const TFirstFollowSets> Fresh = ComputeSets(Path, Text, Style);
+    Run.Start([Path = Path, Text = Seen, Style = OutputStyle, this](TStopToken Stop) {
+      std::shared_ptr<const TFirstFollowSets> Fresh = ComputeSets(Path, Text, Style, Stop);
       return TRunAnswer([this, Fresh] { Answer(Fresh); });
     });
   }
@@ -287,6 +287,7 @@ void TFirstFollowWindow::Look() {
   if (Window == nullptr || !Shown) return;
   std::string Text = Window->Editor->Text();
   if (Text == Seen) return;
+  Run.Cancel();                        // the sets being computed are of an older text
   MoveLines(List->Lines, TMovedPlaces(Seen, Text));
   List->DrawView();
   Seen = std::move(Text);

@@ -53,9 +53,9 @@ struct TFirstFollowSets {
   std::string Text;                    // the text they were computed from
 };
 
-// Computes the sets of Text, the grammar Path; nullptr when memory failed.
+// Computes the sets of Text, the grammar Path; nullptr when memory failed or Stop was set.
 std::shared_ptr<const TFirstFollowSets> ComputeSets(const std::string& Path, std::string Text,
-                                                    uint8_t Style);
+                                                    uint8_t Style, TStopToken Stop = {});
 
 class TFirstFollowWindow : public TWindow {
 public:

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr uint32_t PauseMs = 400;      // typing stopped this long: the input runs by itself
-constexpr double QuickRunMs = 50;      // a run of this much processor time may follow the typing
 constexpr int ExamplesAtFirst = 5;     // sentences the Examples page shows first
 constexpr int ExamplesMore = 5;        // and adds on each "more"
 constexpr const char* MoreText = "more ...";
@@ -79,6 +78,8 @@ TScrollBar* InsertBar(TWindow& Window, const TRect& Bounds, uint8_t AGrowMode) {
 }
 
 }  // namespace
+
+double TTryWindow::QuickRunMs = 50;
 
 // ---- making ---------------------------------------------------------------------------------
 

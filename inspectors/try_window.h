@@ -64,6 +64,10 @@ public:
   bool RunsByItself = true;            // the last run was quick enough to follow the typing
   double LastRunMs = 0;                // the processor time the last run took
 
+  // The processor time of a run, in milliseconds, up to which the input runs by itself a
+  // pause after the typing; the same for every window.
+  static double QuickRunMs;
+
 private:
   void LoadInput();
   bool DropsUnkeptInput();             // the user's word to lose an input NAME.TRY cannot hold

@@ -8,6 +8,7 @@
 #include "analysis/grammar_model.h"
 #include "dos/fsplit.h"
 #include "grammar/generation_state.h"
+#include "inspectors/edit_watch.h"
 #include "inspectors/inspector_commands.h"
 #include "inspectors/tile_beside.h"
 #include "vision/app/desktop.h"
@@ -76,6 +77,14 @@ TBackgroundRun& CheckRun() {
 
 namespace {
 
+// The text of the grammar window whose check goes, looked at for edits.
+TEditWatch& CheckWatch() {
+  static TEditWatch Watch(CheckRun());
+  return Watch;
+}
+
+void StartCheck(TGrammarEditWindow* Window, bool Again);
+
 // What the check of one grammar window's text found: its findings, or a failure of memory.
 struct TCheckResult {
   bool Done = false;
@@ -84,11 +93,13 @@ struct TCheckResult {
   std::vector<bool> Fixable;           // per finding: a quick fix is offered for it
 };
 
-TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style) {
+// On the worker thread; a run stopped meanwhile ends early (its answer is dropped).
+TCheckResult RunCheck(const std::string& Title, std::string Text, uint8_t Style, TStopToken Stop) {
   TCheckResult Result;
   Result.Text = Text;
   TGrammarModel Model;
-  Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && CheckGrammar(Model, Result.Findings);
+  Result.Done = BuildModel(Title, std::move(Text), Style, false, Model) && !Stop.Stopped() &&
+                CheckGrammar(Model, Result.Findings, Stop) == TAnalysisEnd::Done;
   if (Result.Done) Result.Fixable = FixableFindings(Model, Result.Findings);
   return Result;
 }
@@ -113,6 +124,15 @@ void ForgetCheck(const std::string& Title, TGrammarWindowPlace Place) {
   Messages->ShowSet(std::move(Set));
 }
 
+// While the check of Text goes, an edit of the grammar stops it; it is made again on the new
+// text once the typing pauses (the Messages window still saying "Checking").
+void WatchCheck(const std::string& Title, TGrammarWindowPlace Place, std::string Text) {
+  CheckWatch().Watch(Place.GetSerial(), std::move(Text), [Title, Place] {
+    if (TGrammarEditWindow* Window = Place.Find()) StartCheck(Window, true);
+    else ForgetCheck(Title, Place);
+  });
+}
+
 // The answer of a check, on the user interface's thread: the Messages window filled, and
 // kept in sight of the grammar window, which stays in front when there is nothing to go
 // through, above the line that says so. An answer that comes Late, after the keys went on,
@@ -121,6 +141,11 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   TGrammarEditWindow* Window = Place.Find();
   if (Window == nullptr) {
     ForgetCheck(Title, Place);
+    return;
+  }
+  if (Window->CurrentText() != Result.Text) {  // edited since it was read: stale
+    WatchCheck(Title, Place, std::move(Result.Text));
+    CheckWatch().Look();
     return;
   }
   if (!Result.Done) {
@@ -156,6 +181,32 @@ void ShowCheck(const std::string& Title, TGrammarWindowPlace Place, TCheckResult
   }
 }
 
+// The check of Window's text on the worker thread; Again: asked for again after an edit,
+// the Messages window already saying "Checking" and the keys going on.
+void StartCheck(TGrammarEditWindow* Window, bool Again) {
+  const std::string Title = Window->GrammarTitle();
+  const TGrammarWindowPlace Place(Window);
+  std::string Text = Window->CurrentText();
+  TView* Typing = DeskTop->Current;    // where the keys go while the check runs
+  auto Late = std::make_shared<bool>(Again);  // set once Start has come back without the answer
+  CheckWatch().Forget();
+  CheckRun().Start([Title, Text, Style = OutputStyle, Place, Late](TStopToken Stop) {
+    return TRunAnswer([Title, Place, Late, Result = RunCheck(Title, Text, Style, Stop)]() mutable {
+      ShowCheck(Title, Place, std::move(Result), *Late);
+    });
+  });
+  if (!CheckRun().Busy()) return;
+  *Late = true;
+  WatchCheck(Title, Place, std::move(Text));
+  if (Again) return;
+  // A check that takes longer says so in the Messages window until its answer comes; the
+  // keys meanwhile go on to the window they went to.
+  TMessageSet Set = GrammarSet(Title, Window);
+  Set.Entries.push_back(PlainEntry(Title, CheckingText + FileNameOf(Title) + " ..."));
+  if (TMessagesWindow* Messages = ShowMessages(std::move(Set))) KeepAbove(Window, Messages);
+  if (Typing != nullptr) Typing->Select();
+}
+
 }  // namespace
 
 void CheckActiveGrammar() {
@@ -164,20 +215,14 @@ void CheckActiveGrammar() {
     MessageBox(CheckNoGrammarText, mfError | mfOKButton);
     return;
   }
-  const std::string Title = Window->GrammarTitle();
-  TView* Typing = DeskTop->Current;    // where the keys go while the check runs
-  auto Late = std::make_shared<bool>(false);  // set once Start has come back without the answer
-  CheckRun().Start([Title, Text = Window->CurrentText(), Style = OutputStyle, Place = TGrammarWindowPlace(Window), Late] {
-    return TRunAnswer([Title, Place, Late, Result = RunCheck(Title, Text, Style)]() mutable {
-      ShowCheck(Title, Place, std::move(Result), *Late);
-    });
-  });
-  if (!CheckRun().Busy()) return;
-  *Late = true;
-  // A check that takes longer says so in the Messages window until its answer comes; the
-  // keys meanwhile go on to the window they went to.
-  TMessageSet Set = GrammarSet(Title, Window);
-  Set.Entries.push_back(PlainEntry(Title, CheckingText + FileNameOf(Title) + " ..."));
-  if (TMessagesWindow* Messages = ShowMessages(std::move(Set))) KeepAbove(Window, Messages);
-  if (Typing != nullptr) Typing->Select();
+  StartCheck(Window, false);
+}
+
+bool HandleCheckEvent(const TEvent& Event) {
+  return CheckRun().HandleEvent(Event) || CheckWatch().HandleEvent(Event);
+}
+
+void CancelCheck() {
+  CheckRun().Cancel();
+  CheckWatch().Forget();
 }

@@ -23,7 +23,13 @@ std::vector<TMessageEntry> CheckEntries(const std::string& File,
 
 // The command, dispatched for cmCheckGrammar: the text is checked on a worker thread; a
 // check that takes a while shows "Checking NAME.GRM ..." until its answer replaces it.
-// A check asked for meanwhile replaces the one waiting.
+// A check asked for meanwhile replaces the one waiting. An edit of the grammar while the
+// check goes stops it, and the text is checked again once the typing pauses.
 void CheckActiveGrammar();
-// The run of the checks; its events come through the application's HandleEvent.
+// The run of the checks.
 TBackgroundRun& CheckRun();
+// The events of the run and of its look at the grammar's text, through the application's
+// HandleEvent; true when the event was theirs.
+bool HandleCheckEvent(const TEvent& Event);
+// Forgets the check going and one due after an edit.
+void CancelCheck();

@@ -45,8 +45,8 @@ TGrammarApp::TGrammarApp(std::unique_ptr<Backend> ABackend) : TApplication(std::
 }
 
 TGrammarApp::~TGrammarApp() {
-  CheckRun().Cancel();
-  FirstFollowRun().Cancel();
+  CancelCheck();
+  CancelFirstFollow();
 }
 
 void TGrammarApp::MakeClipboardWindow() {
@@ -69,7 +69,7 @@ void TGrammarApp::GetEvent(TEvent& Event) {
 }
 
 void TGrammarApp::HandleEvent(TEvent& Event) {
-  if (CheckRun().HandleEvent(Event) || FirstFollowRun().HandleEvent(Event)) return;
+  if (HandleCheckEvent(Event) || HandleFirstFollowEvent(Event)) return;
   TApplication::HandleEvent(Event);
   if (Event.What != evCommand) return;
   switch (Event.Command) {

@@ -3,7 +3,7 @@
 KiB: loops over one wide rule, alternatives whose examples walk long runs of options,
 wide decisions, chains of FIRST and FOLLOW sets that grow rule by rule, long undefined
 names, deep options, a long line of quoted terminals before an unclosed quote, loops
-whose sets pass through many rules.
+whose sets pass through many rules, examples whose proofs each run a long way.
 
 Usage: check_shapes.py DIR [KIB...]   writes DIR/FAMILY_KIB.GRM (CR LF) for 8 16 32 64 KiB
 by default; a size of 64 stays under 65,000 bytes, what the editor holds."""
@@ -183,11 +183,24 @@ def loops_over_next_rules(n):
     return lines + ["r" + letters(j) + " = 'E" + letters(j) + "' ." for j in range(i, i + 59)]
 
 
+def long_proof_runs(n):
+    """Clashes, each in a rule of its own, met after nine rounds of a rule of loops over
+    key words of their own: every example differs by its first key word, and its run
+    passes every loop (the proofs' bound on work stops them)."""
+    count = max(1, min(1000, n // 64))
+    alternatives = " | ".join("'D" + letters(i) + "' w x" + letters(i) for i in range(count))
+    rules = ["x" + letters(i) + " = 'A' 'B' | 'A' 'C' ." for i in range(count)]
+    rounds = "w = t" + " 'M' t" * 8 + " ."
+    size = len(alternatives) + sum(len(r) + 2 for r in rules) + len(rounds) + 32
+    loops = fill(n - size, lambda i: "{'K" + letters(i) + "'}", " ")
+    return ["s = " + alternatives + " .", rounds, "t = " + loops + " ."] + rules
+
+
 FAMILIES = [loops_over_keywords, clashing_option_runs, alternatives_of_option_rule,
             alternatives_times_terminals, first_chain_backwards, first_chain_forwards,
             length_chain_backwards, left_recursion_star,
             follow_chain, long_undefined_names, deep_options, quotes_then_unclosed,
-            wide_repetition_sets, loops_over_next_rules]
+            wide_repetition_sets, loops_over_next_rules, long_proof_runs]
 
 
 def main():

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""How long a key typed during Check waits: build/veldor in tmux at 80x25 opens GRAMMAR (by
-default one whose check is slow, bench/windows/loops_grammar.py at 60 KiB; the slow shapes
-of bench/scale/families.py fit as well), Alt+F9 is sent, then after DELAY ms Alt+W, whose
-Window menu opens whatever window is active; the time from that key to the menu on the
-screen is measured by polling the pane. Prints one line per run and the median.
-Usage: key_latency.py VELDOR [GRAMMAR [RUNS [DELAY_MS]]]"""
+"""How long a key typed during an analysis waits: build/veldor in tmux at 80x25 opens GRAMMAR
+(by default one whose check is slow, bench/windows/loops_grammar.py at 60 KiB; the slow
+shapes of bench/scale/families.py fit as well), Alt+F9 is sent (with "examples": Ctrl+F9
+opens the Try window, then Alt+M its Examples page, whose search runs), then after DELAY ms
+Alt+W, whose Window menu opens whatever window is active; the time from that key to the
+menu on the screen is measured by polling the pane. Prints one line per run and the median.
+Usage: key_latency.py VELDOR [GRAMMAR [RUNS [DELAY_MS [check|examples]]]]"""
 import os
 import shutil
 import statistics
@@ -33,7 +34,7 @@ def wait_for(server, text, timeout=60.0):
     raise SystemExit("timed out waiting for %r" % text)
 
 
-def one_run(veldor, directory, name, delay_ms, run):
+def one_run(veldor, directory, name, delay_ms, run, analysis):
     server = "veldor-latency-%d-%d" % (os.getpid(), run)
     tmux(server, "new-session", "-d", "-x", "80", "-y", "25", "-c", directory, veldor)
     try:
@@ -44,7 +45,13 @@ def one_run(veldor, directory, name, delay_ms, run):
         tmux(server, "send-keys", "Enter")
         wait_for(server, name + " \u2550")
         time.sleep(0.3)
-        tmux(server, "send-keys", "M-F9")
+        if analysis == "examples":
+            tmux(server, "send-keys", "C-F9")
+            wait_for(server, "Exa")
+            time.sleep(0.3)
+            tmux(server, "send-keys", "M-m")
+        else:
+            tmux(server, "send-keys", "M-F9")
         time.sleep(delay_ms / 1000.0)
         sent = time.monotonic()
         tmux(server, "send-keys", "M-w")
@@ -61,6 +68,7 @@ def main():
     grammar = sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] != "-" else None
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     delay = int(sys.argv[4]) if len(sys.argv) > 4 else 50
+    analysis = sys.argv[5] if len(sys.argv) > 5 else "check"
     directory = tempfile.mkdtemp(prefix="veldor-latency-")
     try:
         if grammar is None:
@@ -72,11 +80,12 @@ def main():
             shutil.copy(grammar, os.path.join(directory, name))
         figures = []
         for run in range(runs):
-            ms = one_run(veldor, directory, name, delay, run)
+            ms = one_run(veldor, directory, name, delay, run, analysis)
             figures.append(ms)
             print("run %d: key shown %.1f ms after it was sent" % (run + 1, ms))
-        print("median %.1f ms over %d runs (%s, key %d ms after Alt+F9)"
-              % (statistics.median(figures), runs, name, delay))
+        print("median %.1f ms over %d runs (%s, key %d ms after %s)"
+              % (statistics.median(figures), runs, name, delay,
+                 "Alt+M" if analysis == "examples" else "Alt+F9"))
     finally:
         shutil.rmtree(directory, ignore_errors=True)
 

@@ -145,6 +145,19 @@ TEST(ExampleSentences, TheSearchsBoundsAreSaid) {
   EXPECT_EQ(BoundedSearchText(Found, 100),
             std::to_string(Found.Sentences.size()) + " of the 100 sentences asked for found before the search "
             "reached its bound (" + std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
+
+  // symbols written alike: NAME (written x, read as IDENT) is not tried, so all 20,000 are
+  // found; past 40,000 the texts judged reach their bound while the longer inputs are made
+  const std::string Alike = "s = { a } 'E' .\r\na = NAME | IDENT | A | B | C .\r\n";
+  Found = Search(Alike, 20000);
+  EXPECT_FALSE(Found.GaveUp);
+  EXPECT_EQ(Found.Sentences.size(), 20000u);
+  Found = Search(Alike, 50000);
+  ASSERT_TRUE(Found.GaveUp);
+  ASSERT_EQ(Found.Sentences.size(), 40000u);
+  EXPECT_EQ(BoundedSearchText(Found, 50000),
+            "40000 of the 50000 sentences asked for found before the search reached its bound (" +
+            std::to_string(Found.Tried) + " inputs of up to 64 symbols tried); there may be more");
 }
 
 // Where the code cuts sequences (the terminals '}' and ']'), each accepted input is proved

@@ -116,7 +116,9 @@ TEST(SentenceEnumerator, StopsJustPastItsCap) {
 
 TEST(SentenceSampler, DrawsSentencesOfTheLanguageOfTheLengthAsked) {
   for (const char* Text : {"e = e '+' t | t . t = t '*' f | f . f = N | '(' e ')' .",
-                           "s = s s s | A | [ B ] .", "s = { A | B s C } D ."}) {
+                           "s = s s s | A | [ B ] .", "s = { A | B s C } D .",
+                           // a chain that grows one step at a time, and mostly does
+                           "s = A s | A ."}) {
     TAlphabet Alphabet;
     TPlainGrammar G;
     BuildPlainGrammar(Model(Text), Alphabet, G);
@@ -142,18 +144,24 @@ TEST(LanguageProof, TellsSameLanguagesFromDifferentOnes) {
     const char* Before;
     const char* After;
     bool Same;
+    bool Sampled;                      // when Same: random longer sentences were checked
   } Cases[] = {
-      {"e = e '+' t | t . t = N .", "e = t { '+' t } . t = N .", true},
-      {"x = A B | A C .", "x = A y . y = B | C .", true},
-      {"x = A B | A C .", "x = A y . y = B | C | D .", false},
+      {"e = e '+' t | t . t = N .", "e = t { '+' t } . t = N .", true, true},
+      // no sentence longer than the enumerated ones: none to sample
+      {"x = A B | A C .", "x = A y . y = B | C .", true, false},
+      {"x = A B | A C .", "x = A y . y = B | C | D .", false, false},
       // differs only past the enumerated length: the samples find it
-      {"s = { A } .", "s = { A } | A A A A A A A A A A A A A A B .", false},
-      {"s = { A } B .", "s = { A } .", false},
+      {"s = { A } .", "s = { A } | A A A A A A A A A A A A A A B .", false, false},
+      {"s = { A } B .", "s = { A } .", false, false},
   };
   for (const TCase& C : Cases) {
     const TLanguageComparison R = CompareLanguages(Model(C.Before), Model(C.After), TLanguageBounds{});
     EXPECT_EQ(R.Same, C.Same) << C.Before << " / " << C.After << ": " << R.Difference;
     EXPECT_EQ(R.Length, 8) << C.Before;
+    if (C.Same) {
+      EXPECT_EQ(R.Sampled > 0, C.Sampled) << C.Before;
+      EXPECT_LE(R.Sampled, 2 * TLanguageBounds{}.Samples) << C.Before;  // at most Samples of each side
+    }
   }
 }
 

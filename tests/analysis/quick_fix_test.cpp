@@ -221,6 +221,27 @@ TEST(QuickFix, RefusesWithItsReason) {
   }
 }
 
+// The new rule goes after the text's one line end, a lone CR at its end, which the reader
+// takes with the character after it: the rewrite leaves `xrest` undefined.
+TEST(QuickFix, ARefusedRewriteNamesTheErrorOfAKindNotThereBefore) {
+  const struct {
+    const char* Grammar;
+    const char* Refusal;
+  } Cases[] = {
+      {"x = A B | A C .\r", "the rewrite would add an error: rule `xrest` is used but never defined"},
+      // an undefined rule before: the error added is of a kind already there
+      {"x = A B | A C | y .\r", "the rewrite would add an error"},
+  };
+  for (const auto& C : Cases) {
+    TChecked Before;
+    Check(C.Grammar, Before);
+    TQuickFix Fix;
+    ASSERT_TRUE(FixOfKind(Before, TFindingKind::AlternativesConflict, Fix)) << C.Grammar;
+    EXPECT_FALSE(Fix.Offered()) << C.Grammar;
+    EXPECT_EQ(Fix.Refusal, C.Refusal) << C.Grammar;
+  }
+}
+
 TEST(QuickFix, TabsAreKeptWhereTheFixDoesNotWrite) {
   const std::string Before = "s\t= s\tA | B .\r\n\tt = C .\r\n";
   TChecked Checked;
@@ -237,6 +258,13 @@ TEST(TextEdits, ApplyInAnyOrderAndDiffAsPatchReadsIt) {
   EXPECT_EQ(UnifiedDiff("G.GRM", "a\nb\nc\nd\ne\nf\ng\nh\ni\n", "a\nb\nc\nd\nE\nf\ng\nh\ni\nj"),
             "--- G.GRM\n+++ G.GRM\n@@ -2,8 +2,9 @@\n b\n c\n d\n-e\n+E\n f\n g\n h\n i\n+j\n"
             "\\ No newline at end of file\n");
+  // lines swapped: of the shortest scripts, the one that removes first
+  EXPECT_EQ(UnifiedDiff("G", "a\nb\n", "b\na\n"), "--- G\n+++ G\n@@ -1,2 +1,2 @@\n-a\n b\n+a\n");
+  EXPECT_EQ(UnifiedDiff("G", "a\nb\nc\n", "c\nb\na\n"),
+            "--- G\n+++ G\n@@ -1,3 +1,3 @@\n-a\n-b\n c\n+b\n+a\n");
+  // two ways back of one length meet: each line kept is the same in both texts
+  EXPECT_EQ(UnifiedDiff("G", "a\na\nb\nb\n", "b\na\na\n"),
+            "--- G\n+++ G\n@@ -1,4 +1,3 @@\n+b\n a\n a\n-b\n-b\n");
   // two changes far apart: two hunks; a first line inserted: a hunk that starts at 0 of the old
   EXPECT_EQ(UnifiedDiff("G", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"),
             "--- G\n+++ G\n@@ -1,3 +1,4 @@\n+0\n 1\n 2\n 3\n@@ -7,4 +8,3 @@\n 7\n 8\n 9\n-10\n");

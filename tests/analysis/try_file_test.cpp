@@ -88,6 +88,25 @@ TEST(TryFileOnDisk, LoadsSavesAndRefuses) {
   }
 }
 
+// With standard input closed, opening NAME.TRY gives descriptor 0: a file like any other.
+TEST(TryFileOnDisk, LoadsWhenStandardInputIsClosed) {
+  TempDir Temp("tryfile");
+  const std::string Path = (Temp.Path() / "G.TRY").string();
+  TTryFile File;
+  File.Input = "BEGIN END\r\n";
+  std::string Problem;
+  ASSERT_TRUE(SaveTryFile(Path, File, Problem)) << Problem;
+  const int Saved = dup(STDIN_FILENO);
+  ASSERT_GE(Saved, 0);
+  close(STDIN_FILENO);
+  TTryFile Loaded;
+  const bool Loads = LoadTryFile(Path, Loaded, Problem);
+  dup2(Saved, STDIN_FILENO);
+  close(Saved);
+  EXPECT_TRUE(Loads) << Problem;
+  EXPECT_EQ(Loaded.Input, File.Input);
+}
+
 // NAME.TRY that is the grammar under another name (a hard or symbolic link) is never written;
 // a link planted at the old fixed temporary name is neither followed nor removed.
 TEST(TryFileOnDisk, NeverWritesTheGrammarOrThroughAPlantedLink) {

@@ -181,4 +181,52 @@ TEST(TryRun, ADeepInputNeedsNoDeepStack) {
   EXPECT_EQ(R.Outcome, TTryOutcome::TooDeep);
 }
 
+// Runs that keep a memo of the calls that come back without reading end as runs without
+// it, one after another on one grammar (each learning from those before), and pass such
+// calls over: fewer steps. Among them recursion, loops for ever, a call at the depth
+// where the run stops, and the first rule's body.
+TEST(TryRun, CallsThatComeBackWithoutReadingArePassedOverAlike) {
+  struct TMemoCase {
+    const char* Grammar;
+    std::vector<std::string> Inputs;
+    bool Fewer;                        // the last input takes fewer steps with the memo
+  };
+  // N times A: at MaxTryCalls - 2, u's call of v comes at the depth where the run stops.
+  auto As = [](size_t N) {
+    std::string Text;
+    for (size_t I = 0; I < N; ++I) Text += "A ";
+    return Text;
+  };
+  const TMemoCase Cases[] = {
+      {"s = 'D' w 'A' 'B' | 'E' w 'A' 'C' .\nw = t 'M' t .\nt = { 'K' } [ 'L' ] .\n",
+       {"D M A B", "E M A C", "E M A B", "D M K A B", "E A C"}, true},
+      {Choices, {"A I", "A E H ; G", "A H ; F", "A D A", "B", "A C E E ; G"}, false},
+      {"s = t .\nt = [ 'A' ] t .\n", {"A A", "", "A"}, false},
+      {"s = u t 'X' .\nt = u [ 'A' ] .\nu = [ 'B' ] .\n", {"X", "B A X", "B B", "A X"}, true},
+      {"s = t 'E' .\nt = 'A' u t | 'B' .\nu = v .\nv = [ 'C' ] .\n",
+       {"A A B E", As(MaxTryCalls - 1) + "B E", As(MaxTryCalls - 2) + "B E", As(MaxTryCalls - 3) + "B E"},
+       false},
+  };
+  for (const TMemoCase& Case : Cases) {
+    auto P = Prepare(Case.Grammar);
+    TTryCallMemo Calls;
+    size_t With = 0, Without = 0;
+    for (const std::string& Input : Case.Inputs) {
+      TTokenized Symbols;
+      Tokenize(P->Grammar->Tokens(), Input, Symbols);
+      TTryResult Plain, Memo;
+      const TTryOptions Quiet{false, false, false};
+      ASSERT_TRUE(TryRunSymbols(*P->Grammar, Symbols, Quiet, Plain));
+      ASSERT_TRUE(TryRunSymbols(*P->Grammar, Symbols, Quiet, Memo, &Calls));
+      EXPECT_EQ(Summary(Memo), Summary(Plain)) << Case.Grammar << "input: " << Input.substr(0, 40);
+      EXPECT_LE(Memo.Steps, Plain.Steps) << Case.Grammar << "input: " << Input.substr(0, 40);
+      With = Memo.Steps;
+      Without = Plain.Steps;
+    }
+    if (Case.Fewer) {
+      EXPECT_LT(With, Without) << Case.Grammar;
+    }
+  }
+}
+
 }  // namespace

@@ -981,41 +981,42 @@ TEST_F(GrammarWindowsSession, AfterMakeTheMessagesShowTheirKeysAndCheckWorksFrom
   Quit();
 }
 
-// A key typed right after Alt+F9 on a grammar whose check takes a while (the slowest shape
-// of bench/scale, loops whose sets walk thousands of names): once the Messages window has
-// said "Checking", the keys stay with the editor, before the findings come and after; before,
-// the user interface read the key only after the check, and gave it to the Messages window
-// the findings had brought forward. When the check answers within the workbench's quick
-// wait, nothing waited and there is nothing to show.
-TEST_F(GrammarWindowsSession, AKeyTypedDuringALongCheckIsHandledAtOnce) {
+// A rule typed right after Alt+F9 on bench/scale's wide repetition sets at 64 KiB, with
+// VELDOR_QUICK_WAIT=0 (the workbench never waits for the check, as when a check outlasts the
+// quick wait): "Checking" is shown, the keys, sent with Alt+F9 in one write, are handled at
+// once in the editor while the check runs, the edit stops it, and the findings that come are
+// of the edited text, where the new key word Q makes the loop's first symbol number 814; the
+// stale check said 813.
+TEST_F(GrammarWindowsSession, AnEditTypedDuringALongCheckIsHandledAtOnceAndTheFindingsAreOfTheEditedText) {
   const std::string Make = "python3 " VELDOR_SOURCE_DIR "/bench/scale/families.py 64 " + Dir.string() +
                            " wide_repetition_sets > /dev/null";
-  if (std::system(Make.c_str()) != 0) GTEST_SKIP() << "python3 cannot write the grammar";
+  ASSERT_EQ(std::system(Make.c_str()), 0) << "python3 cannot write the grammar";
   const std::string Name = "wide_repetition_sets.GRM";
-  Start();
+  Start("VELDOR_QUICK_WAIT=0 " + Veldor);
   Session->Keys("F3");
   ASSERT_TRUE(Session->WaitFor("Open Grammar File")) << Session->Screen();
   Session->Type(Name);
   Session->Keys("Enter");
   ASSERT_TRUE(Session->WaitFor((Dir / Name).string())) << Session->Screen();
-  Session->Keys("C-End");              // an empty last line: the key shows at its start
-  Session->Keys("M-F9");
-  Session->Type("Z");
-  bool Checking = false, Found = false;
-  for (int Polls = 0; Polls < 1200 && !Found; ++Polls) {
+  Session->Keys("C-Home Down");
+  ASSERT_TRUE(Session->WaitFor(" 2:1 ")) << Session->Screen();
+  Session->Keys("M-F9 z z Space = Space Q Space . Enter");
+  bool Checking = false, Answered = false;
+  for (int Polls = 0; Polls < 1500 && !Answered; ++Polls) {
     const std::string Screen = Session->Screen();
-    Checking = Checking || Screen.find("Checking " + Name + " ...") != std::string::npos;
-    Found = Screen.find("warning ") != std::string::npos || Screen.find("note    ") != std::string::npos;
-    if (!Found) usleep(20000);
+    const bool Says = Screen.find("Checking " + Name + " ...") != std::string::npos;
+    Checking = Checking || Says;
+    Answered = !Says && Screen.find("symbol number 81") != std::string::npos;
+    if (!Answered) usleep(20000);
   }
-  ASSERT_TRUE(Found) << "the findings came\n" << Session->Screen();
+  ASSERT_TRUE(Answered) << "the findings came\n" << Session->Screen();
   const std::string Screen = Session->SteadyScreen();
-  const bool InEditor =
-      Screen.find("\xE2\x94\x82Z ") != std::string::npos || Screen.find("\xE2\x95\x91Z ") != std::string::npos;
-  if (InEditor) QuitWithoutSaving();   // the edit left behind, the directory as it was
-  else Quit();
-  if (!Checking) GTEST_SKIP() << "the check answered within the quick wait";
-  EXPECT_TRUE(InEditor) << "Z in the editor, typed while the check ran\n" << Screen;
+  EXPECT_TRUE(Checking) << "the check said it was going";
+  EXPECT_NE(Screen.find("\xE2\x95\x91zz = Q ."), std::string::npos) << "the rule in the editor\n" << Screen;
+  EXPECT_NE(Screen.find(" 3:1 "), std::string::npos) << "the cursor below it\n" << Screen;
+  EXPECT_NE(Screen.find("symbol number 814 of TSymbole"), std::string::npos) << "the edited text's\n" << Screen;
+  EXPECT_EQ(Screen.find("symbol number 813"), std::string::npos) << "no stale finding\n" << Screen;
+  QuitWithoutSaving();
 }
 
 // Two lines put in above the rules: First/Follow follows, and Enter on a rule's line goes to

@@ -68,6 +68,8 @@ protected:
       if (!StdinPath.empty() && (In < 0 || dup2(In, 0) < 0)) _exit(127);
       const rlimit Limit{FileSizeLimit, FileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(127);
+      const rlimit Memory{MemoryLimit, MemoryLimit};
+      if (setrlimit(RLIMIT_AS, &Memory) != 0) _exit(127);
       alarm(10);
       std::vector<char*> Argv;
       static std::string Program = VELDOR_BINARY_DIR "/veldorc";
@@ -118,6 +120,7 @@ protected:
 
   fs::path Dir;
   rlim_t FileSizeLimit = RLIM_INFINITY;   // of the files veldorc writes
+  rlim_t MemoryLimit = RLIM_INFINITY;     // of its address space
   std::string StdoutPath;                 // where its stdout goes, when not to a file of Dir
   std::string StderrPath;                 // where its stderr goes, likewise
   std::string StdinPath;                  // the file on its stdin; empty: the test's own
@@ -392,6 +395,31 @@ TEST_F(Veldorc, FileSizeLimitEndsAGrammarThatWritesUpToTheBound) {
   EXPECT_EQ(R.LastErrLine(),
             (Dir / "out/DOUBLING.PAS").string() + ": error: cannot write: File too large");
   EXPECT_TRUE(ReadBytes(Dir / "out/DOUBLING.PAS") == Whole);   // the earlier run's, whole
+}
+
+// Memory that runs out anywhere, in generation or in the checks, ends the run with its
+// message (exit status 1 for generation, 2 for the checks), never with the program
+// killed: the 64 KiB of wide repetition sets under address space limits of 5 to 40 MB, a
+// megabyte apart (writing its loop sets once ended the program at many of them).
+// Sanitizers reserve more than these at start.
+TEST_F(Veldorc, MemoryThatRunsOutEndsWithTheMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' own reservations exceed the limits";
+#else
+  Write(Dir / "src/WIDE.GRM",
+        ReadBytes(VELDOR_SOURCE_DIR "/tests/fuzz/release/wide_repetition_sets_of_rules_64k.GRM"));
+  int OutOfMemory = 0;
+  for (const char* Mode : {"--unit", "--check"}) {
+    for (rlim_t Megabytes = 5; Megabytes <= 40; ++Megabytes) {
+      MemoryLimit = Megabytes << 20;
+      const TResult R = Run({Mode, "../src/WIDE.GRM"});
+      EXPECT_TRUE(R.Status >= 0 && R.Status <= 2) << Mode << " " << Megabytes << " MB: " << R.Err;
+      OutOfMemory += R.LastErrLine().ends_with("Not Enough Memory to Perform Task") ||
+                     R.LastErrLine().ends_with("not enough memory to check the grammar");
+    }
+  }
+  EXPECT_GT(OutOfMemory, 1) << "no limit was low enough to fail";
+#endif
 }
 
 // A failed write to stdout or stderr is a failure, whatever was asked: a full device, or a

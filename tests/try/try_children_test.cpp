@@ -2,7 +2,8 @@
 // where that symbol was tried, are those of new runs on the longer inputs: the verdict and
 // the state at the end. On grammars whose way past the end walks many loops, calls a rule
 // again without reading, or goes back into rules called from several places, and on random
-// grammars of every construct, for every input of up to three symbols the parser reads.
+// grammars of every construct, for every input of up to three symbols the parser reads; the
+// runs of one grammar made by one runner, which keeps what the walks past the end learn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,7 @@ TTokenized Symbols(const std::vector<int>& Input) {
 // each compared with new runs; Compared counts them.
 void CompareChildren(const std::string& Name, const TTryGrammar& Grammar, size_t MaxLength,
                      int& Compared) {
+  TTryRunner Runner(Grammar);
   std::vector<std::vector<int>> Level{{}};
   for (size_t Length = 0; Length < MaxLength && !Level.empty(); ++Length) {
     std::vector<std::vector<int>> Next;
@@ -42,7 +44,7 @@ void CompareChildren(const std::string& Name, const TTryGrammar& Grammar, size_t
       TTryOptions Options{false, false};
       Options.Children = true;
       TTryResult Run;
-      if (!TryRunSymbols(Grammar, Symbols(Input), Options, Run)) continue;
+      if (!Runner.Run(Symbols(Input), Options, Run)) continue;
       if (Run.Outcome != TTryOutcome::SyntaxError && Run.Outcome != TTryOutcome::Accepted) continue;
       if (Run.Outcome == TTryOutcome::SyntaxError && Run.Error.Found != static_cast<int>(Input.size())) {
         continue;
@@ -55,7 +57,9 @@ void CompareChildren(const std::string& Name, const TTryGrammar& Grammar, size_t
         ASSERT_TRUE(TryRunSymbols(Grammar, Symbols(Longer), {false, false, false, true}, Fresh));
         const TTryChild& Child = Run.Children[I];
         EXPECT_EQ(Child.Outcome, Fresh.Outcome) << Name << " input of " << Longer.size();
-        EXPECT_EQ(Child.EndState, Fresh.EndState) << Name << " input of " << Longer.size();
+        std::vector<int> EndState{Child.Step};
+        for (int Return : Runner.Stacks().Returns(Child.Stack)) EndState.push_back(Return);
+        EXPECT_EQ(EndState, Fresh.EndState) << Name << " input of " << Longer.size();
         if (Fresh.Outcome != TTryOutcome::Accepted) {
           EXPECT_EQ(Fresh.Error.Found, static_cast<int>(Longer.size())) << Name;
         }
@@ -92,6 +96,10 @@ TEST(TryChildren, AreTheRunsOfTheLongerInputs) {
       "s = r [ E ] .\r\nr = '(' { r } ')' | X .\r\n'(' = PO .\r\n')' = PF .\r\n",
       // a loop whose body may read nothing, ended at the end
       "s = { [ A ] B } C .\r\n",
+      // rules called past the end from many places: one comes back, one stops inside, one
+      // recurses, one stops in a rule it calls; each walk after the first passes them over
+      "s = A w C | B w D | E w | F u G | H u | I v | J v K | L x | M x N .\r\n"
+      "w = { X } [ Y ] .\r\nu = P [ Q ] .\r\nv = [ R ] v .\r\nx = w Z .\r\n",
   };
   int Compared = 0;
   for (const char* Text : Grammars) {

@@ -2,7 +2,8 @@
 // sentence of MaxSentence terminals is claimed, one more is not; a parser of MaxPlanWork
 // tests and set members is run, one more is not, and the claim says that no example was
 // tried; runs stop once their steps reach the bound on work, a sentence run before costs
-// none; shortest strings that need more passes than the examples make are still found.
+// none, and runs that pass the same rules learn them once; shortest strings that need more
+// passes than the examples make are still found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,39 +137,69 @@ std::string Lettered(char First, size_t I) {
   return N + static_cast<char>('a' + I);
 }
 
-// 1,000 clashes on A, each in a rule of its own met after w, nine rounds of 1,000 loops
-// that the run passes one by one: some 18,000 steps a run, past MaxProofWork in all
-// halfway down the clashes. The first claims are proven, the last says none was tried.
-std::string LongRuns() {
+// s = 'D0' w xa | 'D1' w xb | ... with Count clashes on A, xa = 'A' 'B' | 'A' 'C' . and
+// so on, and the rules of w.
+std::string ClashesAfterW(size_t Count, const std::string& RulesOfW) {
   std::string Text = "s = 'D0' w " + Lettered('x', 0);
-  for (size_t I = 1; I < 1000; ++I) Text += " | 'D" + std::to_string(I) + "' w " + Lettered('x', I);
-  Text += " .\r\nw = t";
-  for (int I = 0; I < 8; ++I) Text += " 'M' t";
-  Text += " .\r\nt =";
-  for (int I = 0; I < 1000; ++I) Text += " {'K" + std::to_string(I) + "'}";
-  Text += " .\r\n";
-  for (size_t I = 0; I < 1000; ++I) Text += Lettered('x', I) + " = 'A' 'B' | 'A' 'C' .\r\n";
+  for (size_t I = 1; I < Count; ++I) Text += " | 'D" + std::to_string(I) + "' w " + Lettered('x', I);
+  Text += " .\r\n" + RulesOfW;
+  for (size_t I = 0; I < Count; ++I) Text += Lettered('x', I) + " = 'A' 'B' | 'A' 'C' .\r\n";
   return Text;
 }
 
-TEST(WitnessBounds, RunsPastMaxProofWorkAreNotMade) {
+// 500 clashes on A, each in a rule of its own met after w, 4,000 loops with an M to read
+// halfway: every run passes each loop, as a call that reads is not passed over, some
+// 8,000 steps a run, 4 million in all, past MaxProofWork halfway down the clashes. The
+// first claims are proven, the last says none was tried.
+std::string LongRuns() {
+  std::string W = "w =";
+  for (int I = 0; I < 4000; ++I) W += (I == 2000 ? " 'M' {'K" : " {'K") + std::to_string(I) + "'}";
+  return ClashesAfterW(500, W + " .\r\n");
+}
+
+// Every detail of the check of Text that says what the generated parser does on A.
+std::vector<std::string> ClaimsOnA(const std::string& Text) {
   TGrammarModel Model;
   std::vector<TDiagnostic> Findings;
-  ASSERT_TRUE(BuildModel("T.GRM", LongRuns(), 0, false, Model));
-  ASSERT_TRUE(CheckGrammar(Model, Findings));
+  EXPECT_TRUE(BuildModel("T.GRM", Text, 0, false, Model));
+  EXPECT_TRUE(CheckGrammar(Model, Findings));
   std::vector<std::string> Claims;
   for (const TDiagnostic& D : Findings) {
     for (const std::string& Line : D.Details) {
       if (Line.starts_with("on A the generated parser")) Claims.push_back(Line);
     }
   }
-  ASSERT_EQ(Claims.size(), 1000u);
+  return Claims;
+}
+
+TEST(WitnessBounds, RunsPastMaxProofWorkAreNotMade) {
+  const std::vector<std::string> Claims = ClaimsOnA(LongRuns());
+  ASSERT_EQ(Claims.size(), 500u);
   EXPECT_EQ(Claims.front(),
-            "on A the generated parser takes alternative 1, so the sentence D0 M M M M M M M M "
-            "A C (by alternative 2) is rejected");
+            "on A the generated parser takes alternative 1, so the sentence D0 M A C (by "
+            "alternative 2) is rejected");
   EXPECT_EQ(Claims.back(),
             "on A the generated parser takes alternative 1 (no example tried: the bound on the "
             "check's runs of the parser was reached)");
+}
+
+// 1,000 clashes as above, but w calls t, a rule of 1,000 loops, in nine rounds: every
+// run calls t with M or A current, which comes back without reading. Passed over once
+// learnt, the runs take some 30 steps each, not 18,000, and every claim is proven.
+std::string RoundsOfCalls() {
+  std::string W = "w = t";
+  for (int I = 0; I < 8; ++I) W += " 'M' t";
+  W += " .\r\nt =";
+  for (int I = 0; I < 1000; ++I) W += " {'K" + std::to_string(I) + "'}";
+  return ClashesAfterW(1000, W + " .\r\n");
+}
+
+TEST(WitnessBounds, RunsThatPassTheSameRulesAreAllMade) {
+  const std::vector<std::string> Claims = ClaimsOnA(RoundsOfCalls());
+  EXPECT_EQ(Claims.size(), 1000u);
+  for (const std::string& Claim : Claims) {
+    EXPECT_TRUE(Claim.ends_with(" M M M M M M M M A C (by alternative 2) is rejected")) << Claim;
+  }
 }
 
 // s = rN c . with r0 = 'K' . and each rI = r(I-1) 'X' ., defined in that order: the

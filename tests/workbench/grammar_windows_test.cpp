@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "inspectors/background_run.h"
@@ -330,6 +332,126 @@ TEST_F(WorkbenchTest, ASlowCheckRunsBesideTheKeysAndOnlyTheLastAnswerIsShown) {
     EXPECT_EQ(DeskTop->Current, Grammar) << "a late answer leaves the keys with the grammar";
     EXPECT_FALSE(WindowsOverlap(Grammar, Messages())) << "with the messages in sight below it";
     Grammar->Editor->Modified = false;
+  });
+  Run();
+}
+
+// The analyses' answers come between events, as on a busy machine; T.GRM is open with the
+// cursor at its end, where the tests type while an analysis runs.
+class EditDuringAnalysisTest : public WorkbenchTest {
+protected:
+  void OpenAtEnd() {
+    TBackgroundRun::QuickMs = 0;
+    WriteFile("T.GRM", TwoFaults);
+    Check([&] {
+      Grammar = OpenGrammar("T.GRM");
+      Grammar->Editor->SetCurPtr(Grammar->Editor->BufLen(), false);
+    });
+  }
+  TGrammarEditWindow* Grammar = nullptr;
+};
+
+// An edit while a check goes stops it: no stale answer is shown, the Messages window keeps
+// saying "Checking", and once the typing pauses the text in the window is checked again.
+TEST_F(EditDuringAnalysisTest, AnEditDuringACheckStopsItAndTheEditedTextIsCheckedOnceTypingPauses) {
+  OpenAtEnd();
+  Command(cmCheckGrammar);
+  Screen->PushText("nombre = 'N' .\r");  // typed while the check runs
+  Screen->PushPause(150);              // a look at the text; the typing has not paused long
+  Check([&] {
+    EXPECT_FALSE(CheckRun().Busy()) << "the check of the older text is stopped";
+    ASSERT_EQ(Messages()->List->Set.Entries.size(), 1u);
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+    EXPECT_EQ(DeskTop->Current, Grammar);
+  });
+  Screen->PushPause(600);              // the typing has paused
+  Check([&] {
+    CheckRun().Finish();
+    EXPECT_EQ(Messages()->List->Set.Text, Grammar->CurrentText()) << "the findings are of the text as it is";
+    EXPECT_EQ(MessageAt(Messages(), {3, 15}), -1) << "nombre is defined now";
+    EXPECT_NE(MessageAt(Messages(), {4, 1}), -1) << "nom is still defined twice";
+    EXPECT_EQ(DeskTop->Current, Grammar) << "the keys stay with the grammar";
+    Grammar->Editor->Modified = false;
+  });
+  Run();
+}
+
+// Typing that goes on puts the check off until it pauses; a grammar closed meanwhile leaves
+// the line that says so, not "Checking".
+TEST_F(EditDuringAnalysisTest, TypingThatGoesOnPutsTheCheckOffAndAGrammarClosedMeanwhileSaysSo) {
+  OpenAtEnd();
+  Command(cmCheckGrammar);
+  for (const char* Word : {"x", " = ", "'X'", " .\r"}) {
+    Screen->PushText(Word);
+    Screen->PushPause(300);            // shorter than the pause that checks again
+    Check([&] {
+      EXPECT_FALSE(CheckRun().Busy());
+      EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "Checking T.GRM ...");
+    });
+  }
+  Check([&] {
+    Grammar->Editor->Modified = false;
+    Grammar->Select();
+  });
+  Command(cmClose);
+  Screen->PushPause(600);
+  Check([&] {
+    CheckRun().Finish();
+    ASSERT_EQ(Messages()->List->Set.Entries.size(), 1u);
+    EXPECT_EQ(Messages()->List->Set.Entries[0].Diagnostic.Message, "T.GRM is no longer open");
+  });
+  Run();
+}
+
+// The same for First/Follow: the window says it is computing until the sets of the edited
+// text come, never showing those of the older one.
+TEST_F(EditDuringAnalysisTest, AnEditWhileTheSetsAreComputedStopsThemAndTheEditedTextsSetsCome) {
+  OpenAtEnd();
+  Command(cmFirstFollow);
+  Screen->PushText("nombre = 'N' .\r");
+  Screen->PushPause(150);
+  Check([&] {
+    EXPECT_FALSE(FirstFollowRun().Busy());
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, "Computing the sets of T.GRM ...");
+    EXPECT_TRUE(FirstFollow()->List->Lines.empty()) << "no sets of the older text";
+  });
+  Screen->PushPause(600);
+  Check([&] {
+    FirstFollowRun().Finish();
+    EXPECT_EQ(FirstFollow()->InfoLine->Text, FirstFollowKeysText);
+    EXPECT_NE(LineStarting(FirstFollow(), "nombre  5:1"), -1);
+    EXPECT_EQ(DeskTop->Current, Grammar);
+    Grammar->Editor->Modified = false;
+  });
+  Run();
+}
+
+// A run asked for while one goes, and Cancel, ask the one going to stop: a work that ends
+// only once asked to ends (else Finish, or the wait below, would never return), and its
+// answer is never shown.
+TEST_F(WorkbenchTest, ARunReplacedOrCancelledIsAskedToStop) {
+  TBackgroundRun::QuickMs = 0;
+  Check([&] {
+    for (const bool ByCancel : {false, true}) {
+      TBackgroundRun Run;
+      std::vector<std::string> Shown;
+      auto Ended = std::make_shared<std::promise<void>>();
+      Run.Start([&Shown, Ended](TStopToken Stop) {
+        while (!Stop.Stopped()) std::this_thread::yield();
+        Ended->set_value();
+        return TRunAnswer([&Shown] { Shown.push_back("stale"); });
+      });
+      if (ByCancel) {
+        Run.Cancel();
+        EXPECT_FALSE(Run.Busy());
+      } else {
+        Run.Start([&Shown](TStopToken) { return TRunAnswer([&Shown] { Shown.push_back("fresh"); }); });
+        Run.Finish();
+        EXPECT_EQ(Shown, std::vector<std::string>{"fresh"});
+      }
+      Ended->get_future().wait();
+      EXPECT_TRUE(ByCancel ? Shown.empty() : Shown.size() == 1) << ByCancel;
+    }
   });
   Run();
 }

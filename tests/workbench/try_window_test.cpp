@@ -122,6 +122,25 @@ TEST_F(TryWindowTest, TryInputRunsTheActiveGrammarAfterAPauseAndAtOnceOnF9) {
   Finish();
 }
 
+// After a run that took longer than the typing can follow, the input no longer runs by itself
+// after a pause: it says so, and F9 runs it.
+TEST_F(TryWindowTest, AfterASlowRunTheInputWaitsForF9) {
+  TTryWindow::QuickRunMs = -1;         // every run is too slow
+  OpenTry();
+  Type(MissingRelation);
+  Screen->PushPause(Pause);
+  Check([&] {
+    ASSERT_NE(Try(), nullptr);
+    EXPECT_FALSE(Try()->RunsByItself);
+    EXPECT_TRUE(Shows("Changed")) << ScreenText();
+    EXPECT_TRUE(Shows("too long to follow the typing: F9 runs the input.")) << ScreenText();
+    EXPECT_FALSE(Shows("Error at")) << "no run after the pause\n" << ScreenText();
+  });
+  Key(kbF9);
+  Check([&] { EXPECT_TRUE(Shows("Error at 1:24")) << ScreenText(); });
+  Finish();
+}
+
 // LisSymbole meets "#": the trace says error there, as veldorc --trace does, not the end.
 TEST_F(TryWindowTest, TheTraceAtACharacterThatStartsNoSymbolSaysError) {
   OpenTry();

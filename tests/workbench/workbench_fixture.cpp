@@ -55,12 +55,16 @@ void WorkbenchTest::SetUp() {
   // The analyses' answers come at once however busy the machine, so that a script reads
   // them in order; the tests of the worker thread itself ask for none.
   TBackgroundRun::QuickMs = 60000;
+  // Likewise the Try window's input runs a pause after the typing however long a run takes:
+  // a machine busy enough to stretch its processor time must not stop it following.
+  TTryWindow::QuickRunMs = 1e9;
   MakeApp();
 }
 
 void WorkbenchTest::TearDown() {
   Application_.reset();
   TBackgroundRun::QuickMs = QuickMsAsBuilt;
+  TTryWindow::QuickRunMs = QuickRunMsAsBuilt;
   ForgetLastRun();
   fs::current_path(OldDir);
   Temp.reset();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "inspectors/background_run.h"
+#include "inspectors/try_window.h"
 #include "tests/support/expr_grammar.h"
 #include "tests/support/test_files.h"
 #include "vision/platform/memory_backend.h"
@@ -58,6 +59,7 @@ protected:
   void OpenAndGenerate(const std::string& Name, const std::string& Text);
 
   const uint32_t QuickMsAsBuilt = TBackgroundRun::QuickMs;
+  const double QuickRunMsAsBuilt = TTryWindow::QuickRunMs;
   std::unique_ptr<TempDir> Temp;
   std::filesystem::path Dir;
   std::filesystem::path OldDir;

@@ -195,6 +195,38 @@ def check_rendering(page, work):
     return True
 
 
+def check_control_in_name(veldorc, work):
+    """A control character in the grammar's name is a blank in the page's title and heading:
+    XML holds no control character."""
+    name = b"X\x01Y.GRM"
+    with open(os.path.join(work.encode(), name), "wb") as f:
+        f.write(b"s = 'A' .\r\n")
+    result = subprocess.run([veldorc.encode(), b"--diagrams", b"ctl.html", name], cwd=work,
+                            capture_output=True, timeout=60)
+    check(result.returncode == 0, f"control in name: exit {result.returncode}, {result.stderr!r}")
+    if result.returncode != 0:
+        return
+    root = ET.parse(os.path.join(work, "ctl.html")).getroot()
+    title = root.find(f"{XHTML}head/{XHTML}title").text
+    heading = root.find(f".//{XHTML}h1").text
+    check(title == heading == "Syntax diagrams of X Y",
+          f"control in name: title {title!r}, heading {heading!r}")
+
+
+def check_ids(veldorc, work):
+    """A rule's id is its name where the name is letters and "_", each letter of either case
+    kept, down to the first and last of each; any other byte is "-" and its hex digits."""
+    with open(os.path.join(work, "IDS.GRM"), "wb") as f:
+        f.write(b"s = aAZz | \x82t .\r\naAZz = 'B' .\r\n\x82t = 'C' .\r\n")
+    result = run(veldorc, ["--diagrams", "ids.html", "IDS.GRM"], work)
+    check(result.returncode == 0, f"ids: exit {result.returncode}, {result.stderr!r}")
+    if result.returncode != 0:
+        return
+    root = ET.parse(os.path.join(work, "ids.html")).getroot()
+    ids = [s.get("id") for s in root.iter(f"{XHTML}section")]
+    check(ids == ["rule-s", "rule-aAZz", "rule--82t"], f"ids: {ids}")
+
+
 def main():
     veldorc, examples, grammars = sys.argv[1:4]
     with tempfile.TemporaryDirectory() as work:
@@ -203,6 +235,8 @@ def main():
                               glob.glob(os.path.join(grammars, "*.GRM"))):
             pages[os.path.basename(grammar)] = check_page(veldorc, grammar, work)
         check_failures(veldorc, work)
+        check_control_in_name(veldorc, work)
+        check_ids(veldorc, work)
         rendered = pages.get("STATEMNT.GRM") and check_rendering(pages["STATEMNT.GRM"], work)
     if failures:
         print(f"{len(failures)} checks failed")
