@@ -24,8 +24,9 @@
 namespace {
 
 constexpr uint32_t Infinite = UINT32_MAX / 4;  // no sentence; a sum of two stays below overflow
-constexpr size_t BaseSteps = 200000;     // derivation steps of one search, besides the grammar's size
-                                         // (of the shortest sentence's; of all proofs of a search)
+constexpr size_t BaseSteps = 200000;     // derivation steps of the shortest sentence's search,
+                                         // besides the grammar's size
+constexpr size_t MaxProofSteps = 40000;  // derivation steps of all the proofs of one search
 constexpr size_t MaxInputs = 200000;     // inputs tried in one search
 constexpr size_t MaxTexts = 40000;       // texts of inputs written and judged: twice 20,000 inputs
 constexpr size_t MaxRunWork = 150000;    // symbols run and moves made by the runs of its states
@@ -628,7 +629,7 @@ private:
   size_t Work = 0;                     // of the runs of the states: symbols run, moves made
   size_t EveryInput = 1;               // inputs made had every move of every state taken been
   size_t Texts = 0;                    // texts of inputs written
-  size_t DeriveSteps = BaseSteps;      // left to the proofs that the grammar derives an input
+  size_t DeriveSteps = MaxProofSteps;  // left to the proofs that the grammar derives an input
   bool Spent = false;                  // a bound was reached
 };
 
