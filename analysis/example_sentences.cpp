@@ -529,6 +529,9 @@ public:
       if (!Expand(P)) return false;
     }
     Found.Tried = Inputs.size();
+    // Where the code cuts sequences, an arrival at a state may be no sentence, so the
+    // inputs dropped at a state's Count may have led to more of them.
+    if (Capped && static_cast<int>(Found.Sentences.size()) < Count) Found.GaveUp = true;
     return true;
   }
 
@@ -591,7 +594,9 @@ private:
     size_t I = 0;
     for (; I < Moves->size(); ++I) {
       const TMove M = (*Moves)[I];
-      if (!ReadBack[static_cast<size_t>(M.Symbol)] || (M.State >= 0 && States.Arrivals(M.State) >= Count)) {
+      if (!ReadBack[static_cast<size_t>(M.Symbol)]) continue;
+      if (M.State >= 0 && States.Arrivals(M.State) >= Count) {
+        Capped = Capped || Cut;
         continue;
       }
       if (Done()) break;
@@ -631,6 +636,7 @@ private:
   size_t Texts = 0;                    // texts of inputs written
   size_t DeriveSteps = MaxProofSteps;  // left to the proofs that the grammar derives an input
   bool Spent = false;                  // a bound was reached
+  bool Capped = false;                 // where the code cuts, inputs dropped at a state's Count
 };
 
 }  // namespace

@@ -33,4 +33,11 @@ TEST(ExampleTruth, SymbolsWrittenAlike) {
   }
 }
 
+// Where the code cuts sequences (a key word ']' ends an option's alternative there), an
+// input that reaches a state need not be a sentence, so the inputs dropped at a state that
+// had its Count may have led to more: a search that then finds fewer says so.
+TEST(ExampleTruth, WhereTheCodeCutsSequencesASearchThatFindsFewerSaysSo) {
+  ExpectTrue(RandomGrammar(183), 10, 20000);
+}
+
 }  // namespace
