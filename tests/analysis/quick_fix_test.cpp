@@ -97,6 +97,15 @@ const TFixCase FixCases[] = {
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
      "s = x y . x = A B | A C . y = D .\r\n",
      "s = x y . x = A xrest .\r\nxrest = B | C . y = D .\r\n"},
+    // and so it does when a comment ends that line
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "s = x y . x = A B | A C . y = D . @ c @\r\n",
+     "s = x y . x = A xrest .\r\nxrest = B | C . y = D . @ c @\r\n"},
+    // a rule too wide for one line: one alternative a line, each "|" under the "="
+    {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
+     "x = A B | A C | DDDDDDDDDDDDDDDDDDDD | EEEEEEEEEEEEEEEEEEEE | FFFFFFFFFFFFFFFFFFFFFFFF .\r\n",
+     "x = A xrest\r\n  | DDDDDDDDDDDDDDDDDDDD\r\n  | EEEEEEEEEEEEEEEEEEEE\r\n  | FFFFFFFFFFFFFFFFFFFFFFFF .\r\n"
+     "xrest = B | C .\r\n"},
     // a beginning common to some alternatives is factored as it is, another reached
     // through a call is left alone
     {TFindingKind::AlternativesConflict, TFixKind::CommonBeginning,
