@@ -75,6 +75,15 @@ def check_page(veldorc, grammar, work):
     return page
 
 
+def check_golden(page, golden):
+    """The page of a grammar that has every construct, byte for byte as its golden file
+    beside it: the drawing's grid, sizes and places, not only its structure."""
+    made = open(page, "rb").read()
+    if made != open(golden, "rb").read():
+        shutil.copyfile(page, golden.replace(".html", ".actual.html"))
+    check(made == open(golden, "rb").read(), f"the page of NESTED.GRM is {golden} (made: .actual.html)")
+
+
 def check_failures(veldorc, work):
     bad = os.path.join(work, "BAD.GRM")
     with open(bad, "wb") as f:
@@ -234,6 +243,8 @@ def main():
         for grammar in sorted(glob.glob(os.path.join(examples, "*.GRM")) +
                               glob.glob(os.path.join(grammars, "*.GRM"))):
             pages[os.path.basename(grammar)] = check_page(veldorc, grammar, work)
+        if pages.get("NESTED.GRM"):
+            check_golden(pages["NESTED.GRM"], os.path.join(grammars, "NESTED.html"))
         check_failures(veldorc, work)
         check_control_in_name(veldorc, work)
         check_ids(veldorc, work)
