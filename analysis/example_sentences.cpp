@@ -531,7 +531,7 @@ public:
     Found.Tried = Inputs.size();
     // Where the code cuts sequences, an arrival at a state may be no sentence, so the
     // inputs dropped at a state's Count may have led to more of them.
-    if (Capped && static_cast<int>(Found.Sentences.size()) < Count) Found.GaveUp = true;
+    if (Cut && Capped && static_cast<int>(Found.Sentences.size()) < Count) Found.GaveUp = true;
     return true;
   }
 
@@ -596,7 +596,7 @@ private:
       const TMove M = (*Moves)[I];
       if (!ReadBack[static_cast<size_t>(M.Symbol)]) continue;
       if (M.State >= 0 && States.Arrivals(M.State) >= Count) {
-        Capped = Capped || Cut;
+        Capped = true;
         continue;
       }
       if (Done()) break;
@@ -636,7 +636,7 @@ private:
   size_t Texts = 0;                    // texts of inputs written
   size_t DeriveSteps = MaxProofSteps;  // left to the proofs that the grammar derives an input
   bool Spent = false;                  // a bound was reached
-  bool Capped = false;                 // where the code cuts, inputs dropped at a state's Count
+  bool Capped = false;                 // inputs were dropped at a state that had its Count
 };
 
 }  // namespace

@@ -153,10 +153,6 @@ private:
     if (New) It->second = SymbolOf(NameOf(Terminal));
     return It->second;
   }
-  struct TNameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view Name) const { return std::hash<std::string_view>()(Name); }
-  };
 
   void WriteRule(size_t Number) {
     const TGrammarNode* Rule = Plan.Rules[Number];
@@ -313,7 +309,7 @@ private:
   const TPonctCollection& Ponctuation;
   TLeadFinder Finder;
   std::unordered_map<const TGrammarNode*, int> Numbers;  // rule node -> rule number
-  std::unordered_map<std::string, int, TNameHash, std::equal_to<>> Symbols;  // SymbolOf, once found
+  TTextIndex Symbols;                  // SymbolOf, once found
   std::unordered_map<const TGrammarNode*, const TGrammarNode*> Closers;  // CloserOf, once found
   std::unordered_map<const TGrammarNode*, int> NodeSymbols;  // SymbolOfNode, once found
 };

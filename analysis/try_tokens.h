@@ -31,6 +31,13 @@ std::string_view TokenClassName(TTokenClass Class);
 // The class of one of those names (ignoring case); false for any other text.
 bool TokenClassOf(std::string_view Name, TTokenClass& Class);
 
+// Texts to numbers, hashed and looked up by a view: a run looks up every word of its input.
+struct TTextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
+};
+using TTextIndex = std::unordered_map<std::string, int, TTextHash, std::equal_to<>>;
+
 // The classes chosen for a grammar, by key word as the grammar writes it. A key word not
 // in the map has its default class; a name that is no key word of the grammar is ignored.
 using TTokenClassChoices = std::map<std::string, TTokenClass, std::less<>>;
@@ -73,12 +80,6 @@ public:
 
 private:
   std::vector<TGrammarSymbol> All;
-  // Hashed, looked up by a view: a run looks up every word of its input.
-  struct TTextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
-  };
-  using TTextIndex = std::unordered_map<std::string, int, TTextHash, std::equal_to<>>;
   TTextIndex Literals;                 // upper-case key word -> first index
   TTextIndex Enumerators;              // upper-case enumerator -> first index
   TTextIndex Ponctuation;              // punctuation text -> first index
